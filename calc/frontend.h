@@ -1,0 +1,59 @@
+// What the calculation needs from whatever shows it: the windows, the
+// command-line front end or a test double. The driver calls these in the
+// order the user sees things happen, so a front end only has to carry them out.
+#pragma once
+
+#include "calc/number.h"
+
+#include <string>
+#include <string_view>
+
+namespace settlement {
+
+// The 45 input boxes are numbered as on the input window: Text1 to Text45.
+inline constexpr int kInputBoxes = 45;
+
+// Where modal messages go. The void-ratio interpolation needs only this.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // A modal message box titled "错误" with an OK button; returns when closed.
+    virtual void showMessage(std::string_view text) = 0;
+};
+
+// The row of point 0, the foundation base.
+struct BaseRow {
+    Stored selfWeightStress = 0; // sigma_c(0) = p - p0
+    Stored netPressure = 0;      // p0
+};
+
+// The row of point j >= 1: the values at point j joined with those of
+// sublayer j, the sublayer just above it.
+struct PointRow {
+    int index = 0;
+    Stored boundaryDepth = 0;
+    Stored sublayerThickness = 0;
+    Stored selfWeightStress = 0;
+    Stored additionalStress = 0;
+    Stored stressCoefficient = 0;
+    Stored meanSelfWeightStress = 0;
+    Stored meanAdditionalStress = 0;
+    Stored meanStressSum = 0;
+    Stored e1 = 0;
+    Stored e2 = 0;
+    Stored sublayerSettlement = 0;
+};
+
+class SettlementFrontEnd : public MessageSink {
+public:
+    // UTF-8 text of input box TextN, N = 1 to 45.
+    virtual std::string boxText(int box) const = 0;
+    // Hides the input window and shows the results window, without waiting.
+    virtual void showResultsWindow() = 0;
+    virtual void addBaseRow(const BaseRow& row) = 0;
+    // The 32-bit running sum; the front end shows it rounded to two decimals.
+    virtual void showTotal(Stored totalSettlement) = 0;
+    virtual void addPointRow(const PointRow& row) = 0;
+};
+
+} // namespace settlement

@@ -1,0 +1,108 @@
+// The records that the stages of one settlement calculation hand to one
+// another. A run starts with every field and count at zero; a stage writes
+// only what it computes, and a field no stage wrote reads 0.
+#pragma once
+
+#include "calc/number.h"
+#include "calc/numbered.h"
+
+#include <array>
+
+namespace settlement {
+
+// Capacity of the sublayer table: at most 99 sublayers, boundary points 0 to 99.
+inline constexpr int kMaxSublayers = 99;
+// Soil layers typed by the user, and calculation slots after the groundwater
+// split (cutting one layer at the water table can make a sixth necessary).
+inline constexpr int kInputLayers = 5;
+inline constexpr int kSlots = 6;
+
+// The e-p compression curve of one soil: void ratios at the six test pressures.
+struct EpCurve {
+    Stored e0 = 0;
+    Stored e50 = 0;
+    Stored e100 = 0;
+    Stored e200 = 0;
+    Stored e300 = 0;
+    Stored e400 = 0;
+};
+
+struct SoilLayerInput {
+    Stored thickness = 0;  // m
+    Stored unitWeight = 0; // kN/m3
+    EpCurve curve;
+};
+
+// Everything read from the input window.
+struct SettlementInput {
+    Stored load = 0;            // kN, Text1
+    Stored baseDepth = 0;       // m, embedment depth, Text2
+    Stored baseLength = 0;      // m, Text3
+    Stored baseWidth = 0;       // m, Text4
+    Stored waterTableDepth = 0; // m, negative: groundwater not considered, Text29
+    Numbered<SoilLayerInput, 1, kInputLayers> layers; // layer 1 at the ground surface
+};
+
+// One calculation layer, wholly above or wholly below the water table; below
+// it the unit weight is already the submerged one.
+struct CalcLayer {
+    Stored thickness = 0;
+    Stored unitWeight = 0;
+    EpCurve curve;
+};
+
+struct CalcProfile {
+    Numbered<CalcLayer, 1, kSlots> slots; // slot 1 at the ground surface
+};
+
+// The part of one calculation layer below the foundation base.
+struct BelowBaseLayer {
+    Stored thickness = 0; // m, measured below the base
+    Stored unitWeight = 0;
+    EpCurve curve;
+};
+
+struct BelowBaseProfile {
+    Numbered<BelowBaseLayer, 1, kSlots> slots; // slot 1 directly under the base
+};
+
+// Values at boundary point j (0 = the base, j = bottom of sublayer j).
+struct BoundaryPoint {
+    Stored boundaryDepth = 0;     // m below the base
+    Stored selfWeightStress = 0;  // kPa, sigma_c
+    Stored stressCoefficient = 0; // 4 x corner coefficient; none for point 0
+    Stored additionalStress = 0;  // kPa, sigma_z
+};
+
+// Values of sublayer j, between points j - 1 and j.
+struct Sublayer {
+    Stored sublayerThickness = 0;    // m
+    Stored meanSelfWeightStress = 0; // kPa
+    Stored meanAdditionalStress = 0; // kPa
+    Stored meanStressSum = 0;        // kPa
+    Stored e1 = 0;                   // void ratio before loading
+    Stored e2 = 0;                   // void ratio after loading
+    Stored sublayerSettlement = 0;   // cm
+};
+
+struct SublayerTable {
+    Numbered<BoundaryPoint, 0, kMaxSublayers> points;
+    Numbered<Sublayer, 1, kMaxSublayers> sublayers;
+};
+
+// Everything one run owns, from the press of Compute to the end of the driver.
+struct CalcRecords {
+    SettlementInput input;
+    CalcProfile profile;
+    BelowBaseProfile belowBase;
+    Stored basePressure = 0; // p, kPa
+    Stored netPressure = 0;  // p0, kPa
+    Stored halfWidth = 0;    // m
+    Stored halfLength = 0;   // m
+    Numbered<Count, 1, kSlots> sublayerCount;
+    Count sublayerTotal = 0; // N
+    SublayerTable table;
+    Stored totalSettlement = 0; // cm, the 32-bit running sum
+};
+
+} // namespace settlement
