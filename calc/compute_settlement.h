@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/frontend.h"
+#include "calc/messages.h"
 #include "calc/records.h"
 
 #include <string>
@@ -19,9 +20,6 @@ struct RunResult {
     std::string refusal; // the refusal message text when Refused
     CalcRecords records; // the run's records, as far as the run got
 };
-
-// Text of both input-check messages, and the first line of a refusal.
-inline constexpr std::string_view kCheckDataMessage = "请检查数据";
 
 // Runs one calculation. Reads the boxes through the front end and drives it
 // in the order the user sees: a refusal or the base message over the input

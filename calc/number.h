@@ -20,9 +20,13 @@ using Count = std::int16_t;
 
 // Rounds a double-precision intermediate to the nearest float, the one
 // rounding that happens when a value is kept.
-constexpr Stored store(double value) { return static_cast<Stored>(value); }
+constexpr Stored store(double value) {
+    return static_cast<Stored>(value);
+}
 
 // Widens a kept value for double-precision arithmetic (exact).
-constexpr double wide(Stored value) { return static_cast<double>(value); }
+constexpr double wide(Stored value) {
+    return static_cast<double>(value);
+}
 
 } // namespace settlement

@@ -1,0 +1,98 @@
+#include "calc/compute_settlement.h"
+
+#include "calc/constants.h"
+#include "calc/divide_into_sublayers.h"
+#include "calc/read_input.h"
+#include "calc/run_layer_passes.h"
+#include "calc/split_at_water_table.h"
+#include "calc/sum_settlements.h"
+#include "calc/trim_at_base.h"
+
+#include <cmath>
+
+namespace settlement {
+namespace {
+
+RunResult refuse(RunResult&& run, SettlementFrontEnd& frontEnd, std::string_view reason) {
+    run.status = RunStatus::Refused;
+    run.refusal = checkDataWith(reason);
+    frontEnd.showMessage(run.refusal);
+    return std::move(run);
+}
+
+// A boundary below the base at depth 0 would put a zero under the stress
+// coefficient's arctangent; it takes negative layer thicknesses.
+int firstPointAtZeroDepth(const CalcRecords& r) {
+    for (int j = 1; j <= r.sublayerTotal; ++j) {
+        if (r.table.points[j].boundaryDepth == 0)
+            return j;
+    }
+    return 0;
+}
+
+PointRow rowOf(const CalcRecords& r, int j) {
+    const BoundaryPoint& p = r.table.points[j];
+    const Sublayer& s = r.table.sublayers[j];
+    return {j,
+            p.boundaryDepth,
+            s.sublayerThickness,
+            p.selfWeightStress,
+            p.additionalStress,
+            p.stressCoefficient,
+            s.meanSelfWeightStress,
+            s.meanAdditionalStress,
+            s.meanStressSum,
+            s.e1,
+            s.e2,
+            s.sublayerSettlement};
+}
+
+} // namespace
+
+RunResult computeSettlement(SettlementFrontEnd& frontEnd) {
+    RunResult run; // every record starts at zero
+    CalcRecords& r = run.records;
+
+    const InputReading reading = readInput(frontEnd, r.input);
+    if (reading.result == ReadResult::NotFinite)
+        return refuse(std::move(run), frontEnd, reasonNotFinite(reading.box));
+    // The base pressure divides by l b and the division by 40 b in whole
+    // centimetres: refuse before anything divides.
+    if (!(r.input.baseLength > 0))
+        return refuse(std::move(run), frontEnd, reasonBaseLength());
+    if (!(r.input.baseWidth > kMinimumBaseWidth))
+        return refuse(std::move(run), frontEnd, reasonBaseWidth());
+
+    splitAtWaterTable(r.input, r.profile);
+    const BaseLevel base = trimAtBase(r);
+    if (!std::isfinite(r.basePressure) || !std::isfinite(r.netPressure))
+        return refuse(std::move(run), frontEnd, reasonPressure());
+    if (divideIntoSublayers(r) == DivisionResult::TooManySublayers)
+        return refuse(std::move(run), frontEnd, reasonTooManySublayers());
+    if (const int j = firstPointAtZeroDepth(r))
+        return refuse(std::move(run), frontEnd, reasonZeroDepth(j));
+
+    // The base at or below the bottom of the profile: the user is warned over
+    // the input window, and the calculation goes on with what lies below.
+    if (base == BaseLevel::AtOrBelowBottom)
+        frontEnd.showMessage(kCheckDataMessage);
+
+    BoundaryPoint& base0 = r.table.points[0];
+    base0.selfWeightStress = store(wide(r.basePressure) - r.netPressure);
+    base0.additionalStress = r.netPressure;
+
+    frontEnd.showResultsWindow();
+    r.halfWidth = store(wide(r.input.baseWidth) / 2);
+    r.halfLength = store(wide(r.input.baseLength) / 2);
+    frontEnd.addBaseRow({base0.selfWeightStress, r.netPressure});
+
+    runLayerPasses(r, frontEnd);
+    sumSettlements(r);
+
+    frontEnd.showTotal(r.totalSettlement);
+    for (int j = 1; j <= r.sublayerTotal; ++j)
+        frontEnd.addPointRow(rowOf(r, j));
+    return run;
+}
+
+} // namespace settlement

@@ -1,0 +1,31 @@
+#include "calc/eeeee.h"
+
+#include "calc/constants.h"
+
+namespace settlement {
+namespace {
+
+// Void ratio on the straight line from (lower, eLower) to (upper, eUpper).
+Stored interpolate(Stored q, double lower, double upper, Stored eLower, Stored eUpper) {
+    return store(eLower - (q - lower) * ((wide(eLower) - eUpper) / (upper - lower)));
+}
+
+} // namespace
+
+std::optional<Stored> EEEEE(Stored q, Stored e0, Stored e50, Stored e100, Stored e200, Stored e300,
+                            Stored e400, MessageSink& messages) {
+    const auto& p = kTestPressures;
+    const Stored e[] = {e0, e50, e100, e200, e300, e400};
+    // A pressure on a test pressure belongs to the interval below it; 0 kPa
+    // belongs to the first.
+    if (q >= p[0] && q <= p[1])
+        return interpolate(q, p[0], p[1], e[0], e[1]);
+    for (int i = 1; i < 5; ++i) {
+        if (q > p[i] && q <= p[i + 1])
+            return interpolate(q, p[i], p[i + 1], e[i], e[i + 1]);
+    }
+    messages.showMessage(kOutOfRangeMessage); // below 0, above 400, or not a number
+    return std::nullopt;
+}
+
+} // namespace settlement

@@ -1,0 +1,190 @@
+#include "calc/read_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace settlement {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isOctalDigit(char c) {
+    return c >= '0' && c <= '7';
+}
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+int hexValue(char c) {
+    if (isDigit(c))
+        return c - '0';
+    return (c | 0x20) - 'a' + 10;
+}
+
+// Drops blanks and maps the full-width forms of the number characters to
+// ASCII. Full-width forms are U+FF0B '+', U+FF0D '-', U+FF0E '.',
+// U+FF10..U+FF19 digits (UTF-8 EF BC xx); the ideographic space is U+3000
+// (E3 80 80). Any other byte is kept and simply ends the number.
+std::string normalise(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == ' ' || byte == '\t' || byte == '\n')
+            continue;
+        if (byte == 0xE3 && text.substr(i, 3) == "\xE3\x80\x80") {
+            i += 2;
+            continue;
+        }
+        if (byte == 0xEF && i + 2 < text.size() &&
+            static_cast<unsigned char>(text[i + 1]) == 0xBC) {
+            const auto low = static_cast<unsigned char>(text[i + 2]);
+            char ascii = 0;
+            if (low >= 0x90 && low <= 0x99)
+                ascii = static_cast<char>('0' + (low - 0x90));
+            else if (low == 0x8B)
+                ascii = '+';
+            else if (low == 0x8D)
+                ascii = '-';
+            else if (low == 0x8E)
+                ascii = '.';
+            if (ascii != 0) {
+                out.push_back(ascii);
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(static_cast<char>(byte));
+    }
+    return out;
+}
+
+// Two's complement of a 16- or 32-bit pattern; wider values stay unsigned.
+double radixValue(double unsignedValue, bool asShort, bool asLong) {
+    if (asShort)
+        return unsignedValue >= 32768.0 ? unsignedValue - 65536.0 : unsignedValue;
+    if (asLong)
+        return unsignedValue >= 2147483648.0 ? unsignedValue - 4294967296.0 : unsignedValue;
+    return unsignedValue;
+}
+
+double readHex(std::string_view digits) {
+    std::size_t n = 0;
+    double value = 0;
+    while (n < digits.size() && isHexDigit(digits[n])) {
+        value = value * 16 + hexValue(digits[n]);
+        ++n;
+    }
+    return radixValue(value, n >= 1 && n <= 4, n >= 5 && n <= 8);
+}
+
+double readOctal(std::string_view digits) {
+    std::size_t n = 0;
+    double value = 0;
+    while (n < digits.size() && isOctalDigit(digits[n])) {
+        value = value * 8 + (digits[n] - '0');
+        ++n;
+    }
+    return radixValue(value, value <= 65535.0, value <= 4294967295.0);
+}
+
+// Reads "[sign] digits [. digits] [E|D [sign] digits]" from the start.
+double readDecimal(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::string mantissa; // digits and at most one point, for from_chars
+    bool anyDigit = false;
+    bool pointSeen = false;
+    bool significantSeen = false;
+    // Decimal exponent of the first non-zero digit (1 for the units digit
+    // counted as position 1, -1 for tenths, ...), to tell overflow from
+    // underflow when the value leaves the double range.
+    long long leadingPosition = 0;
+    int integerDigits = 0;
+    int fractionDigits = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (pointSeen)
+                ++fractionDigits;
+            else if (significantSeen)
+                ++integerDigits;
+            if (c != '0' && !significantSeen) {
+                significantSeen = true;
+                if (pointSeen) {
+                    leadingPosition = -fractionDigits;
+                } else {
+                    integerDigits = 1;
+                }
+            }
+            mantissa.push_back(c);
+        } else if (c == '.' && !pointSeen) {
+            pointSeen = true;
+            mantissa.push_back(c);
+        } else {
+            break;
+        }
+    }
+    if (significantSeen && leadingPosition == 0)
+        leadingPosition = integerDigits;
+    if (!anyDigit)
+        return 0.0;
+
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            negativeExponent = text[j] == '-';
+            ++j;
+        }
+        if (j < text.size() && isDigit(text[j])) {
+            for (; j < text.size() && isDigit(text[j]); ++j) {
+                if (exponent < 100000) // far beyond any double; saturate
+                    exponent = exponent * 10 + (text[j] - '0');
+            }
+            if (negativeExponent)
+                exponent = -exponent;
+        }
+    }
+    if (!significantSeen)
+        return 0.0; // all zeros: "-0" reads 0 too
+
+    const std::string number = mantissa + "e" + std::to_string(exponent);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Decimal magnitude of the number: beyond the range it is infinite,
+        // below it zero.
+        const long long magnitude = leadingPosition + exponent;
+        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+double readNumber(std::string_view text) {
+    const std::string s = normalise(text);
+    if (s.size() >= 2 && s[0] == '&') {
+        const char kind = static_cast<char>(s[1] | 0x20);
+        if (kind == 'h')
+            return readHex(std::string_view(s).substr(2));
+        if (kind == 'o')
+            return readOctal(std::string_view(s).substr(2));
+        return readOctal(std::string_view(s).substr(1));
+    }
+    if (!s.empty() && s[0] == '&')
+        return 0.0;
+    return readDecimal(s);
+}
+
+} // namespace settlement

@@ -1,0 +1,27 @@
+// How the text of an input box becomes a number.
+#pragma once
+
+#include <string_view>
+
+namespace settlement {
+
+// Reads the number at the start of a box text, the way the input boxes have
+// always been read: blanks anywhere are ignored, the longest beginning that
+// looks like a number counts, and text without a digit reads as 0.
+//
+//  - Blanks, tabs, line feeds and the ideographic space are removed first.
+//  - Full-width digits, plus, minus ("－") and full stop read like ASCII.
+//  - "&H" (hexadecimal), "&O" or a bare "&" (octal) start a radix integer,
+//    read up to the first character that is not such a digit. Hexadecimal
+//    with 1 to 4 digits is a 16-bit two's-complement value (&HFFFF = -1),
+//    with 5 to 8 digits a 32-bit one; an octal number whose value fits in 16
+//    bits is a 16-bit two's-complement value, one that fits in 32 bits a
+//    32-bit one. Longer radix numbers read as their plain unsigned value (a
+//    huge one becomes infinite, which the calculation then refuses).
+//  - Otherwise: optional sign, digits with at most one ".", optional exponent
+//    (E or D, either case, optional sign, digits). An exponent letter without
+//    a digit after it ends the number. The decimal point is always ".".
+//  - A magnitude beyond the double range reads as infinity, one too small as 0.
+double readNumber(std::string_view text);
+
+} // namespace settlement

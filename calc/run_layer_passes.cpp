@@ -1,0 +1,41 @@
+#include "calc/run_layer_passes.h"
+
+#include "calc/corner_stress_coefficient.h"
+#include "calc/settle_sublayer.h"
+
+namespace settlement {
+namespace {
+
+// Stresses at point j, the bottom of sublayer j in below-base slot k.
+void boundaryStep(CalcRecords& r, int k, int j) {
+    BoundaryPoint& point = r.table.points[j];
+    const Stored above = r.table.points[j - 1].selfWeightStress;
+    const Stored unitWeight = r.belowBase.slots[k].unitWeight;
+    const Stored thickness = r.table.sublayers[j].sublayerThickness;
+
+    // The lowest slot has always had the weight of its sublayer kept on its
+    // own before it is added; the other slots add it unrounded.
+    const double weight =
+        k == kSlots ? wide(store(wide(unitWeight) * thickness)) : wide(unitWeight) * thickness;
+    point.selfWeightStress = store(above + weight);
+
+    point.stressCoefficient =
+        store(cornerStressCoefficient(r.halfLength, r.halfWidth, point.boundaryDepth));
+    point.additionalStress = store(wide(point.stressCoefficient) * r.netPressure);
+}
+
+} // namespace
+
+void runLayerPasses(CalcRecords& records, MessageSink& messages) {
+    int last = 0; // S(k-1): the last sublayer of the slots above
+    for (int k = 1; k <= kSlots; ++k) {
+        const int first = last + 1;
+        last += records.sublayerCount[k];
+        for (int j = first; j <= last; ++j) {
+            boundaryStep(records, k, j);
+            settleSublayer(records.table, j, records.belowBase.slots[k].curve, messages);
+        }
+    }
+}
+
+} // namespace settlement

@@ -1,0 +1,16 @@
+// The per-slot passes: boundary stresses of every point, each followed by the
+// settlement of the sublayer above it.
+#pragma once
+
+#include "calc/frontend.h"
+#include "calc/records.h"
+
+namespace settlement {
+
+// For slot 1 to 6, and within it sublayer by sublayer from the top: the
+// self-weight stress, the stress coefficient and the additional stress at the
+// sublayer's bottom point, then settleSublayer. Needs the division, point 0,
+// netPressure and the half dimensions.
+void runLayerPasses(CalcRecords& records, MessageSink& messages);
+
+} // namespace settlement

@@ -1,0 +1,42 @@
+#include "calc/settle_sublayer.h"
+
+#include "calc/constants.h"
+#include "calc/eeeee.h"
+#include "calc/messages.h"
+
+namespace settlement {
+namespace {
+
+// A void ratio off the curve; a pressure off the curve counts as 0.
+Stored voidRatioAt(Stored q, const EpCurve& c, MessageSink& messages) {
+    return EEEEE(q, c.e0, c.e50, c.e100, c.e200, c.e300, c.e400, messages).value_or(0.0f);
+}
+
+} // namespace
+
+void settleSublayer(SublayerTable& table, int j, const EpCurve& curve, MessageSink& messages) {
+    const BoundaryPoint& top = table.points[j - 1];
+    const BoundaryPoint& bottom = table.points[j];
+    Sublayer& s = table.sublayers[j];
+
+    s.meanSelfWeightStress = store((wide(top.selfWeightStress) + bottom.selfWeightStress) / 2);
+    s.meanAdditionalStress = store((wide(top.additionalStress) + bottom.additionalStress) / 2);
+    s.meanStressSum = store(wide(s.meanSelfWeightStress) + s.meanAdditionalStress);
+
+    // Before loading the soil carries its own weight; after, that plus the
+    // additional stress from the foundation.
+    s.e1 = voidRatioAt(s.meanSelfWeightStress, curve, messages);
+    s.e2 = voidRatioAt(s.meanStressSum, curve, messages);
+
+    if (s.e1 == -1.0f) {
+        messages.showMessage(checkDataWith(reasonVoidRatioMinusOne(j)));
+        s.sublayerSettlement = 0;
+        return;
+    }
+    // (e1 - e2) / (1 + e1) h, kept in metres, then scaled to centimetres and
+    // kept again: two roundings, as the results have always been given.
+    const Stored metres = store((wide(s.e1) - s.e2) / (1 + wide(s.e1)) * s.sublayerThickness);
+    s.sublayerSettlement = store(wide(metres) * kCentimetresPerMetre);
+}
+
+} // namespace settlement
