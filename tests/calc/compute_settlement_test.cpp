@@ -1,0 +1,174 @@
+#include "calc/compute_settlement.h"
+#include "tests/calc/recording_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace settlement {
+namespace {
+
+using testing::RecordingFrontEnd;
+
+std::vector<std::string> rowEvents(int from, int to) {
+    std::vector<std::string> events;
+    for (int j = from; j <= to; ++j)
+        events.push_back("row " + std::to_string(j));
+    return events;
+}
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(ComputeSettlement, WorkedExample) {
+    RecordingFrontEnd frontEnd;
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Completed);
+    EXPECT_EQ(run.records.sublayerTotal, 27);
+    EXPECT_EQ(run.records.totalSettlement, 17.3923836f);
+    EXPECT_EQ(frontEnd.shownTotal, 17.3923836f);
+    EXPECT_TRUE(frontEnd.messages.empty());
+
+    const Sublayer& s1 = run.records.table.sublayers[1];
+    EXPECT_EQ(s1.meanSelfWeightStress, 24.8000069f);
+    EXPECT_EQ(s1.meanAdditionalStress, 146.170288f);
+    EXPECT_EQ(s1.meanStressSum, 170.970291f);
+    EXPECT_EQ(s1.e1, 1.12800002f);
+    EXPECT_EQ(s1.e2, 0.931126714f);
+    EXPECT_EQ(s1.sublayerSettlement, 7.40125275f); // kept in metres first, then in cm
+
+    EXPECT_EQ(frontEnd.baseRow.selfWeightStress, 21.6000061f);
+    EXPECT_EQ(frontEnd.baseRow.netPressure, 162.399994f);
+    ASSERT_EQ(frontEnd.rows.size(), 27u);
+    EXPECT_EQ(frontEnd.rows[0].sublayerSettlement, 7.40125275f);
+    EXPECT_EQ(frontEnd.rows[26].boundaryDepth, 20.7000008f);
+    EXPECT_EQ(frontEnd.events, concat({"results window", "row 0", "total"}, rowEvents(1, 27)));
+}
+
+TEST(ComputeSettlement, NothingCarriesOverBetweenRuns) {
+    RecordingFrontEnd frontEnd;
+    frontEnd.box(1) = "2000";
+    frontEnd.compute();
+    frontEnd.box(1) = "640";
+    frontEnd.rows.clear();
+    const RunResult again = frontEnd.compute();
+    EXPECT_EQ(again.records.totalSettlement, 17.3923836f);
+    EXPECT_EQ(frontEnd.rows.size(), 27u);
+}
+
+TEST(ComputeSettlement, HeavyLoadShowsOneOutOfRangeMessageAfterThePointZeroRow) {
+    RecordingFrontEnd frontEnd;
+    frontEnd.box(1) = "2000";
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Completed);
+    const Sublayer& s1 = run.records.table.sublayers[1];
+    EXPECT_EQ(s1.meanStressSum, 476.991882f);
+    EXPECT_EQ(s1.e2, 0);
+    EXPECT_EQ(s1.sublayerSettlement, 42.4060173f);
+    EXPECT_EQ(run.records.totalSettlement, 63.8259315f);
+    const std::string message = "message:" + std::string(kOutOfRangeMessage);
+    EXPECT_EQ(frontEnd.events,
+              concat({"results window", "row 0", message, "total"}, rowEvents(1, 27)));
+}
+
+TEST(ComputeSettlement, BaseInsideTheFirstLayerLeavesSixBelowBaseSlots) {
+    RecordingFrontEnd frontEnd;
+    frontEnd.box(2) = "1.0";
+    const RunResult run = frontEnd.compute();
+    EXPECT_EQ(run.records.sublayerCount[6], 10);
+    EXPECT_EQ(run.records.belowBase.slots[6].unitWeight, 12);
+    EXPECT_EQ(run.records.sublayerTotal, 28);
+    EXPECT_EQ(run.records.totalSettlement, 18.2915363f);
+}
+
+TEST(ComputeSettlement, BaseBelowTheProfileWarnsBeforeTheResultsWindow) {
+    RecordingFrontEnd frontEnd;
+    frontEnd.box(2) = "25";
+    const RunResult run = frontEnd.compute();
+    EXPECT_EQ(run.status, RunStatus::Completed);
+    EXPECT_EQ(frontEnd.events,
+              (std::vector<std::string>{"message:请检查数据", "results window", "row 0", "total"}));
+    EXPECT_EQ(frontEnd.shownTotal, 0);
+}
+
+TEST(ComputeSettlement, BaseAtGroundLevelGivesOnlyThePointZeroRow) {
+    RecordingFrontEnd frontEnd;
+    frontEnd.box(2) = "0";
+    const RunResult run = frontEnd.compute();
+    EXPECT_EQ(run.records.sublayerTotal, 0);
+    EXPECT_EQ(frontEnd.events, (std::vector<std::string>{"results window", "row 0", "total"}));
+    EXPECT_EQ(frontEnd.baseRow.netPressure, 0);
+}
+
+TEST(ComputeSettlement, NinetyNineSublayersFillAHundredRows) {
+    RecordingFrontEnd frontEnd;
+    // 3 + 8 + 1 + 5 sublayers in the upper slots, 82 in a 65.6 m fifth layer.
+    frontEnd.box(38) = "65.6";
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Completed);
+    EXPECT_EQ(run.records.sublayerTotal, 99);
+    EXPECT_EQ(frontEnd.rows.size(), 99u);
+    EXPECT_EQ(frontEnd.rows.back().index, 99);
+}
+
+TEST(ComputeSettlement, RefusesWhatTheMethodCannotComputeBeforeShowingAnything) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, std::string>> boxes;
+        std::string reason;
+    } cases[] = {
+        {"every box empty", {}, std::string(reasonBaseLength())},
+        {"zero length", {{3, "0"}}, std::string(reasonBaseLength())},
+        {"negative length", {{3, "-2"}}, std::string(reasonBaseLength())},
+        {"width of 0.0125 m", {{4, "0.0125"}}, std::string(reasonBaseWidth())},
+        {"number beyond 32 bits", {{5, "1e39"}}, reasonNotFinite(5)},
+        {"infinite void ratio", {{45, "-1e999"}}, reasonNotFinite(45)},
+        {"100 sublayers", {{38, "66.4"}}, std::string(reasonTooManySublayers())},
+        {"count overflowing 32 bits", {{38, "3e30"}}, std::string(reasonTooManySublayers())},
+        {"infinite base pressure",
+         {{1, "3e38"}, {3, "0.001"}, {4, "0.02"}},
+         std::string(reasonPressure())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingFrontEnd frontEnd;
+        if (c.boxes.empty())
+            frontEnd.clearAll();
+        for (const auto& [box, text] : c.boxes)
+            frontEnd.box(box) = text;
+        const RunResult run = frontEnd.compute();
+        EXPECT_EQ(run.status, RunStatus::Refused);
+        const std::string text = "请检查数据\n" + c.reason;
+        EXPECT_EQ(run.refusal, text);
+        EXPECT_EQ(frontEnd.events, std::vector<std::string>{"message:" + text});
+    }
+}
+
+TEST(ComputeSettlement, NarrowestWidthStillComputed) {
+    RecordingFrontEnd frontEnd;
+    frontEnd.box(4) = "0.0126";
+    frontEnd.box(3) = "0.0126";
+    for (int box : {5, 6, 7, 30, 38})
+        frontEnd.box(box) = "0";
+    frontEnd.box(5) = "1.3";
+    EXPECT_EQ(frontEnd.compute().status, RunStatus::Completed);
+}
+
+TEST(ComputeSettlement, VoidRatioOfMinusOneSettlesNothingAndSaysSo) {
+    RecordingFrontEnd frontEnd;
+    // A flat curve of -1 for the first soil: e1 = e2 = -1 in slot 1.
+    for (int box = 11; box <= 16; ++box)
+        frontEnd.box(box) = "-1";
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Completed);
+    EXPECT_EQ(run.records.table.sublayers[1].e1, -1.0f);
+    EXPECT_EQ(run.records.table.sublayers[1].sublayerSettlement, 0);
+    ASSERT_EQ(frontEnd.messages.size(), 3u); // one for each sublayer of slot 1
+    EXPECT_EQ(frontEnd.messages[0], "请检查数据\n" + reasonVoidRatioMinusOne(1));
+    EXPECT_EQ(run.status, RunStatus::Completed);
+}
+
+} // namespace
+} // namespace settlement

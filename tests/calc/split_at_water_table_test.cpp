@@ -1,0 +1,110 @@
+#include "calc/split_at_water_table.h"
+#include "tests/calc/input_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace settlement {
+namespace {
+
+using testing::startupInput;
+
+struct Slot {
+    float thickness;
+    float unitWeight;
+    int layer; // input layer whose curve the slot carries, 0 for none
+};
+
+CalcProfile split(const SettlementInput& input) {
+    CalcProfile profile;
+    splitAtWaterTable(input, profile);
+    return profile;
+}
+
+void expectSlots(const SettlementInput& input, const std::vector<Slot>& expected) {
+    const CalcProfile profile = split(input);
+    for (int k = 1; k <= kSlots; ++k) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        const Slot want = k <= static_cast<int>(expected.size())
+                              ? expected[static_cast<std::size_t>(k - 1)]
+                              : Slot{0, 0, 0};
+        EXPECT_EQ(profile.slots[k].thickness, want.thickness);
+        EXPECT_EQ(profile.slots[k].unitWeight, want.unitWeight);
+        const float e0 = want.layer ? input.layers[want.layer].curve.e0 : 0.0f;
+        const float e400 = want.layer ? input.layers[want.layer].curve.e400 : 0.0f;
+        EXPECT_EQ(profile.slots[k].curve.e0, e0);
+        EXPECT_EQ(profile.slots[k].curve.e400, e400);
+    }
+}
+
+SettlementInput withWater(float dw) {
+    SettlementInput input = startupInput();
+    input.waterTableDepth = dw;
+    return input;
+}
+
+TEST(SplitAtWaterTable, CutsTheLayerHoldingTheWaterTable) {
+    // Start-up data: water at 1.2 m inside layer 1 (case 3).
+    expectSlots(withWater(1.2f),
+                {{1.2f, 18, 1}, {2.0f, 8, 1}, {6, 9, 2}, {0.7f, 10, 3}, {4, 11, 4}, {8, 12, 5}});
+    // Inside layer 5 (case 11): the kept parts come from the unrounded upper part.
+    const CalcProfile deep = split(withWater(20));
+    EXPECT_EQ(deep.slots[5].thickness, store(20.0 - 3.2f - 6.0f - 0.7f - 4.0f));
+    EXPECT_EQ(deep.slots[6].thickness, store(8.0 - (20.0 - 3.2f - 6.0f - 0.7f - 4.0f)));
+    EXPECT_EQ(deep.slots[5].unitWeight, 22);
+    EXPECT_EQ(deep.slots[6].unitWeight, 12);
+}
+
+TEST(SplitAtWaterTable, WaterOnABoundaryCutsNothing) {
+    const std::vector<Slot> dry = {
+        {3.2f, 18, 1}, {6, 19, 2}, {0.7f, 20, 3}, {4, 21, 4}, {8, 22, 5}};
+    expectSlots(withWater(-1), dry);
+    expectSlots(withWater(21.9f), dry); // on the bottom of layer 5
+    expectSlots(withWater(25), dry);
+    expectSlots(withWater(0), {{3.2f, 8, 1}, {6, 9, 2}, {0.7f, 10, 3}, {4, 11, 4}, {8, 12, 5}});
+    expectSlots(withWater(-0.0f), {{3.2f, 8, 1}, {6, 9, 2}, {0.7f, 10, 3}, {4, 11, 4}, {8, 12, 5}});
+    expectSlots(withWater(3.2f), {{3.2f, 18, 1}, {6, 9, 2}, {0.7f, 10, 3}, {4, 11, 4}, {8, 12, 5}});
+    expectSlots(withWater(9.2f),
+                {{3.2f, 18, 1}, {6, 19, 2}, {0.7f, 10, 3}, {4, 11, 4}, {8, 12, 5}});
+}
+
+TEST(SplitAtWaterTable, EmptyLowerLayersLetTheDeepestCoincidingBoundaryDecide) {
+    SettlementInput two = testing::withThicknesses({3.2f, 6, 0, 0, 0});
+    two.waterTableDepth = 9.2f; // cases 1, 6, 8 and 10 hold; 10 decides
+    expectSlots(two, {{3.2f, 18, 1}, {6, 19, 2}, {0, 20, 3}, {0, 21, 4}, {0, 12, 5}});
+
+    SettlementInput none = testing::withThicknesses({0, 0, 0, 0, 0});
+    none.waterTableDepth = 0; // cases 1, 2, 4, 6, 8, 10
+    expectSlots(none, {{0, 18, 1}, {0, 19, 2}, {0, 20, 3}, {0, 21, 4}, {0, 12, 5}});
+}
+
+TEST(SplitAtWaterTable, ComparesWithTheRoundedBoundarySum) {
+    // D2 = 0.1 + 1.2 rounds just above 1.3, a typed 1.3 lies just below it:
+    // case 5 cuts layer 2 with a sliver below the water.
+    SettlementInput above = testing::withThicknesses({0.1f, 1.2f, 0.7f, 4, 8});
+    above.waterTableDepth = 1.3f;
+    const CalcProfile a = split(above);
+    EXPECT_EQ(a.slots[2].unitWeight, 19);
+    EXPECT_EQ(a.slots[3].unitWeight, 9);
+    EXPECT_GT(a.slots[3].thickness, 0);
+    EXPECT_LT(a.slots[3].thickness, 1e-6f);
+
+    // D2 = 0.1 + 2.3 rounds just below 2.4, a typed 2.4 lies above: case 7
+    // leaves a sliver of layer 3 above the water.
+    SettlementInput below = testing::withThicknesses({0.1f, 2.3f, 0.7f, 4, 8});
+    below.waterTableDepth = 2.4f;
+    const CalcProfile b = split(below);
+    EXPECT_EQ(b.slots[3].unitWeight, 20);
+    EXPECT_GT(b.slots[3].thickness, 0);
+    EXPECT_LT(b.slots[3].thickness, 1e-6f);
+    EXPECT_EQ(b.slots[4].unitWeight, 10);
+
+    // With layers 3 to 5 empty the same water depth lies below the profile.
+    SettlementInput shallow = testing::withThicknesses({0.1f, 2.3f, 0, 0, 0});
+    shallow.waterTableDepth = 2.4f;
+    expectSlots(shallow, {{0.1f, 18, 1}, {2.3f, 19, 2}, {0, 20, 3}, {0, 21, 4}, {0, 22, 5}});
+}
+
+} // namespace
+} // namespace settlement
