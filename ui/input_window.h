@@ -1,0 +1,56 @@
+// Form1, the input window: the 45 boxes of one calculation, the notes, the
+// designer credit and the buttons Compute, Clear and Exit. It opens filled
+// with the worked example. Compute and Exit are handed on as signals; Clear
+// is the window's own business.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace settlement::ui {
+
+class InputWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kBoxes = 45;
+
+    explicit InputWindow(QWidget* parent = nullptr);
+
+    // Box TextN, N = 1 to 45.
+    QLineEdit* box(int number) const;
+    QString boxText(int number) const;
+
+    QPushButton* computeButton() const { return compute_; }
+
+    // Empties all 45 boxes and changes nothing else.
+    void clearBoxes();
+
+Q_SIGNALS:
+    void computeRequested();
+    // Exit, or the close box of the title bar.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildBasicDataFrame();
+    void buildFoundationFrame();
+    void buildNotesFrame();
+    void buildSoilTable();
+    void buildCreditAndButtons();
+    void setTabOrder();
+
+    std::array<QLineEdit*, kBoxes> boxes_{};
+    QPushButton* compute_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QPushButton* exit_ = nullptr;
+};
+
+} // namespace settlement::ui

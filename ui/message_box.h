@@ -1,0 +1,17 @@
+// The program's only dialog: a modal message titled "错误" with one OK button
+// and no icon. It blocks until the user closes it.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace settlement::ui {
+
+inline const QString kMessageTitle = QStringLiteral("错误");
+
+// Shows the message over parent (the window the user is looking at) and
+// returns when it is closed.
+void showErrorMessage(QWidget* parent, const QString& text);
+
+} // namespace settlement::ui

@@ -1,0 +1,82 @@
+#include "ui/qt_front_end.h"
+
+#include "ui/input_window.h"
+#include "ui/message_box.h"
+#include "ui/number_patterns.h"
+#include "ui/result_rows.h"
+#include "ui/results_window.h"
+
+namespace settlement::ui {
+
+QtFrontEnd::QtFrontEnd(QObject* parent) : QObject(parent), input_(std::make_unique<InputWindow>()) {
+    connect(input_.get(), &InputWindow::computeRequested, this, &QtFrontEnd::compute);
+    connect(input_.get(), &InputWindow::exitRequested, this, &QtFrontEnd::exitRequested);
+}
+
+QtFrontEnd::~QtFrontEnd() = default;
+
+void QtFrontEnd::start() {
+    input_->show();
+}
+
+std::string QtFrontEnd::boxText(int box) const {
+    return input_->boxText(box).toStdString();
+}
+
+void QtFrontEnd::showMessage(std::string_view text) {
+    // Over the window the user is looking at: the results window once the
+    // run has switched to it, the input window before.
+    QWidget* over = input_.get();
+    if (results_ && results_->isVisible())
+        over = results_.get();
+    showErrorMessage(over, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+ResultsWindow& QtFrontEnd::results() {
+    // Created the first time a run needs it, then only hidden and shown.
+    if (!results_) {
+        results_ = std::make_unique<ResultsWindow>();
+        connect(results_.get(), &ResultsWindow::backRequested, this, &QtFrontEnd::back);
+        connect(results_.get(), &ResultsWindow::exitRequested, this, &QtFrontEnd::exitRequested);
+    }
+    return *results_;
+}
+
+void QtFrontEnd::showResultsWindow() {
+    ResultsWindow& window = results();
+    input_->hide();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void QtFrontEnd::addBaseRow(const BaseRow& row) {
+    results().insertRow(0, baseRowTexts(row));
+}
+
+void QtFrontEnd::showTotal(Stored totalSettlement) {
+    results().setTotalText(QString::fromStdString(patterns::totalText(totalSettlement)));
+}
+
+void QtFrontEnd::addPointRow(const PointRow& row) {
+    // Point j goes to row j, so the rows stand in the order of the points.
+    results().insertRow(row.index, pointRowTexts(row));
+}
+
+void QtFrontEnd::compute() {
+    // A refusal has already been shown by the driver, over the input window,
+    // which stays as it was; a completed run has filled the results window.
+    computeSettlement(*this);
+}
+
+void QtFrontEnd::back() {
+    if (!results_)
+        return;
+    results_->hide();
+    input_->show();
+    input_->raise();
+    input_->activateWindow();
+    results_->removeAllRows();
+}
+
+} // namespace settlement::ui

@@ -1,0 +1,59 @@
+// The desktop front end of the calculation: the input window and the results
+// window, wired to the driver. Compute runs computeSettlement over this
+// object, which the driver uses to read the boxes, switch the windows, show
+// its messages and fill the results window.
+#pragma once
+
+#include "calc/compute_settlement.h"
+#include "calc/frontend.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace settlement::ui {
+
+class InputWindow;
+class ResultsWindow;
+
+class QtFrontEnd : public QObject, public SettlementFrontEnd {
+    Q_OBJECT
+
+public:
+    explicit QtFrontEnd(QObject* parent = nullptr);
+    ~QtFrontEnd() override;
+
+    // Shows the input window: the start of the program.
+    void start();
+
+    InputWindow* inputWindow() const { return input_.get(); }
+    // Null until the first Compute shows it.
+    ResultsWindow* resultsWindow() const { return results_.get(); }
+
+    // SettlementFrontEnd
+    std::string boxText(int box) const override;
+    void showMessage(std::string_view text) override;
+    void showResultsWindow() override;
+    void addBaseRow(const BaseRow& row) override;
+    void showTotal(Stored totalSettlement) override;
+    void addPointRow(const PointRow& row) override;
+
+public Q_SLOTS:
+    // Compute: one run of the driver.
+    void compute();
+    // Back: results hidden, input window shown, then every row removed.
+    void back();
+
+Q_SIGNALS:
+    // Exit in either window, or the close box of the input window. The
+    // program ends at once; main connects this to the end of the event loop.
+    void exitRequested();
+
+private:
+    ResultsWindow& results();
+
+    std::unique_ptr<InputWindow> input_;
+    std::unique_ptr<ResultsWindow> results_;
+};
+
+} // namespace settlement::ui
