@@ -41,10 +41,21 @@ std::optional<long> countFor(Stored t, std::int32_t U, Stored nominalCm) {
 // When 40 b is not a whole number the whole-centimetre count can hold more
 // full sublayers than the slot has room for, leaving the last one empty or
 // negative; take sublayers away until the last one has a positive thickness.
+// The last sublayer shrinks as the count grows, so the count wanted is the
+// largest one below the given count that leaves it positive, near t / u + 1.
 long fitToSlot(long count, Stored t, double nominal) {
-    while (count >= 2 && !(store(wide(t) - nominal * static_cast<double>(count - 1)) > 0))
-        --count;
-    return count;
+    const auto lastIsPositive = [&](long c) {
+        return store(wide(t) - nominal * static_cast<double>(c - 1)) > 0;
+    };
+    if (count < 2 || lastIsPositive(count))
+        return count;
+    const double estimate = std::floor(wide(t) / nominal) + 1;
+    long c = estimate < static_cast<double>(count) ? static_cast<long>(estimate) : count;
+    while (c >= 2 && !lastIsPositive(c))
+        --c;
+    while (c + 1 < count && lastIsPositive(c + 1))
+        ++c;
+    return c;
 }
 
 } // namespace
@@ -63,9 +74,11 @@ DivisionResult divideIntoSublayers(CalcRecords& records) {
     for (int k = 1; k <= kSlots; ++k) {
         const Stored t = records.belowBase.slots[k].thickness;
         const auto count = countFor(t, *U, store(nominalCentimetres));
-        if (!count || *count > kMaxSublayers)
+        if (!count)
             return DivisionResult::TooManySublayers;
         counts[k] = wholeNominal ? *count : fitToSlot(*count, t, nominal);
+        if (counts[k] > kMaxSublayers)
+            return DivisionResult::TooManySublayers;
         total += counts[k];
     }
     if (total > kMaxSublayers)

@@ -119,6 +119,15 @@ TEST(DivideIntoSublayers, RoundedNominalNeverLeavesAnEmptyLastSublayer) {
         EXPECT_GT(r.table.points[j].boundaryDepth, r.table.points[j - 1].boundaryDepth) << j;
     EXPECT_EQ(r.table.points[n].boundaryDepth, 12.0f);
 
+    // b = 0.035 m: U = 1 cm for sublayers 1.4 cm thick. A 1 m slot would get
+    // 100 by the whole-centimetre count; 72 is what the slot holds.
+    CalcRecords narrow = profile(0.035f, {1});
+    ASSERT_EQ(divideIntoSublayers(narrow), DivisionResult::Divided);
+    EXPECT_EQ(narrow.sublayerTotal, 72);
+    EXPECT_GT(narrow.table.sublayers[72].sublayerThickness, 0);
+    CalcRecords deep = profile(0.035f, {1e6f});
+    EXPECT_EQ(divideIntoSublayers(deep), DivisionResult::TooManySublayers);
+
     // Widths whose whole-centimetre count is already sound keep it.
     CalcRecords sound = profile(0.51f, {1});
     ASSERT_EQ(divideIntoSublayers(sound), DivisionResult::Divided);
