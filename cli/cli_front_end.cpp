@@ -1,0 +1,55 @@
+#include "cli/cli_front_end.h"
+
+#include "ui/number_patterns.h"
+
+#include <ostream>
+#include <utility>
+
+namespace settlement::cli {
+
+CliFrontEnd::CliFrontEnd(BoxTexts boxes, std::ostream* messageLines)
+    : boxes_(std::move(boxes)), messageLines_(messageLines) {}
+
+std::string CliFrontEnd::boxText(int box) const {
+    return boxes_.at(static_cast<std::size_t>(box - 1));
+}
+
+void CliFrontEnd::showMessage(std::string_view text) {
+    messages_.emplace_back(text);
+    if (messageLines_ != nullptr)
+        *messageLines_ << "错误: " << text << '\n' << std::flush;
+}
+
+void CliFrontEnd::showResultsWindow() {
+    resultsShown_ = true;
+}
+
+void CliFrontEnd::addBaseRow(const BaseRow& row) {
+    rows_.push_back(baseRowTexts(row));
+}
+
+void CliFrontEnd::showTotal(Stored totalSettlement) {
+    totalShown_ = true;
+    totalSettlement_ = totalSettlement;
+}
+
+void CliFrontEnd::addPointRow(const PointRow& row) {
+    rows_.push_back(pointRowTexts(row));
+}
+
+RunReport runSettlement(const BoxTexts& boxes, std::ostream* messageLines) {
+    CliFrontEnd frontEnd(boxes, messageLines);
+    RunResult result = computeSettlement(frontEnd);
+    RunReport report;
+    report.messages = frontEnd.messages();
+    report.refused = result.status == RunStatus::Refused;
+    report.refusal = std::move(result.refusal);
+    report.records = std::move(result.records);
+    report.totalSettlement = frontEnd.totalSettlement();
+    if (frontEnd.totalShown())
+        report.totalText = patterns::totalText(frontEnd.totalSettlement());
+    report.rows = frontEnd.rows();
+    return report;
+}
+
+} // namespace settlement::cli

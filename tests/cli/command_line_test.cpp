@@ -1,0 +1,305 @@
+// The command line, and whole runs of the program in process: exit status,
+// standard output and standard error.
+#include "cli/command_line.h"
+
+#include "calc/messages.h"
+#include "cli/json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace settlement::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, ReadsFormatFileHelpAndVersion) {
+    using Action = CommandLine::Action;
+    const struct {
+        Args args;
+        Action action;
+        OutputFormat format;
+        std::optional<std::string> file;
+    } cases[] = {
+        {{}, Action::Run, OutputFormat::Table, std::nullopt},
+        {{"in.json"}, Action::Run, OutputFormat::Table, "in.json"},
+        {{"-"}, Action::Run, OutputFormat::Table, "-"},
+        {{"--format", "csv", "in.json"}, Action::Run, OutputFormat::Csv, "in.json"},
+        {{"in.json", "--format=json"}, Action::Run, OutputFormat::Json, "in.json"},
+        {{"--format", "json", "--format", "table"}, Action::Run, OutputFormat::Table, std::nullopt},
+        {{"--", "--format"}, Action::Run, OutputFormat::Table, "--format"},
+        {{"--help", "--bogus"}, Action::Help, OutputFormat::Table, std::nullopt},
+        {{"-h"}, Action::Help, OutputFormat::Table, std::nullopt},
+        {{"--version"}, Action::Version, OutputFormat::Table, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const CommandLineResult result = parseCommandLine(c.args);
+        ASSERT_TRUE(result.commandLine) << result.error;
+        EXPECT_EQ(result.commandLine->action, c.action);
+        EXPECT_EQ(result.commandLine->format, c.format);
+        EXPECT_EQ(result.commandLine->file, c.file);
+    }
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const Args& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = runCommandLine(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kExamples = SETTLEMENT_EXAMPLES_DIR;
+
+TEST(CommandLine, ExitStatusAndWhatGoesWhere) {
+    const std::string refusal = "错误: " + checkDataWith(reasonBaseLength()) + "\n";
+    const std::string outOfRange = "错误: " + std::string(kOutOfRangeMessage) + "\n";
+    const std::string moreHelp = " (see settlement-cli --help)\n";
+    const struct {
+        Args args;
+        std::string input;
+        int status;
+        std::string outEnd; // the end of standard output
+        std::string err;    // all of standard error
+    } cases[] = {
+        // Completed runs, with or without messages.
+        {{}, "", 0, "\n\n总沉降量(cm)  17.39\n", ""},
+        {{kExamples + "/heavy-load.json"}, "", 0, "总沉降量(cm)  63.83\n", outOfRange},
+        // No soil below the base: the base message, then only the row of the base.
+        {{"--format", "csv", "-"},
+         R"({"load": 640, "baseLength": 2, "baseWidth": 2})",
+         0,
+         "(cm)\r\n0,0,,.00,160.00,1.000,,,,,,\r\n总沉降量(cm),0,,,,,,,,,,\r\n",
+         "错误: " + std::string(kCheckDataMessage) + "\n"},
+        // Refused: the message on standard error only.
+        {{"-"}, "{}", 2, "", refusal},
+        {{"--format=csv", "-"}, "{}", 2, "", refusal},
+        // Usage and input errors: one line on standard error, nothing on standard output.
+        {{"-"},
+         "{\"load\": 640",
+         1,
+         "",
+         "settlement-cli: <stdin>: line 1, column 13: expected ',' or '}' after an object "
+         "member, found end of input\n"},
+        {{"/nonexistent/in.json"},
+         "",
+         1,
+         "",
+         "settlement-cli: cannot open '/nonexistent/in.json': No such file or directory\n"},
+        {{kExamples},
+         "",
+         1,
+         "",
+         "settlement-cli: cannot read '" + kExamples + "': Is a directory\n"},
+        {{"--format"},
+         "",
+         1,
+         "",
+         "settlement-cli: --format needs a value: table, csv or json" + moreHelp},
+        {{"--format", "xml"},
+         "",
+         1,
+         "",
+         "settlement-cli: unknown format 'xml' (expected table, csv or json)" + moreHelp},
+        {{"--verbose"}, "", 1, "", "settlement-cli: unknown option '--verbose'" + moreHelp},
+        {{"a.json", "b.json"},
+         "",
+         1,
+         "",
+         "settlement-cli: more than one input file ('a.json', 'b.json')" + moreHelp},
+        // Help and version.
+        {{"--version"}, "", 0, "settlement-cli 1.0.0\n", ""},
+        {{"--help"},
+         "",
+         0,
+         "1 bad command line or input file, 2 the calculation was refused.\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args) + " " + c.input);
+        const Outcome result = run(c.args, c.input);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.err);
+        if (c.outEnd.empty()) {
+            EXPECT_EQ(result.out, "");
+        } else {
+            ASSERT_GE(result.out.size(), c.outEnd.size()) << result.out;
+            EXPECT_EQ(result.out.substr(result.out.size() - c.outEnd.size()), c.outEnd);
+        }
+    }
+}
+
+TEST(CommandLine, WorkedExampleTableStartsWithAlignedHeaderAndBaseRows) {
+    const Outcome result = run({});
+    EXPECT_EQ(result.out.substr(0, result.out.find("\n2 ")),
+              "序号  深度(m)  分层厚度(m)  自重应力(kPa)  附加应力(kPa)  应力系数(4X)  "
+              "平均自重应力(kPa)  平均附加应力(kPa)  平均应力之和(kPa)  e1     e2     "
+              "分层沉降量 (cm)\n"
+              "----  -------  -----------  -------------  -------------  ------------  "
+              "-----------------  -----------------  -----------------  -----  -----  "
+              "---------------\n"
+              "0     0                     21.60          162.40         1.000\n"
+              "1     0.80     0.80         28.00          129.94         0.800         "
+              "24.80              146.17             170.97             1.128  0.931  7.40");
+}
+
+// Helpers for reading the JSON output back.
+const JsonValue& member(const JsonValue& object, std::string_view key) {
+    for (const JsonMember& m : object.members)
+        if (m.key == key)
+            return m.value;
+    ADD_FAILURE() << "no key " << key;
+    static const JsonValue missing;
+    return missing;
+}
+
+float number(const JsonValue& value) {
+    EXPECT_EQ(value.kind, JsonValue::Kind::Number);
+    char* end = nullptr;
+    const float read = std::strtof(value.text.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << value.text;
+    return read;
+}
+
+std::vector<std::string> strings(const JsonValue& array) {
+    std::vector<std::string> texts;
+    for (const JsonValue& item : array.items) {
+        EXPECT_EQ(item.kind, JsonValue::Kind::String);
+        texts.push_back(item.text);
+    }
+    return texts;
+}
+
+JsonValue jsonOf(const Outcome& result) {
+    JsonReadResult json = readJson(result.out);
+    EXPECT_TRUE(json.value) << json.error << " at " << json.errorOffset;
+    return json.value ? *json.value : JsonValue{};
+}
+
+TEST(CommandLine, WorkedExampleAsJson) {
+    const Outcome result = run({"--format", "json", kExamples + "/worked-example.json"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const JsonValue json = jsonOf(result);
+
+    std::vector<std::string> keys;
+    for (const JsonMember& m : json.members)
+        keys.push_back(m.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"messages", "refused", "basePressure", "netPressure",
+                                              "sublayerCounts", "points", "totalSettlement",
+                                              "totalText", "rows"}));
+    EXPECT_EQ(strings(member(json, "messages")), std::vector<std::string>{});
+    EXPECT_EQ(member(json, "refused").kind, JsonValue::Kind::Null);
+    EXPECT_EQ(number(member(json, "basePressure")), 184.0f);
+    EXPECT_EQ(number(member(json, "netPressure")), 162.4f);
+    std::vector<std::string> counts;
+    for (const JsonValue& count : member(json, "sublayerCounts").items)
+        counts.push_back(count.text);
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "8", "1", "5", "10", "0"}));
+    EXPECT_EQ(number(member(json, "totalSettlement")), 17.3923836f);
+    EXPECT_EQ(member(json, "totalText").text, "17.39");
+
+    const auto& rows = member(json, "rows").items;
+    ASSERT_EQ(rows.size(), 28u);
+    EXPECT_EQ(strings(rows[0]), (std::vector<std::string>{"0", "0", "", "21.60", "162.40", "1.000",
+                                                          "", "", "", "", "", ""}));
+    EXPECT_EQ(strings(rows[1]),
+              (std::vector<std::string>{"1", "0.80", "0.80", "28.00", "129.94", "0.800", "24.80",
+                                        "146.17", "170.97", "1.128", "0.931", "7.40"}));
+    EXPECT_EQ(strings(rows[27]),
+              (std::vector<std::string>{"27", "20.70", "0.80", "238.60", "0.72", "0.004", "233.80",
+                                        "0.75", "234.55", "0.633", "0.633", "0.02"}));
+
+    // Every point carries its values as exact floats: sublayer 1 as the
+    // calculation keeps it, and every row re-made from the printed numbers.
+    const auto& points = member(json, "points").items;
+    ASSERT_EQ(points.size(), 28u);
+    std::vector<std::string> pointZeroKeys;
+    for (const JsonMember& m : points[0].members)
+        pointZeroKeys.push_back(m.key);
+    EXPECT_EQ(pointZeroKeys,
+              (std::vector<std::string>{"boundaryDepth", "selfWeightStress", "additionalStress"}));
+    EXPECT_EQ(number(member(points[1], "meanSelfWeightStress")), 24.8000069f);
+    EXPECT_EQ(number(member(points[1], "meanAdditionalStress")), 146.170288f);
+    EXPECT_EQ(number(member(points[1], "meanStressSum")), 170.970291f);
+    EXPECT_EQ(number(member(points[1], "e1")), 1.12800002f);
+    EXPECT_EQ(number(member(points[1], "e2")), 0.931126714f);
+    EXPECT_EQ(number(member(points[1], "sublayerSettlement")), 7.40125275f);
+    EXPECT_EQ(baseRowTexts({number(member(points[0], "selfWeightStress")),
+                            number(member(points[0], "additionalStress"))}),
+              (RowTexts{"0", "0", "", "21.60", "162.40", "1.000", "", "", "", "", "", ""}));
+    for (std::size_t j = 1; j < points.size(); ++j) {
+        const JsonValue& point = points[j];
+        ASSERT_EQ(point.members.size(), 11u) << "point " << j;
+        PointRow row;
+        row.index = static_cast<int>(j);
+        row.boundaryDepth = number(member(point, "boundaryDepth"));
+        row.sublayerThickness = number(member(point, "sublayerThickness"));
+        row.selfWeightStress = number(member(point, "selfWeightStress"));
+        row.additionalStress = number(member(point, "additionalStress"));
+        row.stressCoefficient = number(member(point, "stressCoefficient"));
+        row.meanSelfWeightStress = number(member(point, "meanSelfWeightStress"));
+        row.meanAdditionalStress = number(member(point, "meanAdditionalStress"));
+        row.meanStressSum = number(member(point, "meanStressSum"));
+        row.e1 = number(member(point, "e1"));
+        row.e2 = number(member(point, "e2"));
+        row.sublayerSettlement = number(member(point, "sublayerSettlement"));
+        const RowTexts texts = pointRowTexts(row);
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()), strings(rows[j]))
+            << "point " << j;
+    }
+}
+
+TEST(CommandLine, HeavyLoadAsJsonCarriesItsMessageAndCompletes) {
+    const Outcome result = run({"--format", "json", kExamples + "/heavy-load.json"});
+    EXPECT_EQ(result.status, 0);
+    const JsonValue json = jsonOf(result);
+    EXPECT_EQ(strings(member(json, "messages")),
+              std::vector<std::string>{std::string(kOutOfRangeMessage)});
+    EXPECT_EQ(member(json, "refused").kind, JsonValue::Kind::Null);
+    EXPECT_EQ(number(member(json, "totalSettlement")), 63.8259315f);
+    EXPECT_EQ(member(json, "totalText").text, "63.83");
+    const auto& points = member(json, "points").items;
+    ASSERT_EQ(points.size(), 28u);
+    EXPECT_EQ(number(member(points[1], "e2")), 0.0f);
+    EXPECT_EQ(number(member(points[1], "sublayerSettlement")), 42.4060173f);
+}
+
+TEST(CommandLine, RefusedRunAsJson) {
+    const Outcome result = run({"--format", "json", "-"}, "{}");
+    EXPECT_EQ(result.status, 2);
+    const std::string refusal = checkDataWith(reasonBaseLength());
+    EXPECT_EQ(result.err, "错误: " + refusal + "\n");
+    const JsonValue json = jsonOf(result);
+    EXPECT_EQ(strings(member(json, "messages")), std::vector<std::string>{refusal});
+    EXPECT_EQ(member(json, "refused").text, refusal);
+}
+
+TEST(CommandLine, ValuesThatAreNotFiniteAreNullInJson) {
+    // e1 a hair above -1 and a huge e2: the settlement overflows to -infinity.
+    const Outcome result = run({"--format", "json", "-"}, R"({
+        "load": 640, "baseDepth": 0.1, "baseLength": 2, "baseWidth": 2, "waterTableDepth": -1,
+        "layers": [{"thickness": 0.9, "unitWeight": 0,
+                    "voidRatios": [-0.99999994, 3e38, 3e38, 3e38, 3e38, 3e38]}]})");
+    EXPECT_EQ(result.status, 0);
+    const JsonValue json = jsonOf(result);
+    const auto& points = member(json, "points").items;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(number(member(points[1], "e2")), 3e38f);
+    EXPECT_EQ(member(points[1], "sublayerSettlement").kind, JsonValue::Kind::Null);
+    EXPECT_EQ(member(json, "totalSettlement").kind, JsonValue::Kind::Null);
+    EXPECT_EQ(member(json, "totalText").text, "-∞");
+    EXPECT_EQ(member(json, "rows").items.at(1).items.at(11).text, "-∞");
+}
+
+} // namespace
+} // namespace settlement::cli

@@ -1,0 +1,168 @@
+// Reading input files into the 45 box texts, and the errors for bad files.
+#include "cli/json_input.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace settlement::cli {
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(JsonInput, WorkedExampleFileGivesTheStartupTexts) {
+    const InputReadResult input =
+        readInputJson(fileText(SETTLEMENT_EXAMPLES_DIR "/worked-example.json"));
+    ASSERT_TRUE(input.boxes) << input.error;
+    // Numbers keep their text as written: "0.850" and "1.0" included.
+    EXPECT_EQ(*input.boxes, startupTexts());
+}
+
+struct BoxCase {
+    std::string json;
+    std::map<int, std::string> boxes; // box number -> text; every other box is empty
+};
+
+TEST(JsonInput, ValuesKeepTheirTextAndMissingOnesAreEmpty) {
+    const BoxCase cases[] = {
+        {"{}", {}},
+        {R"({"load": 1e3, "baseDepth": -0.0, "baseLength": 2E+1, "baseWidth": 0.40})",
+         {{1, "1e3"}, {2, "-0.0"}, {3, "2E+1"}, {4, "0.40"}}},
+        {R"({"waterTableDepth": "－1", "load": " 6 4 0kN", "baseDepth": ""})",
+         {{29, "－1"}, {1, " 6 4 0kN"}}},
+        {R"({"load": "\u0036\u0034\u0030", "baseDepth": "\ud840\udc00\t\"\\\/"})",
+         {{1, "640"}, {2, "\xF0\xA0\x80\x80\t\"\\/"}}},
+        // Layers 1 to 5 feed boxes that are not numbered in order.
+        {R"({"layers": [{"thickness": 1, "unitWeight": 2, "voidRatios": [3, 4, 5, 6, 7, 8]},
+                        {"thickness": 9, "unitWeight": 10, "voidRatios": [11]},
+                        {"voidRatios": ["a", "b"], "thickness": "c", "unitWeight": "d"},
+                        {"unitWeight": 31, "voidRatios": [32, 33, 34, 35, 36, 37]},
+                        {"thickness": 38, "voidRatios": [40, 41, 42, 43, 44, 45]}]})",
+         {{5, "1"},   {8, "2"},   {11, "3"},  {12, "4"},  {13, "5"},  {14, "6"},
+          {15, "7"},  {16, "8"},  {6, "9"},   {9, "10"},  {17, "11"}, {7, "c"},
+          {10, "d"},  {23, "a"},  {24, "b"},  {31, "31"}, {32, "32"}, {33, "33"},
+          {34, "34"}, {35, "35"}, {36, "36"}, {37, "37"}, {38, "38"}, {40, "40"},
+          {41, "41"}, {42, "42"}, {43, "43"}, {44, "44"}, {45, "45"}}},
+        {"\xEF\xBB\xBF \r\n\t{\"layers\": [], \"load\": 5} \n", {{1, "5"}}},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        const InputReadResult input = readInputJson(c.json);
+        ASSERT_TRUE(input.boxes) << input.error;
+        for (int box = 1; box <= kInputBoxes; ++box) {
+            const auto expected = c.boxes.find(box);
+            EXPECT_EQ((*input.boxes)[static_cast<std::size_t>(box - 1)],
+                      expected == c.boxes.end() ? "" : expected->second)
+                << "Text" << box;
+        }
+    }
+}
+
+struct ErrorCase {
+    std::string json;
+    std::string error;
+};
+
+TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
+    const ErrorCase cases[] = {
+        // Not JSON.
+        {"", "line 1, column 1: expected a JSON value, found end of input"},
+        {"{", "line 1, column 2: expected a key in double quotes, found end of input"},
+        {R"({"load": 640,})", "line 1, column 14: expected a key in double quotes, found "
+                              "character '}'"},
+        {R"({"load" 640})", "line 1, column 9: expected ':' after the key, found character '6'"},
+        {R"({"load": 640 "baseDepth": 1})",
+         "line 1, column 14: expected ',' or '}' after an object member, found character '\"'"},
+        {R"({"layers": [{} {}]})",
+         "line 1, column 16: expected ',' or ']' after an array element, found character '{'"},
+        {R"({"load": 01})", "line 1, column 11: invalid number: a leading zero is not allowed"},
+        {R"({"load": 1.})", "line 1, column 12: invalid number: expected a digit after '.', "
+                            "found character '}'"},
+        {R"({"load": 1e})", "line 1, column 12: invalid number: expected a digit in the "
+                            "exponent, found character '}'"},
+        {R"({"load": -})", "line 1, column 11: invalid number: expected a digit, found "
+                           "character '}'"},
+        {R"({"load": .5})", "line 1, column 10: expected a JSON value, found character '.'"},
+        {R"({"load": 六百})", "line 1, column 10: expected a JSON value, found character '六'"},
+        {R"({"load": True})", "line 1, column 10: expected a JSON value, found character 'T'"},
+        {R"({"load": "640)", "line 1, column 10: unterminated string"},
+        {R"({"load": "6\40"})", "line 1, column 12: invalid escape sequence in a string"},
+        {R"({"load": "\u12G4"})", "line 1, column 15: invalid \\u escape: expected a hexadecimal "
+                                  "digit, found character 'G'"},
+        {R"({"load": "\ud800x"})", "line 1, column 11: invalid \\u escape: a high surrogate "
+                                   "without a low surrogate after it"},
+        {R"({"load": "\udc00"})", "line 1, column 11: invalid \\u escape: a low surrogate "
+                                  "without a high surrogate before it"},
+        {"{\"load\": \"6\t4\"}", "line 1, column 12: control character in a string (write it "
+                                 "as an escape such as \\n)"},
+        {"{\"load\": \"6\xC0\xB6\"}", "line 1, column 12: invalid UTF-8 in a string"},
+        {"{\"load\": \"6\xE6\x96\"}", "line 1, column 12: invalid UTF-8 in a string"},
+        {"{\"load\": 6\xFF}", "line 1, column 11: expected ',' or '}' after an object member, "
+                              "found byte 0xFF"},
+        {"{} {}", "line 1, column 4: unexpected character '{' after the end of the JSON value"},
+        {std::string(65, '[') + std::string(65, ']'),
+         "line 1, column 65: arrays and objects nested too deeply"},
+        // JSON, but not an input file. Positions count characters, not bytes.
+        {"[]", "line 1, column 1: the input must be a JSON object, found an array"},
+        {"\"640\"", "line 1, column 1: the input must be a JSON object, found a string"},
+        {"{\n  \"load\": \"六百四十\",\n  \"lod\": 640\n}",
+         "line 3, column 3: unknown key \"lod\" (expected load, baseDepth, baseLength, "
+         "baseWidth, waterTableDepth or layers)"},
+        {R"({"load": 1, "Load": 2, "load": 3})", "line 1, column 13: unknown key \"Load\" "
+                                                 "(expected load, baseDepth, baseLength, "
+                                                 "baseWidth, waterTableDepth or layers)"},
+        {R"({"load": 1, "load": 2})", "line 1, column 13: duplicate key \"load\""},
+        {R"({"load": true})", "line 1, column 10: load: expected a string or a number, found true"},
+        {R"({"waterTableDepth": null})",
+         "line 1, column 21: waterTableDepth: expected a string or a number, found null"},
+        {R"({"baseWidth": [2]})",
+         "line 1, column 15: baseWidth: expected a string or a number, found an array"},
+        {R"({"layers": {}})", "line 1, column 12: layers: expected an array of at most five "
+                              "layer objects, found an object"},
+        {R"({"layers": [{}, 3.2]})",
+         "line 1, column 17: layers[1]: expected a layer object, found a number"},
+        {R"({"layers": [{}, {}, {}, {}, {}, {}]})",
+         "line 1, column 33: layers: more than five layers (the input window has five)"},
+        {R"({"layers": [{"thickness": 1, "thick": 1}]})",
+         "line 1, column 30: layers[0]: unknown key \"thick\" (expected thickness, unitWeight "
+         "or voidRatios)"},
+        {R"({"layers": [{}, {"unitWeight": 1, "unitWeight": 1}]})",
+         "line 1, column 35: layers[1]: duplicate key \"unitWeight\""},
+        {R"({"layers": [{"unitWeight": {}}]})",
+         "line 1, column 28: layers[0].unitWeight: expected a string or a number, found an "
+         "object"},
+        {R"({"layers": [{"voidRatios": "1.19"}]})",
+         "line 1, column 28: layers[0].voidRatios: expected an array of at most six void "
+         "ratios, found a string"},
+        {R"({"layers": [{"voidRatios": [1, 2, 3, 4, 5, 6, 7]}]})",
+         "line 1, column 47: layers[0].voidRatios: more than six void ratios (at 0, 50, 100, "
+         "200, 300 and 400 kPa)"},
+        {R"({"layers": [{}, {}, {"voidRatios": [1, false]}]})",
+         "line 1, column 40: layers[2].voidRatios[1]: expected a string or a number, found "
+         "false"},
+        // Keys are quoted on one line and cut when long.
+        {"{\"a\\nb\": 1}", "line 1, column 2: unknown key \"a?b\" (expected load, baseDepth, "
+                           "baseLength, baseWidth, waterTableDepth or layers)"},
+        {"{\"" + std::string(39, 'k') + "汉\": 1}",
+         "line 1, column 2: unknown key \"" + std::string(39, 'k') +
+             "...\" (expected load, baseDepth, baseLength, baseWidth, waterTableDepth or "
+             "layers)"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        const InputReadResult input = readInputJson(c.json);
+        EXPECT_FALSE(input.boxes);
+        EXPECT_EQ(input.error, c.error);
+    }
+}
+
+} // namespace
+} // namespace settlement::cli
