@@ -1,0 +1,291 @@
+// The program's flows through both windows with the real calculation: the
+// worked example, Back, Clear, and the two messages of the calculation.
+#include "message_box_catcher.h"
+
+#include "ui/fonts.h"
+#include "ui/input_window.h"
+#include "ui/qt_front_end.h"
+#include "ui/results_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+using settlement::ui::InputWindow;
+using settlement::ui::QtFrontEnd;
+using settlement::ui::ResultsWindow;
+
+namespace {
+
+const QString kOutOfRange =
+    QStringLiteral("请检查数据,超出孔隙比计算范围(0-400kPa)。部分数据可能有误。");
+
+QPushButton* button(QWidget* window, const char* name) {
+    auto* found = window->findChild<QPushButton*>(name);
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+void press(QWidget* window, const char* name) {
+    QTest::mouseClick(button(window, name), Qt::LeftButton);
+}
+
+QList<QStringList> table(const ResultsWindow& window) {
+    QList<QStringList> rows;
+    const QTreeWidget* list = window.list();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList row;
+        for (int column = 0; column < list->columnCount(); ++column)
+            row << list->topLevelItem(i)->text(column);
+        rows << row;
+    }
+    return rows;
+}
+
+int rowCount(const QtFrontEnd& frontEnd) {
+    return frontEnd.resultsWindow() ? frontEnd.resultsWindow()->list()->topLevelItemCount() : 0;
+}
+
+QString totalText(const QtFrontEnd& frontEnd) {
+    return frontEnd.resultsWindow() ? frontEnd.resultsWindow()->totalBox()->text() : QString();
+}
+
+bool resultsVisible(const QtFrontEnd& frontEnd) {
+    return frontEnd.resultsWindow() && frontEnd.resultsWindow()->isVisible();
+}
+
+QStringList boxTexts(const InputWindow& window) {
+    QStringList texts;
+    for (int box = 1; box <= InputWindow::kBoxes; ++box)
+        texts << window.boxText(box);
+    return texts;
+}
+
+// Runs the worked example and goes Back first when computedBefore, so that
+// the results window exists, hidden, with a previous total.
+void prepare(QtFrontEnd& frontEnd, bool computedBefore) {
+    frontEnd.start();
+    if (computedBefore) {
+        press(frontEnd.inputWindow(), "Command1");
+        press(frontEnd.resultsWindow(), "Command1");
+    }
+}
+
+void addRunsData() {
+    QTest::addColumn<bool>("computedBefore");
+    QTest::addColumn<QString>("previousTotal");
+    QTest::newRow("first run") << false << QString();
+    QTest::newRow("after the worked example") << true << QStringLiteral("17.39");
+}
+
+// One message box as the program must show it: modal, "错误", OK only, no icon.
+void verifyMessageBox(const CaughtMessage& message, QWidget* over) {
+    QCOMPARE(message.title, QStringLiteral("错误"));
+    QCOMPARE(message.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(message.buttonCount, 1);
+    QCOMPARE(message.icon, QMessageBox::NoIcon);
+    QVERIFY(message.modal);
+    QCOMPARE(message.over, over);
+}
+
+} // namespace
+
+class FrontEndTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { settlement::ui::installFontSubstitutions(); }
+
+    void workedExample_data() {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("point 0") << 0 << QStringList{"0", "0", "", "21.60", "162.40", "1.000",
+                                                     "",  "",  "", "",      "",       ""};
+        QTest::newRow("point 1") << 1 << QStringList{"1",      "0.80",  "0.80",  "28.00",
+                                                     "129.94", "0.800", "24.80", "146.17",
+                                                     "170.97", "1.128", "0.931", "7.40"};
+        QTest::newRow("point 27") << 27 << QStringList{"27",     "20.70", "0.80",   "238.60",
+                                                       "0.72",   "0.004", "233.80", "0.75",
+                                                       "234.55", "0.633", "0.633",  "0.02"};
+    }
+
+    // The start-up data, computed at once: Enter on the focused Compute.
+    void workedExample() {
+        QFETCH(int, point);
+        QFETCH(QStringList, texts);
+        QtFrontEnd frontEnd;
+        frontEnd.start();
+        InputWindow* input = frontEnd.inputWindow();
+        QVERIFY(QTest::qWaitForWindowActive(input));
+        QCOMPARE(QApplication::focusWidget(), input->computeButton());
+
+        MessageBoxCatcher messages;
+        QTest::keyClick(input->computeButton(), Qt::Key_Return);
+        QVERIFY(messages.caught().isEmpty());
+
+        ResultsWindow* results = frontEnd.resultsWindow();
+        QVERIFY(results);
+        QVERIFY(!input->isVisible());
+        QVERIFY(results->isVisible());
+        const QList<QStringList> rows = table(*results);
+        QCOMPARE(rows.size(), 28);
+        QCOMPARE(rows[point], texts);
+        QCOMPARE(results->totalBox()->text(), QStringLiteral("17.39"));
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        QCOMPARE(QApplication::focusWidget(), results->totalBox());
+    }
+
+    void computeBackCompute() {
+        QtFrontEnd frontEnd;
+        frontEnd.start();
+        InputWindow* input = frontEnd.inputWindow();
+        const QStringList boxes = boxTexts(*input);
+
+        press(input, "Command1");
+        ResultsWindow* results = frontEnd.resultsWindow();
+        const QList<QStringList> first = table(*results);
+        QCOMPARE(first.size(), 28);
+
+        press(results, "Command1"); // Back
+        QVERIFY(input->isVisible());
+        QVERIFY(!results->isVisible());
+        QCOMPARE(results->list()->topLevelItemCount(), 0);
+        QCOMPARE(results->totalBox()->text(), QStringLiteral("17.39"));
+        QCOMPARE(boxTexts(*input), boxes);
+
+        press(input, "Command1");
+        QCOMPARE(frontEnd.resultsWindow(), results); // created once, then only hidden
+        QVERIFY(results->isVisible());
+        QCOMPARE(table(*results), first);
+        QCOMPARE(results->totalBox()->text(), QStringLiteral("17.39"));
+
+        // The close box of the results window acts like Back.
+        QSignalSpy exit(&frontEnd, &QtFrontEnd::exitRequested);
+        QVERIFY(!results->close());
+        QVERIFY(input->isVisible());
+        QVERIFY(!results->isVisible());
+        QCOMPARE(results->list()->topLevelItemCount(), 0);
+        QCOMPARE(exit.count(), 0);
+    }
+
+    // After Clear every box reads 0: a base of 0 × 0 m cannot be computed.
+    void clearThenComputeIsRefused_data() { addRunsData(); }
+
+    void clearThenComputeIsRefused() {
+        QFETCH(bool, computedBefore);
+        QFETCH(QString, previousTotal);
+        QtFrontEnd frontEnd;
+        prepare(frontEnd, computedBefore);
+        InputWindow* input = frontEnd.inputWindow();
+        press(input, "Command2");
+
+        bool inputShownWhileOpen = false;
+        MessageBoxCatcher messages([&] { inputShownWhileOpen = input->isVisible(); });
+        press(input, "Command1");
+
+        QCOMPARE(messages.caught().size(), 1);
+        const CaughtMessage& message = messages.caught().first();
+        verifyMessageBox(message, input);
+        QVERIFY2(message.text.startsWith(QStringLiteral("请检查数据\n")), qPrintable(message.text));
+        QVERIFY(inputShownWhileOpen);
+        QVERIFY(input->isVisible());
+        QVERIFY(!resultsVisible(frontEnd));
+        QCOMPARE(totalText(frontEnd), previousTotal);
+        QCOMPARE(boxTexts(*input), QStringList(InputWindow::kBoxes, QString()));
+    }
+
+    // A load of 2000 kN takes one sublayer's mean stress past 400 kPa. The
+    // message stands over the results window, which then holds only the row of
+    // point 0 and still the previous total.
+    void outOfRangeMessage_data() { addRunsData(); }
+
+    void outOfRangeMessage() {
+        QFETCH(bool, computedBefore);
+        QFETCH(QString, previousTotal);
+        QtFrontEnd frontEnd;
+        prepare(frontEnd, computedBefore);
+        InputWindow* input = frontEnd.inputWindow();
+        input->box(1)->setText(QStringLiteral("2000"));
+
+        int rowsWhileOpen = -1;
+        QString totalWhileOpen;
+        bool resultsShownWhileOpen = false;
+        MessageBoxCatcher messages([&] {
+            rowsWhileOpen = rowCount(frontEnd);
+            totalWhileOpen = totalText(frontEnd);
+            resultsShownWhileOpen = resultsVisible(frontEnd) && !input->isVisible();
+        });
+        press(input, "Command1");
+
+        QCOMPARE(messages.caught().size(), 1);
+        verifyMessageBox(messages.caught().first(), frontEnd.resultsWindow());
+        QCOMPARE(messages.caught().first().text, kOutOfRange);
+        QVERIFY(resultsShownWhileOpen);
+        QCOMPARE(rowsWhileOpen, 1);
+        QCOMPARE(totalWhileOpen, previousTotal);
+        QCOMPARE(totalText(frontEnd), QStringLiteral("63.83"));
+        QCOMPARE(rowCount(frontEnd), 28);
+    }
+
+    // A base 25 m deep lies below the 21.9 m of soil: the message comes over
+    // the input window, before the results window shows the row of point 0.
+    void baseBelowProfile_data() { addRunsData(); }
+
+    void baseBelowProfile() {
+        QFETCH(bool, computedBefore);
+        QtFrontEnd frontEnd;
+        prepare(frontEnd, computedBefore);
+        InputWindow* input = frontEnd.inputWindow();
+        input->box(2)->setText(QStringLiteral("25"));
+
+        bool inputShownWhileOpen = false;
+        bool resultsShownWhileOpen = true;
+        MessageBoxCatcher messages([&] {
+            inputShownWhileOpen = input->isVisible();
+            resultsShownWhileOpen = resultsVisible(frontEnd);
+        });
+        press(input, "Command1");
+
+        QCOMPARE(messages.caught().size(), 1);
+        verifyMessageBox(messages.caught().first(), input);
+        QCOMPARE(messages.caught().first().text, QStringLiteral("请检查数据"));
+        QVERIFY(inputShownWhileOpen);
+        QVERIFY(!resultsShownWhileOpen);
+        QVERIFY(resultsVisible(frontEnd));
+        QCOMPARE(rowCount(frontEnd), 1);
+        QCOMPARE(totalText(frontEnd), QStringLiteral("0"));
+    }
+
+    // Exit in either window and the input window's close box end the program.
+    void exit_data() {
+        QTest::addColumn<bool>("fromResults");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("input window Exit") << false << false;
+        QTest::newRow("input window close box") << false << true;
+        QTest::newRow("results window Exit") << true << false;
+    }
+
+    void exit() {
+        QFETCH(bool, fromResults);
+        QFETCH(bool, closeBox);
+        QtFrontEnd frontEnd;
+        frontEnd.start();
+        QSignalSpy exit(&frontEnd, &QtFrontEnd::exitRequested);
+        QWidget* window = frontEnd.inputWindow();
+        if (fromResults) {
+            press(window, "Command1");
+            window = frontEnd.resultsWindow();
+        }
+        if (closeBox)
+            window->close();
+        else
+            press(window, fromResults ? "Command2" : "Command3");
+        QCOMPARE(exit.count(), 1);
+    }
+};
+
+QTEST_MAIN(FrontEndTest)
+#include "front_end_test.moc"

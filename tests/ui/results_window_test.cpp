@@ -1,0 +1,218 @@
+// The results window on its own: where everything stands, the list's columns
+// and behaviour, the keyboard, and the signals of Back and Exit.
+#include "ui/fonts.h"
+#include "ui/results_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+using settlement::RowTexts;
+using settlement::ui::ResultsWindow;
+
+namespace {
+
+RowTexts rowNumbered(const std::string& number) {
+    RowTexts texts;
+    texts[0] = number;
+    texts[11] = "last " + number;
+    return texts;
+}
+
+QStringList firstColumn(const QTreeWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        texts << list.topLevelItem(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class ResultsWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { settlement::ui::installFontSubstitutions(); }
+
+    void window() {
+        ResultsWindow window;
+        QCOMPARE(window.objectName(), QStringLiteral("Form2"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("计算结果"));
+        QCOMPARE(window.minimumSize(), QSize(908, 519));
+        QCOMPARE(window.maximumSize(), QSize(908, 519));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("ListView1") << "ListView1" << QRect(120, 240, 13335, 6375);
+        QTest::newRow("Label13") << "Label13" << QRect(1200, 6960, 2055, 495);
+        QTest::newRow("Text1") << "Text1" << QRect(3480, 6840, 1815, 735);
+        QTest::newRow("Command1") << "Command1" << QRect(6480, 6840, 2415, 735);
+        QTest::newRow("Command2") << "Command2" << QRect(10320, 6840, 2535, 735);
+    }
+
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        ResultsWindow window;
+        auto* widget = window.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), QRect(twips.left() / 15, twips.top() / 15, twips.width() / 15,
+                                           twips.height() / 15));
+    }
+
+    void texts() {
+        ResultsWindow window;
+        auto* label = window.findChild<QLabel*>("Label13");
+        QCOMPARE(label->text(), QStringLiteral("总沉降量(cm)"));
+        QCOMPARE(label->font().family(), QStringLiteral("楷体_GB2312"));
+        QCOMPARE(label->font().pointSizeF(), 15.75);
+        QVERIFY(!label->font().bold());
+
+        QLineEdit* total = window.totalBox();
+        QCOMPARE(total->objectName(), QStringLiteral("Text1"));
+        QVERIFY(total->text().isEmpty());
+        QVERIFY(!total->isReadOnly());
+        QCOMPARE(total->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(total->font().pointSizeF(), 18.0);
+        QVERIFY(!total->font().bold());
+
+        QCOMPARE(window.findChild<QPushButton*>("Command1")->text(), QStringLiteral("返   回"));
+        QCOMPARE(window.findChild<QPushButton*>("Command2")->text(), QStringLiteral("退   出"));
+    }
+
+    // Headers and widths in twips, all left-aligned.
+    void columns_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("twips");
+        const QList<std::pair<QString, int>> columns = {
+            {"序号", 600},
+            {"深度(m)", 900},
+            {"分层厚度(m)", 1240},
+            {"自重应力(kPa)", 1440},
+            {"附加应力(kPa)", 1440},
+            {"应力系数(4X)", 1340},
+            {"平均自重应力(kPa)", 1740},
+            {"平均附加应力(kPa)", 1740},
+            {"平均应力之和(kPa)", 1740},
+            {"e1", 740},
+            {"e2", 740},
+            {"分层沉降量 (cm)", 1740},
+        };
+        for (int i = 0; i < columns.size(); ++i)
+            QTest::addRow("%d", i) << i << columns[i].first << columns[i].second;
+    }
+
+    void columns() {
+        QFETCH(int, column);
+        QFETCH(QString, header);
+        QFETCH(int, twips);
+        ResultsWindow window;
+        QTreeWidget* list = window.list();
+        QCOMPARE(list->columnCount(), 12);
+        QCOMPARE(list->headerItem()->text(column), header);
+        QVERIFY(qAbs(list->columnWidth(column) - twips / 15.0) <= 0.5);
+        QVERIFY(list->header()->defaultAlignment() & Qt::AlignLeft);
+    }
+
+    void listInReportView() {
+        ResultsWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget* list = window.list();
+        QVERIFY(!list->rootIsDecorated());
+        QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        window.insertRow(0, rowNumbered("0"));
+        window.insertRow(1, rowNumbered("1"));
+        QTreeWidgetItem* row = list->topLevelItem(1);
+        QVERIFY(!(row->flags() & Qt::ItemIsEditable));
+        QCOMPARE(row->text(11), QStringLiteral("last 1"));
+        QCOMPARE(row->textAlignment(5) & Qt::AlignHorizontal_Mask, 0); // the default: left
+
+        // The columns are wider than the list, which scrolls sideways.
+        QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+    }
+
+    void rowsAndTotal() {
+        ResultsWindow window;
+        window.insertRow(0, rowNumbered("0"));
+        window.insertRow(1, rowNumbered("1"));
+        window.insertRow(3, rowNumbered("3")); // past the end: appended
+        window.insertRow(2, rowNumbered("2"));
+        QCOMPARE(firstColumn(*window.list()), QStringList({"0", "1", "2", "3"}));
+
+        window.setTotalText(QStringLiteral("17.39"));
+        window.removeAllRows();
+        QCOMPARE(window.list()->topLevelItemCount(), 0);
+        QCOMPARE(window.list()->headerItem()->text(0), QStringLiteral("序号"));
+        QCOMPARE(window.totalBox()->text(), QStringLiteral("17.39"));
+    }
+
+    void focusAndTabOrder() {
+        ResultsWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.totalBox());
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"Command1", "Command2", "ListView1", "Text1"}));
+    }
+
+    void buttons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key"); // 0: a mouse click
+        for (const char* button : {"Command1", "Command2"}) {
+            QTest::addRow("%s click", button) << QString(button) << 0;
+            QTest::addRow("%s Return", button) << QString(button) << int(Qt::Key_Return);
+            QTest::addRow("%s Enter", button) << QString(button) << int(Qt::Key_Enter);
+            QTest::addRow("%s Space", button) << QString(button) << int(Qt::Key_Space);
+        }
+    }
+
+    void buttons() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        ResultsWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy back(&window, &ResultsWindow::backRequested);
+        QSignalSpy exit(&window, &ResultsWindow::exitRequested);
+        auto* pushButton = window.findChild<QPushButton*>(button);
+        pushButton->setFocus();
+        if (key == 0)
+            QTest::mouseClick(pushButton, Qt::LeftButton);
+        else
+            QTest::keyClick(pushButton, Qt::Key(key));
+        const bool isBack = button == QStringLiteral("Command1");
+        QCOMPARE(back.count(), isBack ? 1 : 0);
+        QCOMPARE(exit.count(), isBack ? 0 : 1);
+    }
+
+    void closeBoxActsLikeBack() {
+        ResultsWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy back(&window, &ResultsWindow::backRequested);
+        QSignalSpy exit(&window, &ResultsWindow::exitRequested);
+        window.close();
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(exit.count(), 0);
+    }
+};
+
+QTEST_MAIN(ResultsWindowTest)
+#include "results_window_test.moc"
