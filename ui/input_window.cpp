@@ -53,8 +53,7 @@ const QString kNotes = QStringLiteral(
     "那么请在分计算数据栏内填入“0”，以防出现错误。\n"
     "⑶本程序不考虑计算深度Zn的确定，所有土层都将计算，最多可分层99层。\n"
     "⑷本程序已用土力学教材中的一道例题和一道习题检验，启动时填入的就是该习题的数据。\n"
-    "使用中如发现问题，请到本项目的问题跟踪系统（issue tracker）报告，"
-    "并附上出错那次计算的全部输入数据。\n"
+    "使用中如发现问题，请在本项目的问题跟踪系统中报告，并附上出错那次计算的全部输入数据。\n"
     "感谢您的使用！");
 
 // The program is the work of its project team; the name fits the one line

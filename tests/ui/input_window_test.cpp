@@ -135,6 +135,18 @@ private Q_SLOTS:
         QVERIFY(credit->autoFillBackground());
     }
 
+    // With the installed faces the notes and the credit fit their labels.
+    void textsFit() {
+        InputWindow window;
+        auto* notes = control<QLabel>(window, "Label20");
+        QVERIFY2(notes->heightForWidth(notes->width()) <= notes->height(),
+                 qPrintable(QString::number(notes->heightForWidth(notes->width()))));
+        auto* credit = control<QLabel>(window, "Label21");
+        const QRect needed = credit->fontMetrics().boundingRect(credit->text());
+        QVERIFY2(needed.width() <= credit->width() && needed.height() <= credit->height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+    }
+
     void tabOrder() {
         InputWindow window;
         window.show();
