@@ -36,7 +36,6 @@ QLabel* centredLabel(QWidget* parent, const QString& text, int left, int top, in
 
 SoilTableFrame::SoilTableFrame(QWidget* parent)
     : FormFrame(QStringLiteral("土的物理力学指标"), parent, kLeft, kTop, kWidth, kHeight) {
-
     const int headerBottom = kRowLines[0];
     const int voidRatioLeft = kFullColumnLines[2];
     centredLabel(this, QStringLiteral("土层"), 0, kHeaderTop, kFullColumnLines[0], headerBottom);
