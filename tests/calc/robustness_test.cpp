@@ -1,0 +1,244 @@
+// The edges where a user could be misled or the program could fall over: the
+// full sublayer table, a run that shows every message it can, numbers at the
+// ends of the 32-bit range, and profiles no soil has but the boxes allow.
+#include "calc/compute_settlement.h"
+#include "tests/calc/recording_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace settlement {
+namespace {
+
+using testing::RecordingFrontEnd;
+
+using BoxEdits = std::vector<std::pair<int, std::string>>;
+
+RecordingFrontEnd startupWith(const BoxEdits& edits) {
+    RecordingFrontEnd frontEnd;
+    for (const auto& [box, text] : edits)
+        frontEnd.box(box) = text;
+    return frontEnd;
+}
+
+int rowEvents(const RecordingFrontEnd& frontEnd) {
+    int rows = 0;
+    for (const std::string& event : frontEnd.events)
+        rows += event.rfind("row ", 0) == 0 ? 1 : 0;
+    return rows;
+}
+
+// Depths must grow from one boundary to the next, or the rows would describe
+// sublayers that overlap.
+void expectDepthsIncrease(const CalcRecords& r) {
+    for (int j = 1; j <= r.sublayerTotal; ++j)
+        EXPECT_GT(r.table.points[j].boundaryDepth, r.table.points[j - 1].boundaryDepth)
+            << "point " << j;
+}
+
+// The worked example with the base at 1.0 m, inside the first layer above the
+// water table: six below-base slots, so the sixth pass runs. 1 + 3 + 8 + 1 +
+// 5 sublayers above the fifth layer's.
+BoxEdits baseInFirstLayerWithFifthLayer(const char* thickness) {
+    return {{2, "1.0"}, {38, thickness}};
+}
+
+TEST(Robustness, NinetyNineSublayersDownToTheSixthSlotFillAHundredRows) {
+    // 81 sublayers of 0.8 m in a 64.8 m fifth layer: N = 99.
+    RecordingFrontEnd frontEnd = startupWith(baseInFirstLayerWithFifthLayer("64.8"));
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Completed);
+    const CalcRecords& r = run.records;
+    const Count counts[] = {1, 3, 8, 1, 5, 81};
+    for (int k = 1; k <= kSlots; ++k)
+        EXPECT_EQ(r.sublayerCount[k], counts[k - 1]) << "slot " << k;
+    ASSERT_EQ(r.sublayerTotal, 99);
+    EXPECT_EQ(rowEvents(frontEnd), 100); // point 0 and points 1 to 99
+    ASSERT_EQ(frontEnd.rows.size(), 99u);
+    EXPECT_EQ(frontEnd.rows.back().index, 99);
+    expectDepthsIncrease(r);
+    EXPECT_GT(r.table.sublayers[99].sublayerThickness, 0);
+    // The last point is the bottom of the profile, 77.7 m below the base.
+    EXPECT_NEAR(r.table.points[99].boundaryDepth, 77.7, 1e-4);
+}
+
+TEST(Robustness, AHundredSublayersDownToTheSixthSlotAreRefusedBeforeAnyRow) {
+    // One more sublayer in the sixth slot: 82 there, 100 in all.
+    RecordingFrontEnd frontEnd = startupWith(baseInFirstLayerWithFifthLayer("65.6"));
+    const RunResult run = frontEnd.compute();
+    EXPECT_EQ(run.status, RunStatus::Refused);
+    EXPECT_EQ(run.refusal, checkDataWith(reasonTooManySublayers()));
+    EXPECT_EQ(rowEvents(frontEnd), 0);
+    EXPECT_EQ(frontEnd.events, std::vector<std::string>{"message:" + run.refusal});
+}
+
+TEST(Robustness, EveryOneOfTheMostMessagesARunCanShowIsShownAndTheRunCompletes) {
+    // A deep base with a heavy load: the self-weight stress under the base is
+    // 500 kPa, so e1 and e2 of every one of 99 sublayers fall off the curve.
+    // Base 0.125 m square: sublayers of 5 cm, 99 of them in the 4.95 m below.
+    RecordingFrontEnd frontEnd = startupWith({{1, "2000"},
+                                              {2, "25"},
+                                              {3, "0.125"},
+                                              {4, "0.125"},
+                                              {29, "-1"},
+                                              {5, "29.95"},
+                                              {8, "20"},
+                                              {6, "0"},
+                                              {7, "0"},
+                                              {30, "0"},
+                                              {38, "0"}});
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Completed);
+    ASSERT_EQ(run.records.sublayerTotal, 99);
+
+    std::vector<std::string> expected = {"results window", "row 0"};
+    for (int i = 0; i < 2 * kMaxSublayers; ++i)
+        expected.push_back("message:" + std::string(kOutOfRangeMessage));
+    expected.push_back("total");
+    for (int j = 1; j <= kMaxSublayers; ++j)
+        expected.push_back("row " + std::to_string(j));
+    EXPECT_EQ(frontEnd.events, expected);
+
+    // Both void ratios count as 0, so no sublayer settles.
+    for (int j = 1; j <= kMaxSublayers; ++j) {
+        const Sublayer& s = run.records.table.sublayers[j];
+        EXPECT_GT(s.meanSelfWeightStress, 400) << "sublayer " << j;
+        EXPECT_EQ(s.e1, 0) << "sublayer " << j;
+        EXPECT_EQ(s.e2, 0) << "sublayer " << j;
+        EXPECT_EQ(s.sublayerSettlement, 0) << "sublayer " << j;
+    }
+    EXPECT_EQ(frontEnd.shownTotal, 0);
+}
+
+TEST(Robustness, NumbersAtTheEndsOfTheThirtyTwoBitRange) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    constexpr float kSmallest = std::numeric_limits<float>::denorm_min();
+    const struct {
+        const char* text;
+        float stored; // as kept in the last void-ratio box
+    } cases[] = {
+        {"3.4028234e38", kLargest},
+        {"-3.4028234e38", -kLargest},
+        // Up to the midpoint between the largest float and 2^128, a number
+        // still rounds down to the largest float.
+        {"3.40282356e38", kLargest},
+        {"1.17549435e-38", std::numeric_limits<float>::min()},
+        {"1.4e-45", kSmallest},
+        {"-1.4e-45", -kSmallest},
+        {"1e-45", kSmallest},
+        {"7.1e-46", kSmallest}, // just over half the smallest subnormal
+        {"7e-46", 0},           // just under it
+        {"1e-300", 0},
+        {"1e-400", 0},
+        {"&H7F7FFFFF", 2139095039.0f}, // a radix number is an integer, not a bit pattern
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RecordingFrontEnd frontEnd = startupWith({{45, c.text}});
+        const RunResult run = frontEnd.compute();
+        EXPECT_EQ(run.status, RunStatus::Completed);
+        const float kept = run.records.input.layers[5].curve.e400;
+        EXPECT_EQ(kept, c.stored);
+        EXPECT_EQ(std::signbit(kept), std::signbit(c.stored));
+    }
+}
+
+TEST(Robustness, NumbersBeyondTheThirtyTwoBitRangeAreRefusedNamingTheBox) {
+    const struct {
+        int box;
+        const char* text;
+    } cases[] = {
+        {1, "3.5e38"},
+        {1, "-3.5e38"},
+        {1, "3.40282357e38"}, // past the midpoint: rounds to infinity
+        {2, "1e39"},
+        {29, "１e39"},
+        {45, "&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"},
+        {45, "1e400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RecordingFrontEnd frontEnd = startupWith({{c.box, c.text}});
+        const RunResult run = frontEnd.compute();
+        EXPECT_EQ(run.status, RunStatus::Refused);
+        EXPECT_EQ(run.refusal, checkDataWith(reasonNotFinite(c.box)));
+        EXPECT_EQ(frontEnd.events.size(), 1u);
+    }
+}
+
+TEST(Robustness, LargestLoadAndSubnormalSliversAreComputed) {
+    const struct {
+        const char* what;
+        BoxEdits boxes;
+        int sublayers;
+    } cases[] = {
+        {"the largest 32-bit load", {{1, "3.4028234e38"}}, 27},
+        {"the largest 32-bit negative load", {{1, "-3.4028234e38"}}, 27},
+        // A third layer of the smallest subnormal thickness: one sublayer
+        // (rule c) whose bottom, rounded to 32 bits, is its top.
+        {"subnormal third layer", {{7, "1.4e-45"}}, 27},
+        {"subnormal void ratios", {{11, "1e-45"}, {12, "1e-45"}, {13, "-1e-45"}}, 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingFrontEnd frontEnd = startupWith(c.boxes);
+        const RunResult run = frontEnd.compute();
+        ASSERT_EQ(run.status, RunStatus::Completed);
+        EXPECT_EQ(run.records.sublayerTotal, c.sublayers);
+        EXPECT_EQ(frontEnd.rows.size(), static_cast<std::size_t>(c.sublayers));
+        for (const PointRow& row : frontEnd.rows)
+            EXPECT_TRUE(std::isfinite(row.sublayerSettlement)) << "point " << row.index;
+    }
+}
+
+TEST(Robustness, UnitWeightsBelowWaterAndNegativeThicknessesAreComputedAsTyped) {
+    const struct {
+        const char* what;
+        BoxEdits boxes;
+        int sublayers;
+    } cases[] = {
+        // 5 kN/m3 below the water table becomes -5: the self-weight stress
+        // falls with depth, and the mean stress of deep sublayers drops below
+        // 0 kPa (out-of-range messages, e1 counted as 0).
+        {"unit weights below 10 under water",
+         {{8, "5"}, {9, "9.99"}, {10, "0"}, {31, "-3"}, {39, "1e-3"}},
+         27},
+        {"negative unit weights above water", {{8, "-18"}, {29, "-1"}}, 27},
+        // A negative third layer: no sublayers of its own, and the layers
+        // below it start 0.7 m higher.
+        {"negative third layer", {{7, "-0.7"}}, 3 + 8 + 5 + 10},
+        // Every layer negative: the base lies below the bottom of the
+        // profile; warned, and only point 0 is left.
+        {"every layer negative", {{5, "-3.2"}, {6, "-6"}, {7, "-0.7"}, {30, "-4"}, {38, "-8"}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingFrontEnd frontEnd = startupWith(c.boxes);
+        const RunResult run = frontEnd.compute();
+        ASSERT_EQ(run.status, RunStatus::Completed);
+        EXPECT_EQ(run.records.sublayerTotal, c.sublayers);
+        EXPECT_EQ(frontEnd.rows.size(), static_cast<std::size_t>(c.sublayers));
+        for (const PointRow& row : frontEnd.rows)
+            EXPECT_NE(row.boundaryDepth, 0) << "point " << row.index;
+    }
+}
+
+TEST(Robustness, SubmergedUnitWeightBelowZeroMakesTheSelfWeightStressFall) {
+    // 8 kN/m3 in every layer: -2 kN/m3 below the water table at 1.2 m.
+    RecordingFrontEnd frontEnd = startupWith({{8, "8"}, {9, "8"}, {10, "8"}, {31, "8"}, {39, "8"}});
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Completed);
+    const CalcRecords& r = run.records;
+    EXPECT_EQ(r.belowBase.slots[1].unitWeight, -2);
+    for (int j = 1; j <= r.sublayerTotal; ++j)
+        EXPECT_LT(r.table.points[j].selfWeightStress, r.table.points[j - 1].selfWeightStress)
+            << "point " << j;
+}
+
+} // namespace
+} // namespace settlement
