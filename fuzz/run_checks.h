@@ -1,0 +1,24 @@
+// What every run of the driver must look like to the user, whatever was typed
+// into the 45 boxes.
+#pragma once
+
+#include "calc/compute_settlement.h"
+#include "tests/calc/recording_front_end.h"
+
+#include <string_view>
+
+namespace settlement::fuzzing {
+
+// The box texts of one fuzz input: lines of the input, box 1 first; boxes past
+// the last line are empty, lines past box 45 are ignored.
+BoxTexts boxTextsOf(std::string_view data);
+
+// Runs the driver on the texts through the recording front end and checks
+// the run: either refused with one "请检查数据" message before anything else
+// was shown, or completed in the order the user sees (the base message, the
+// results window, point 0, at most two messages per sublayer, the total, rows
+// 1 to N) with N <= 99, counts that add up to N, and rows the number
+// patterns can print. Aborts on the first broken property.
+void runAndCheck(const BoxTexts& texts);
+
+} // namespace settlement::fuzzing
