@@ -148,7 +148,7 @@ double readDecimal(std::string_view text) {
         }
         if (j < text.size() && isDigit(text[j])) {
             for (; j < text.size() && isDigit(text[j]); ++j) {
-                if (exponent < 100000) // far beyond any double; saturate
+                if (exponent < 1000000000000000) // beyond any double and any text; saturate
                     exponent = exponent * 10 + (text[j] - '0');
             }
             if (negativeExponent)

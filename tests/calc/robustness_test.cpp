@@ -2,6 +2,7 @@
 // full sublayer table, a run that shows every message it can, numbers at the
 // ends of the 32-bit range, and profiles no soil has but the boxes allow.
 #include "calc/compute_settlement.h"
+#include "calc/read_number.h"
 #include "tests/calc/recording_front_end.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,18 @@ TEST(Robustness, NumbersBeyondTheThirtyTwoBitRangeAreRefusedNamingTheBox) {
         EXPECT_EQ(run.refusal, checkDataWith(reasonNotFinite(c.box)));
         EXPECT_EQ(frontEnd.events.size(), 1u);
     }
+}
+
+// REGRESSION (issue 4): the exponent of a number stopped counting at 100000,
+// so a mantissa led by a million zeros with an exponent to match read as 0,
+// and a million-digit integer scaled back down read as infinite (and was
+// refused). Only settlement-cli reaches such texts: its input values have no
+// length limit.
+TEST(Robustness, RegressionExponentsAsLongAsTheMantissaStillCount) {
+    const std::string zeros(1000000, '0');
+    EXPECT_EQ(readNumber("0." + zeros + "1e1000001"), 1.0);
+    EXPECT_EQ(readNumber("1" + zeros + "e-1000000"), 1.0);
+    EXPECT_EQ(readNumber("1" + zeros + "e-1000300"), 1e-300);
 }
 
 TEST(Robustness, LargestLoadAndSubnormalSliversAreComputed) {
