@@ -5,6 +5,7 @@
 #include "ui/number_patterns.h"
 #include "ui/result_rows.h"
 #include "ui/results_window.h"
+#include "ui/stress_diagram_window.h"
 
 namespace settlement::ui {
 
@@ -38,6 +39,8 @@ ResultsWindow& QtFrontEnd::results() {
         results_ = std::make_unique<ResultsWindow>();
         connect(results_.get(), &ResultsWindow::backRequested, this, &QtFrontEnd::back);
         connect(results_.get(), &ResultsWindow::exitRequested, this, &QtFrontEnd::exitRequested);
+        connect(results_.get(), &ResultsWindow::stressDiagramRequested, this,
+                &QtFrontEnd::showStressDiagram);
     }
     return *results_;
 }
@@ -65,8 +68,26 @@ void QtFrontEnd::addPointRow(const PointRow& row) {
 
 void QtFrontEnd::compute() {
     // A refusal has already been shown by the driver, over the input window,
-    // which stays as it was; a completed run has filled the results window.
-    computeSettlement(*this);
+    // which stays as it was; a completed run has filled the results window,
+    // and the stress diagram, once opened, now draws that run.
+    const RunResult result = computeSettlement(*this);
+    if (result.status != RunStatus::Completed)
+        return;
+    lastDiagram_ = stressDiagramModel(result.records);
+    if (diagram_)
+        diagram_->setModel(*lastDiagram_);
+}
+
+void QtFrontEnd::showStressDiagram() {
+    if (!lastDiagram_)
+        return;
+    if (!diagram_) {
+        diagram_ = std::make_unique<StressDiagramWindow>();
+        diagram_->setModel(*lastDiagram_);
+    }
+    diagram_->show();
+    diagram_->raise();
+    diagram_->activateWindow();
 }
 
 void QtFrontEnd::back() {

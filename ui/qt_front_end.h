@@ -6,15 +6,18 @@
 
 #include "calc/compute_settlement.h"
 #include "calc/frontend.h"
+#include "ui/stress_diagram_model.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace settlement::ui {
 
 class InputWindow;
 class ResultsWindow;
+class StressDiagramWindow;
 
 class QtFrontEnd : public QObject, public SettlementFrontEnd {
     Q_OBJECT
@@ -29,6 +32,8 @@ public:
     InputWindow* inputWindow() const { return input_.get(); }
     // Null until the first Compute shows it.
     ResultsWindow* resultsWindow() const { return results_.get(); }
+    // Null until the stress diagram is first asked for.
+    StressDiagramWindow* stressDiagramWindow() const { return diagram_.get(); }
 
     // SettlementFrontEnd
     std::string boxText(int box) const override;
@@ -43,6 +48,9 @@ public Q_SLOTS:
     void compute();
     // Back: results hidden, input window shown, then every row removed.
     void back();
+    // Opens the stress diagram of the last completed calculation, or brings
+    // it to the front; it then follows every completed calculation.
+    void showStressDiagram();
 
 Q_SIGNALS:
     // Exit in either window, or the close box of the input window. The
@@ -54,6 +62,10 @@ private:
 
     std::unique_ptr<InputWindow> input_;
     std::unique_ptr<ResultsWindow> results_;
+    std::unique_ptr<StressDiagramWindow> diagram_;
+    // What the diagram draws: the last calculation that filled the results
+    // window. A refused calculation shows nothing and changes nothing.
+    std::optional<StressDiagramModel> lastDiagram_;
 };
 
 } // namespace settlement::ui

@@ -2,9 +2,13 @@
 
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
+#include "ui/table_text.h"
 #include "ui/twips.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +36,8 @@ QTreeWidget* makeList(QWidget* parent) {
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are selected for copying: several at once with Ctrl and Shift.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -51,6 +56,20 @@ QTreeWidget* makeList(QWidget* parent) {
     for (int i = 0; i < kResultColumns; ++i)
         list->setColumnWidth(i, px(kResultTableColumns[static_cast<std::size_t>(i)].widthTwips));
     return list;
+}
+
+QAction* addListAction(QTreeWidget* list, const QString& text, const QString& name,
+                       QKeySequence::StandardKey key) {
+    auto* action = new QAction(text, list);
+    action->setObjectName(name);
+    if (key != QKeySequence::UnknownKey) {
+        action->setShortcut(key);
+        // Only while the list has the focus: Ctrl+C in the total box copies
+        // its own text.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    list->addAction(action);
+    return action;
 }
 
 } // namespace
@@ -80,6 +99,21 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(back_, &QPushButton::clicked, this, &ResultsWindow::backRequested);
     connect(exit_, &QPushButton::clicked, this, &ResultsWindow::exitRequested);
 
+    // The list's context menu: copy, select all, the stress diagram.
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    copy_ =
+        addListAction(list_, QStringLiteral("复制"), QStringLiteral("copy"), QKeySequence::Copy);
+    selectAll_ = addListAction(list_, QStringLiteral("全选"), QStringLiteral("selectAll"),
+                               QKeySequence::SelectAll);
+    auto* separator = new QAction(list_);
+    separator->setSeparator(true);
+    list_->addAction(separator);
+    stressDiagram_ = addListAction(list_, QStringLiteral("应力分布图"),
+                                   QStringLiteral("stressDiagram"), QKeySequence::UnknownKey);
+    connect(copy_, &QAction::triggered, this, &ResultsWindow::copyRows);
+    connect(selectAll_, &QAction::triggered, list_, &QTreeWidget::selectAll);
+    connect(stressDiagram_, &QAction::triggered, this, &ResultsWindow::stressDiagramRequested);
+
     QWidget::setTabOrder(total_, back_);
     QWidget::setTabOrder(back_, exit_);
     QWidget::setTabOrder(exit_, list_);
@@ -100,6 +134,28 @@ void ResultsWindow::removeAllRows() {
 
 void ResultsWindow::setTotalText(const QString& text) {
     total_->setText(text);
+}
+
+QString ResultsWindow::copiedText() const {
+    std::vector<RowTexts> rows;
+    const int count = list_->topLevelItemCount();
+    bool anySelected = false;
+    for (int i = 0; i < count; ++i)
+        anySelected = anySelected || list_->topLevelItem(i)->isSelected();
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem* item = list_->topLevelItem(i);
+        if (anySelected && !item->isSelected())
+            continue;
+        RowTexts texts;
+        for (int column = 0; column < kResultColumns; ++column)
+            texts[static_cast<std::size_t>(column)] = item->text(column).toStdString();
+        rows.push_back(std::move(texts));
+    }
+    return QString::fromStdString(tabSeparatedTable(rows, total_->text().toStdString()));
+}
+
+void ResultsWindow::copyRows() {
+    QGuiApplication::clipboard()->setText(copiedText());
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 // Form2, the results window: the result table ListView1, the total box Text1
 // and the buttons Back and Exit. The front end fills it; Back and Exit are
-// handed on as signals.
+// handed on as signals. The list's context menu copies rows ("复制", Ctrl+C),
+// selects them all ("全选", Ctrl+A) and asks for the stress diagram
+// ("应力分布图").
 #pragma once
 
 #include "ui/result_rows.h"
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -29,10 +32,24 @@ public:
     void removeAllRows();
     void setTotalText(const QString& text);
 
+    // The selected rows, or every row when none is selected, as tab-separated
+    // text: the header row, the rows in list order, the total line.
+    QString copiedText() const;
+
+    QAction* copyAction() const { return copy_; }
+    QAction* selectAllAction() const { return selectAll_; }
+    QAction* stressDiagramAction() const { return stressDiagram_; }
+
+public Q_SLOTS:
+    // Puts copiedText() on the clipboard.
+    void copyRows();
+
 Q_SIGNALS:
     // Back, or the close box of the title bar.
     void backRequested();
     void exitRequested();
+    // "应力分布图" in the list's context menu.
+    void stressDiagramRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,6 +59,9 @@ private:
     QLineEdit* total_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* exit_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* selectAll_ = nullptr;
+    QAction* stressDiagram_ = nullptr;
 };
 
 } // namespace settlement::ui
