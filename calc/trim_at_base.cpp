@@ -7,6 +7,7 @@ namespace {
 
 struct Trimmer {
     CalcRecords& r;
+    bool onBottomApplied = false;
 
     const CalcLayer& slot(int k) const { return r.profile.slots[k]; }
 
@@ -39,7 +40,6 @@ struct Trimmer {
 
     // The base lies strictly inside slot k.
     void inside(int k) const {
-        r.belowBase = {};
         double into = r.input.baseDepth; // depth of the base below the top of slot k
         for (int i = 1; i < k; ++i)
             into -= slot(i).thickness;
@@ -51,12 +51,15 @@ struct Trimmer {
     }
 
     // The base lies exactly on the bottom of slot k.
-    // When an empty slot has soil below it, the base can lie on its top and
-    // on its bottom at once and both cases hold. Each case therefore lays out
-    // the whole below-base profile afresh, so the deeper case decides and no
-    // slot is listed twice.
-    void onBottom(int k) const {
-        r.belowBase = {};
+    // When an empty slot has soil below it, the base lies on its top and on
+    // its bottom at once and both cases hold. Laid one over the other they
+    // would list the deepest slot twice, counting its soil twice; so a second
+    // such case lays out the below-base profile afresh, and the deeper case
+    // decides alone.
+    void onBottom(int k) {
+        if (onBottomApplied)
+            r.belowBase = {};
+        onBottomApplied = true;
         setBasePressure();
         setNetPressure(k, 0, 0.0);
         moveUp(1, k + 1);
@@ -66,7 +69,7 @@ struct Trimmer {
 } // namespace
 
 BaseLevel trimAtBase(CalcRecords& records) {
-    const Trimmer trim{records};
+    Trimmer trim{records};
     const Stored d = records.input.baseDepth;
 
     // Bottom depths B1..B6: 32-bit thicknesses added in double, rounded once.
