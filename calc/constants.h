@@ -16,8 +16,6 @@ inline constexpr double kCentimetresPerMetre = 100.0;
 inline constexpr double kPi = 3.14;
 // Test pressures of the e-p curve, kPa.
 inline constexpr double kTestPressures[] = {0.0, 50.0, 100.0, 200.0, 300.0, 400.0};
-inline constexpr double kLowestTestPressure = 0.0;
-inline constexpr double kHighestTestPressure = 400.0;
 // The narrowest base the whole-centimetre division can handle: 40 b must round
 // to at least one centimetre.
 inline constexpr float kMinimumBaseWidth = 0.0125f;

@@ -20,18 +20,15 @@ void CliFrontEnd::showMessage(std::string_view text) {
         *messageLines_ << "错误: " << text << '\n' << std::flush;
 }
 
-void CliFrontEnd::showResultsWindow() {
-    resultsShown_ = true;
-}
+// Nothing to switch to: the rows are printed once the run is over.
+void CliFrontEnd::showResultsWindow() {}
 
 void CliFrontEnd::addBaseRow(const BaseRow& row) {
     rows_.push_back(baseRowTexts(row));
 }
 
-void CliFrontEnd::showTotal(Stored totalSettlement) {
-    totalShown_ = true;
-    totalSettlement_ = totalSettlement;
-}
+// The run's records keep the total; it is printed with the rows.
+void CliFrontEnd::showTotal(Stored) {}
 
 void CliFrontEnd::addPointRow(const PointRow& row) {
     rows_.push_back(pointRowTexts(row));
@@ -45,9 +42,9 @@ RunReport runSettlement(const BoxTexts& boxes, std::ostream* messageLines) {
     report.refused = result.status == RunStatus::Refused;
     report.refusal = std::move(result.refusal);
     report.records = std::move(result.records);
-    report.totalSettlement = frontEnd.totalSettlement();
-    if (frontEnd.totalShown())
-        report.totalText = patterns::totalText(frontEnd.totalSettlement());
+    report.totalSettlement = report.records.totalSettlement;
+    if (!report.refused)
+        report.totalText = patterns::totalText(report.totalSettlement);
     report.rows = frontEnd.rows();
     return report;
 }

@@ -27,20 +27,14 @@ public:
     void addPointRow(const PointRow& row) override;
 
     const std::vector<std::string>& messages() const { return messages_; }
-    bool resultsShown() const { return resultsShown_; }
     // The texts of the results-window rows, point 0 first.
     const std::vector<RowTexts>& rows() const { return rows_; }
-    bool totalShown() const { return totalShown_; }
-    Stored totalSettlement() const { return totalSettlement_; }
 
 private:
     BoxTexts boxes_;
     std::ostream* messageLines_;
     std::vector<std::string> messages_;
-    bool resultsShown_ = false;
     std::vector<RowTexts> rows_;
-    bool totalShown_ = false;
-    Stored totalSettlement_ = 0;
 };
 
 // Everything one run leaves for the output formats.

@@ -4,12 +4,19 @@
 
 #include <QString>
 
+#include <string_view>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace settlement::ui {
+
+// The calculation and the number patterns speak UTF-8.
+inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A push button that Enter and Space press while it has the focus, as on
 // Windows forms (Qt only does this for Enter inside dialogs).

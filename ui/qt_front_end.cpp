@@ -1,5 +1,6 @@
 #include "ui/qt_front_end.h"
 
+#include "ui/form_controls.h"
 #include "ui/input_window.h"
 #include "ui/message_box.h"
 #include "ui/number_patterns.h"
@@ -30,7 +31,7 @@ void QtFrontEnd::showMessage(std::string_view text) {
     QWidget* over = input_.get();
     if (results_ && results_->isVisible())
         over = results_.get();
-    showErrorMessage(over, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    showErrorMessage(over, toQString(text));
 }
 
 ResultsWindow& QtFrontEnd::results() {
@@ -58,7 +59,7 @@ void QtFrontEnd::addBaseRow(const BaseRow& row) {
 }
 
 void QtFrontEnd::showTotal(Stored totalSettlement) {
-    results().setTotalText(QString::fromStdString(patterns::totalText(totalSettlement)));
+    results().setTotalText(toQString(patterns::totalText(totalSettlement)));
 }
 
 void QtFrontEnd::addPointRow(const PointRow& row) {

@@ -22,10 +22,6 @@ namespace {
 constexpr int kClientWidth = 13620;
 constexpr int kClientHeight = 7785;
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QTreeWidget* makeList(QWidget* parent) {
     // A list in report view: column headers, one line per row, whole-row
     // selection, no editing in place.

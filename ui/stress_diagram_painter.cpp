@@ -1,6 +1,7 @@
 #include "ui/stress_diagram_painter.h"
 
 #include "ui/fonts.h"
+#include "ui/form_controls.h"
 #include "ui/number_patterns.h"
 
 #include <QFontMetricsF>
@@ -21,10 +22,6 @@ constexpr double kPad = 8;         // around the whole diagram
 constexpr double kPanelGap = 18;   // between the stress and the settlement panel
 constexpr double kInnerMargin = 6; // inside a panel, beside the curves
 constexpr double kTickLength = 4;
-
-QString toQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The shortest decimal of a kept value, as typed ("1.2", "640").
 QString shortest(Stored value) {
