@@ -3,9 +3,9 @@
 // numbers and once written out with the number patterns as every front end
 // shows them.
 #include "calc/compute_settlement.h"
-#include "ui/number_patterns.h"
-#include "ui/result_rows.h"
-#include "ui/startup_texts.h"
+#include "presentation/number_patterns.h"
+#include "presentation/result_columns.h"
+#include "presentation/startup_texts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // settlement-cli's work on one input file, without the process around it:
 // read the JSON input, run the calculation and write the JSON output.
-#include "cli/cli_front_end.h"
-#include "cli/json_input.h"
 #include "cli/output_formats.h"
+#include "presentation/headless_run.h"
+#include "presentation/input_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,22 +21,22 @@ std::string example(const char* name) {
 }
 
 void roundTrip(benchmark::State& state, const std::string& input) {
-    if (!cli::readInputJson(input).boxes) {
+    if (!readInputFile(input).boxes) {
         state.SkipWithError("the example input does not read");
         return;
     }
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const cli::InputReadResult read = cli::readInputJson(input);
-        const cli::RunReport report = cli::runSettlement(*read.boxes, nullptr);
+        const InputFileResult read = readInputFile(input);
+        const HeadlessRun run = runHeadless(*read.boxes);
         std::ostringstream out;
-        cli::writeReport(out, report, cli::OutputFormat::Json);
+        cli::writeRun(out, run, cli::OutputFormat::Json);
         bytes = out.str().size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["output bytes"] = static_cast<double>(bytes);
-    state.counters["rows"] = static_cast<double>(
-        cli::runSettlement(*cli::readInputJson(input).boxes, nullptr).rows.size());
+    state.counters["rows"] =
+        static_cast<double>(runHeadless(*readInputFile(input).boxes).rows.size());
 }
 
 void BM_JsonRoundTripWorkedExample(benchmark::State& state) {

@@ -30,24 +30,28 @@ int firstPointAtZeroDepth(const CalcRecords& r) {
     return 0;
 }
 
-PointRow rowOf(const CalcRecords& r, int j) {
-    const BoundaryPoint& p = r.table.points[j];
-    const Sublayer& s = r.table.sublayers[j];
-    return {j,
-            p.boundaryDepth,
-            s.sublayerThickness,
-            p.selfWeightStress,
-            p.additionalStress,
-            p.stressCoefficient,
-            s.meanSelfWeightStress,
-            s.meanAdditionalStress,
-            s.meanStressSum,
-            s.e1,
-            s.e2,
-            s.sublayerSettlement};
-}
-
 } // namespace
+
+PointRow pointRow(const CalcRecords& records, int j) {
+    const BoundaryPoint& p = records.table.points[j];
+    PointRow row;
+    row.index = j;
+    row.boundaryDepth = p.boundaryDepth;
+    row.selfWeightStress = p.selfWeightStress;
+    row.additionalStress = p.additionalStress;
+    row.stressCoefficient = p.stressCoefficient;
+    if (j == 0) // the base closes no sublayer
+        return row;
+    const Sublayer& s = records.table.sublayers[j];
+    row.sublayerThickness = s.sublayerThickness;
+    row.meanSelfWeightStress = s.meanSelfWeightStress;
+    row.meanAdditionalStress = s.meanAdditionalStress;
+    row.meanStressSum = s.meanStressSum;
+    row.e1 = s.e1;
+    row.e2 = s.e2;
+    row.sublayerSettlement = s.sublayerSettlement;
+    return row;
+}
 
 RunResult computeSettlement(SettlementFrontEnd& frontEnd) {
     RunResult run; // every record starts at zero
@@ -64,18 +68,25 @@ RunResult computeSettlement(SettlementFrontEnd& frontEnd) {
         return refuse(std::move(run), frontEnd, reasonBaseWidth());
 
     splitAtWaterTable(r.input, r.profile);
-    const BaseLevel base = trimAtBase(r);
+    // The base at or below the bottom of the profile: the user is warned over
+    // the input window as soon as the base is placed, and the calculation goes
+    // on with what lies below (a later refusal follows this warning).
+    if (trimAtBase(r) == BaseLevel::AtOrBelowBottom)
+        frontEnd.showMessage(kCheckDataMessage);
     if (!std::isfinite(r.basePressure) || !std::isfinite(r.netPressure))
         return refuse(std::move(run), frontEnd, reasonPressure());
-    if (divideIntoSublayers(r) == DivisionResult::TooManySublayers)
+    switch (divideIntoSublayers(r)) {
+    case DivisionResult::Divided:
+        break;
+    case DivisionResult::TooManySublayers:
         return refuse(std::move(run), frontEnd, reasonTooManySublayers());
+    case DivisionResult::WidthTooLarge:
+        return refuse(std::move(run), frontEnd, reasonWidthTooLarge());
+    case DivisionResult::ThicknessTooLarge:
+        return refuse(std::move(run), frontEnd, reasonThicknessTooLarge());
+    }
     if (const int j = firstPointAtZeroDepth(r))
         return refuse(std::move(run), frontEnd, reasonZeroDepth(j));
-
-    // The base at or below the bottom of the profile: the user is warned over
-    // the input window, and the calculation goes on with what lies below.
-    if (base == BaseLevel::AtOrBelowBottom)
-        frontEnd.showMessage(kCheckDataMessage);
 
     BoundaryPoint& base0 = r.table.points[0];
     base0.selfWeightStress = store(wide(r.basePressure) - r.netPressure);
@@ -91,7 +102,7 @@ RunResult computeSettlement(SettlementFrontEnd& frontEnd) {
 
     frontEnd.showTotal(r.totalSettlement);
     for (int j = 1; j <= r.sublayerTotal; ++j)
-        frontEnd.addPointRow(rowOf(r, j));
+        frontEnd.addPointRow(pointRow(r, j));
     return run;
 }
 

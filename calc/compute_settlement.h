@@ -12,7 +12,7 @@ namespace settlement {
 
 enum class RunStatus {
     Completed, // the results window was shown and filled (messages or not)
-    Refused,   // input outside what the method can compute; nothing was shown
+    Refused,   // input outside what the method can compute; no results were shown
 };
 
 struct RunResult {
@@ -22,9 +22,14 @@ struct RunResult {
 };
 
 // Runs one calculation. Reads the boxes through the front end and drives it
-// in the order the user sees: a refusal or the base message over the input
-// window, the window switch, the point-0 row, any out-of-range messages, the
-// total, then rows 1 to N.
+// in the order the user sees: over the input window the base message and a
+// refusal, each when its cause arises; then the window switch, the point-0
+// row, any out-of-range messages, the total and rows 1 to N.
 RunResult computeSettlement(SettlementFrontEnd& frontEnd);
+
+// The row of point j as the driver hands it to the front end: the values at
+// point j joined with those of sublayer j. Point 0 closes no sublayer: its
+// row has the point's values only.
+PointRow pointRow(const CalcRecords& records, int j);
 
 } // namespace settlement

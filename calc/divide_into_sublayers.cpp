@@ -65,7 +65,9 @@ DivisionResult divideIntoSublayers(CalcRecords& records) {
     const double nominal = kSublayerWidthRatio * b;                     // u, m, not rounded
     const double nominalCentimetres = kSublayerCentimetresPerWidth * b; // 40 b
     const auto U = wholeCentimetres(nominalCentimetres);
-    if (!U || *U < 1)
+    if (!U)
+        return DivisionResult::WidthTooLarge;
+    if (*U < 1) // the driver refuses widths of 0.0125 m or less before dividing
         return DivisionResult::TooManySublayers;
     const bool wholeNominal = nominalCentimetres == std::nearbyint(nominalCentimetres);
 
@@ -74,8 +76,12 @@ DivisionResult divideIntoSublayers(CalcRecords& records) {
     for (int k = 1; k <= kSlots; ++k) {
         const Stored t = records.belowBase.slots[k].thickness;
         const auto count = countFor(t, *U, store(nominalCentimetres));
-        if (!count)
-            return DivisionResult::TooManySublayers;
+        if (!count) {
+            // Too thick to count in whole centimetres: say so only where the
+            // slot would otherwise fit into the table.
+            return wide(t) / nominal > kMaxSublayers ? DivisionResult::TooManySublayers
+                                                     : DivisionResult::ThicknessTooLarge;
+        }
         counts[k] = wholeNominal ? *count : fitToSlot(*count, t, nominal);
         if (counts[k] > kMaxSublayers)
             return DivisionResult::TooManySublayers;

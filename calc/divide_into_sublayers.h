@@ -6,9 +6,12 @@
 
 namespace settlement {
 
+// Nothing is written unless the result is Divided.
 enum class DivisionResult {
     Divided,
-    TooManySublayers, // more than the table holds; nothing was written
+    TooManySublayers,  // more than the table holds
+    WidthTooLarge,     // 40 b does not fit the 32-bit whole-centimetre count
+    ThicknessTooLarge, // 100 t does not, for a slot that would need at most 99 sublayers
 };
 
 // Writes sublayerCount, sublayerTotal, the boundary depths of points 0 to N

@@ -3,15 +3,13 @@
 // order the user sees things happen, so a front end only has to carry them out.
 #pragma once
 
+#include "calc/input_boxes.h"
 #include "calc/number.h"
 
 #include <string>
 #include <string_view>
 
 namespace settlement {
-
-// The 45 input boxes are numbered as on the input window: Text1 to Text45.
-inline constexpr int kInputBoxes = 45;
 
 // Where modal messages go. The void-ratio interpolation needs only this.
 class MessageSink {
@@ -46,7 +44,7 @@ struct PointRow {
 
 class SettlementFrontEnd : public MessageSink {
 public:
-    // UTF-8 text of input box TextN, N = 1 to 45.
+    // UTF-8 text of input box TextN, N = 1 to 45 (calc/input_boxes.h).
     virtual std::string boxText(int box) const = 0;
     // Hides the input window and shows the results window, without waiting.
     virtual void showResultsWindow() = 0;

@@ -1,17 +1,8 @@
 #include "calc/messages.h"
 
-#include "calc/read_input.h"
-
-#include <array>
+#include "calc/input_boxes.h"
 
 namespace settlement {
-namespace {
-
-constexpr std::array<std::string_view, 5> kLayerNames = {"第一层", "第二层", "第三层", "第四层",
-                                                         "第五层"};
-constexpr std::array<std::string_view, 6> kPressureNames = {"0", "50", "100", "200", "300", "400"};
-
-} // namespace
 
 std::string checkDataWith(std::string_view reason) {
     std::string text(kCheckDataMessage);
@@ -20,51 +11,37 @@ std::string checkDataWith(std::string_view reason) {
     return text;
 }
 
-std::string boxLabel(int box) {
-    switch (box) {
-    case 1:
-        return "荷载(kN)";
-    case 2:
-        return "基础埋深(m)";
-    case 3:
-        return "基础底面长 l(m)";
-    case 4:
-        return "基础底面宽 b(m)";
-    case 29:
-        return "地下水位线(m)";
-    default:
-        break;
-    }
-    for (std::size_t i = 0; i < kLayerNames.size(); ++i) {
-        const LayerBoxes& boxes = kLayerBoxes[i];
-        const std::string layer(kLayerNames[i]);
-        if (box == boxes.thickness)
-            return layer + "土层厚度(m)";
-        if (box == boxes.unitWeight)
-            return layer + "重度γ(kN/m3)";
-        if (box >= boxes.firstVoidRatio && box < boxes.firstVoidRatio + kVoidRatiosPerCurve)
-            return layer + "孔隙比(" +
-                   std::string(
-                       kPressureNames[static_cast<std::size_t>(box - boxes.firstVoidRatio)]) +
-                   "kPa)";
-    }
-    return "Text" + std::to_string(box);
-}
-
 std::string reasonNotFinite(int box) {
-    return "“" + boxLabel(box) + "”的数值超出范围：须为绝对值小于3.4×10^38的数。";
+    return "“" + boxName(box) + "”的数值超出范围：须为绝对值小于3.4×10^38的数。";
 }
 
-std::string_view reasonBaseLength() {
-    return "基础底面长 l(m)须大于0。";
+namespace {
+
+std::string nameOf(Stored SettlementInput::*field) {
+    return std::string(basicBox(field).name);
 }
 
-std::string_view reasonBaseWidth() {
-    return "基础底面宽 b(m)须大于0.0125。";
+} // namespace
+
+std::string reasonBaseLength() {
+    return nameOf(&SettlementInput::baseLength) + "须大于0。";
+}
+
+std::string reasonBaseWidth() {
+    return nameOf(&SettlementInput::baseWidth) + "须大于0.0125。";
 }
 
 std::string_view reasonTooManySublayers() {
     return "分层数超过99层（最多可分层99层）：请增大基础宽度或减小土层厚度。";
+}
+
+std::string reasonWidthTooLarge() {
+    return nameOf(&SettlementInput::baseWidth) +
+           "过大：按0.4b分层时，分层厚度超出以厘米计的整数范围。";
+}
+
+std::string_view reasonThicknessTooLarge() {
+    return "基底以下的土层过厚：以厘米计的土层厚度超出整数范围。";
 }
 
 std::string reasonZeroDepth(int point) {

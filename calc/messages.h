@@ -20,17 +20,17 @@ std::string checkDataWith(std::string_view reason);
 
 // Reasons for refusing a calculation.
 std::string reasonNotFinite(int box);
-std::string_view reasonBaseLength();
-std::string_view reasonBaseWidth();
+std::string reasonBaseLength();
+std::string reasonBaseWidth();
 std::string_view reasonTooManySublayers();
+// 40 b or 100 t, in whole centimetres, beyond the 32-bit integers the
+// sublayer count is formed in.
+std::string reasonWidthTooLarge();
+std::string_view reasonThicknessTooLarge();
 std::string reasonZeroDepth(int point);
 std::string_view reasonPressure();
 
 // Reason for a sublayer whose e1 is -1: 1 + e1 would divide by zero.
 std::string reasonVoidRatioMinusOne(int sublayer);
-
-// The label of input box TextN as the input window names it, e.g.
-// "荷载(kN)" or "第二层孔隙比(100kPa)".
-std::string boxLabel(int box);
 
 } // namespace settlement

@@ -1,10 +1,10 @@
 #include "cli/command_line.h"
 
-#include "cli/json_input.h"
+#include "presentation/input_file.h"
+#include "presentation/startup_texts.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <CLI/CLI.hpp>
+
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -19,86 +19,65 @@ namespace {
 
 constexpr std::string_view kProgram = "settlement-cli";
 
-std::optional<OutputFormat> formatNamed(std::string_view name) {
-    if (name == "table")
-        return OutputFormat::Table;
-    if (name == "csv")
-        return OutputFormat::Csv;
-    if (name == "json")
-        return OutputFormat::Json;
-    return std::nullopt;
+const std::map<std::string, OutputFormat> kFormats{
+    {"table", OutputFormat::Table}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+
+// Accepts the name of an output format; says which ones there are otherwise.
+CLI::Validator formatName() {
+    return CLI::Validator(
+        [](const std::string& name) {
+            if (kFormats.count(name) > 0)
+                return std::string();
+            return "unknown format '" + name + "' (expected table, csv or json)";
+        },
+        "table|csv|json");
 }
 
-struct FileText {
-    std::optional<std::string> text;
-    std::string error;
-};
-
-FileText readFile(const std::string& path) {
-    FileText result;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        result.error = "cannot open '" + path + "': " + std::strerror(errno);
-        return result;
+// A problem with an input file, on one line: the file's own problems name
+// the file, the others also say where in it.
+std::string inputFileError(const std::string& name, const InputFileError& error) {
+    switch (error.problem) {
+    case InputFileProblem::CannotOpen:
+        return "cannot open '" + name + "': " + error.detail;
+    case InputFileProblem::CannotRead:
+        return "cannot read '" + name + "': " + error.detail;
+    default:
+        return name + ": " + describe(error);
     }
-    std::string text;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    if (std::ferror(file))
-        result.error = "cannot read '" + path + "': " + std::strerror(errno);
-    else
-        result.text = std::move(text);
-    std::fclose(file);
-    return result;
 }
 
 } // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
-    CommandLineResult result;
     CommandLine commandLine;
-    bool optionsEnded = false;
-    const auto fail = [&result](std::string error) {
-        result.error = std::move(error);
+    CLI::App app;
+    app.set_help_flag("-h,--help");
+    app.set_version_flag("--version", std::string(kProgram));
+    std::string format;
+    app.add_option("--format", format)
+        ->type_name("FORMAT")
+        ->check(formatName())
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string file;
+    app.add_option("file", file);
+
+    // CLI11 takes the arguments last to first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    CommandLineResult result;
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        commandLine.action = CommandLine::Action::Help;
+    } catch (const CLI::CallForVersion&) {
+        commandLine.action = CommandLine::Action::Version;
+    } catch (const CLI::ParseError& error) {
+        result.error = error.what();
         return result;
-    };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
-        if (!isOption) {
-            if (commandLine.file)
-                return fail("more than one input file ('" + *commandLine.file + "', '" + argument +
-                            "')");
-            commandLine.file = argument;
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            commandLine.action = CommandLine::Action::Help;
-            result.commandLine = commandLine;
-            return result;
-        } else if (argument == "--version") {
-            commandLine.action = CommandLine::Action::Version;
-            result.commandLine = commandLine;
-            return result;
-        } else if (argument == "--format" || argument.rfind("--format=", 0) == 0) {
-            std::string name;
-            if (argument == "--format") {
-                if (i + 1 == arguments.size())
-                    return fail("--format needs a value: table, csv or json");
-                name = arguments[++i];
-            } else {
-                name = argument.substr(std::string_view("--format=").size());
-            }
-            const auto format = formatNamed(name);
-            if (!format)
-                return fail("unknown format '" + name + "' (expected table, csv or json)");
-            commandLine.format = *format;
-        } else {
-            return fail("unknown option '" + argument + "'");
-        }
     }
+    if (commandLine.action == CommandLine::Action::Run && app.count("file") > 0)
+        commandLine.file = file;
+    if (app.count("--format") > 0)
+        commandLine.format = kFormats.at(format);
     result.commandLine = commandLine;
     return result;
 }
@@ -167,38 +146,36 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     BoxTexts boxes = startupTexts();
     if (commandLine.file) {
         std::string name = *commandLine.file;
-        std::string text;
+        InputFileResult input;
         if (name == "-") {
             name = "<stdin>";
-            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const std::string text{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
             if (in.bad()) {
                 err << kProgram << ": cannot read standard input\n";
                 return kExitUsage;
             }
+            input = readInputFile(text);
         } else {
-            FileText file = readFile(name);
-            if (!file.text) {
-                err << kProgram << ": " << file.error << '\n';
-                return kExitUsage;
-            }
-            text = std::move(*file.text);
+            input = loadInputFile(name);
         }
-        InputReadResult input = readInputJson(text);
         if (!input.boxes) {
-            err << kProgram << ": " << name << ": " << input.error << '\n';
+            err << kProgram << ": " << inputFileError(name, input.error) << '\n';
             return kExitUsage;
         }
         boxes = std::move(*input.boxes);
     }
 
-    const RunReport report = runSettlement(boxes, &err);
-    writeReport(out, report, commandLine.format);
+    const HeadlessRun run = runHeadless(boxes, [&err](std::string_view text) {
+        err << "错误: " << text << '\n' << std::flush;
+    });
+    writeRun(out, run, commandLine.format);
     out.flush();
     if (!out) {
         err << kProgram << ": cannot write the output\n";
         return kExitUsage;
     }
-    return report.refused ? kExitRefused : kExitCompleted;
+    return run.refused ? kExitRefused : kExitCompleted;
 }
 
 } // namespace settlement::cli

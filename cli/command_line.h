@@ -3,8 +3,8 @@
 //   settlement-cli [--format table|csv|json] [FILE]
 //   settlement-cli --help | --version
 //
-// FILE is a UTF-8 JSON input file (see json_input.h), "-" reads standard
-// input, no FILE computes the worked example of the input window.
+// FILE is a UTF-8 JSON input file (see presentation/input_file.h), "-" reads
+// standard input, no FILE computes the worked example of the input window.
 #pragma once
 
 #include "cli/output_formats.h"
@@ -33,9 +33,9 @@ struct CommandLineResult {
     std::string error; // one line, when the arguments make no sense
 };
 
-// The arguments after the program name. "--help" and "--version" stop the
-// reading at once; "--format" takes "table", "csv" or "json" as the next
-// argument or after "="; "--" ends the options.
+// The arguments after the program name, read with CLI11. "--help" and
+// "--version" win over everything else; "--format" takes "table", "csv" or
+// "json" as the next argument or after "="; "--" ends the options.
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText();

@@ -1,6 +1,8 @@
 #include "cli/output_formats.h"
 
-#include "cli/utf8.h"
+#include "presentation/utf8.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -19,8 +21,20 @@ std::vector<std::string> headerTexts() {
 }
 
 // The points 0 to N the run has: N as the run counted it, within the table.
-int lastPoint(const RunReport& report) {
-    return std::clamp<int>(report.records.sublayerTotal, 0, kMaxSublayers);
+int lastPoint(const HeadlessRun& run) {
+    return std::clamp<int>(run.records.sublayerTotal, 0, kMaxSublayers);
+}
+
+// JSON whose numbers are 32-bit floats, written as the shortest decimals that
+// read back as the same float (a double would show 162.4f as
+// 162.39999389648438); keys in the order they are set.
+using OutputJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                        std::int64_t, std::uint64_t, float>;
+
+// Two blanks of indent; text that is not UTF-8 (no message has any) would be
+// written with U+FFFD rather than stop the output.
+std::string dumped(const OutputJson& json) {
+    return json.dump(2, ' ', false, OutputJson::error_handler_t::replace) + "\n";
 }
 
 } // namespace
@@ -74,66 +88,20 @@ std::string csvField(std::string_view text) {
 }
 
 std::string jsonNumber(Stored value) {
-    if (!std::isfinite(value))
-        return "null";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return OutputJson(value).dump();
 }
 
-std::string jsonString(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        const auto codePoint = utf8::decode(text, pos);
-        if (!codePoint) {
-            out += "\\ufffd";
-            ++pos;
-            continue;
-        }
-        switch (*codePoint) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (*codePoint < 0x20) {
-                out += "\\u00";
-                out.push_back(kHex[*codePoint >> 4]);
-                out.push_back(kHex[*codePoint & 0xF]);
-            } else {
-                out.append(text.substr(start, pos - start));
-            }
-        }
-    }
-    out.push_back('"');
-    return out;
-}
-
-void writeTable(std::ostream& out, const RunReport& report) {
-    if (report.refused)
+void writeTable(std::ostream& out, const HeadlessRun& run) {
+    if (run.refused)
         return;
     std::vector<std::vector<std::string>> lines{headerTexts()};
-    for (const RowTexts& row : report.rows)
+    for (const RowTexts& row : run.rows)
         lines.emplace_back(row.begin(), row.end());
-    out << alignedTable(lines) << '\n' << kTotalLabel << "  " << report.totalText << '\n';
+    out << alignedTable(lines) << '\n' << kTotalLabel << "  " << run.totalText << '\n';
 }
 
-void writeCsv(std::ostream& out, const RunReport& report) {
-    if (report.refused)
+void writeCsv(std::ostream& out, const HeadlessRun& run) {
+    if (run.refused)
         return;
     const auto writeLine = [&out](const auto& fields) {
         bool first = true;
@@ -146,11 +114,11 @@ void writeCsv(std::ostream& out, const RunReport& report) {
         out << "\r\n";
     };
     writeLine(headerTexts());
-    for (const RowTexts& row : report.rows)
+    for (const RowTexts& row : run.rows)
         writeLine(row);
     RowTexts total;
     total[0] = kTotalLabel;
-    total[1] = report.totalText;
+    total[1] = run.totalText;
     writeLine(total);
 }
 
@@ -159,82 +127,55 @@ void writeCsv(std::ostream& out, const RunReport& report) {
 //   "refused"         null, or the refusal text (then nothing else follows)
 //   "basePressure", "netPressure"
 //   "sublayerCounts"  the six counts of the slots below the base
-//   "points"          points 0 to N: point 0 with boundaryDepth,
-//                     selfWeightStress and additionalStress; points 1 to N
-//                     also with the values of the sublayer above them
+//   "points"          points 0 to N, each with the values of its result
+//                     columns under the columns' keys: point 0 with
+//                     boundaryDepth, selfWeightStress and additionalStress
 //   "totalSettlement" the 32-bit running sum, before display rounding
 //   "totalText"       what the total box shows
 //   "rows"            the twelve texts of every results-window row, point 0 first
-void writeJson(std::ostream& out, const RunReport& report) {
-    const auto join = [](const auto& items, const auto& format) {
-        std::string text;
-        for (const auto& item : items) {
-            if (!text.empty())
-                text += ", ";
-            text += format(item);
-        }
-        return text;
-    };
-    const auto quote = [](const std::string& text) { return jsonString(text); };
-
-    out << "{\n  \"messages\": [" << join(report.messages, quote) << "],\n";
-    if (report.refused) {
-        out << "  \"refused\": " << jsonString(report.refusal) << "\n}\n";
+void writeJson(std::ostream& out, const HeadlessRun& run) {
+    OutputJson json;
+    json["messages"] = run.messages;
+    if (run.refused) {
+        json["refused"] = run.refusal;
+        out << dumped(json);
         return;
     }
-    const CalcRecords& records = report.records;
-    out << "  \"refused\": null,\n";
-    out << "  \"basePressure\": " << jsonNumber(records.basePressure) << ",\n";
-    out << "  \"netPressure\": " << jsonNumber(records.netPressure) << ",\n";
-    out << "  \"sublayerCounts\": [";
+    const CalcRecords& records = run.records;
+    json["refused"] = nullptr;
+    json["basePressure"] = records.basePressure;
+    json["netPressure"] = records.netPressure;
+    OutputJson counts = OutputJson::array();
     for (int slot = 1; slot <= kSlots; ++slot)
-        out << (slot > 1 ? ", " : "") << records.sublayerCount[slot];
-    out << "],\n  \"points\": [\n";
-    const int last = lastPoint(report);
-    for (int j = 0; j <= last; ++j) {
-        const BoundaryPoint& point = records.table.points[j];
-        const auto field = [&out](std::string_view key, Stored value) {
-            out << ", \"" << key << "\": " << jsonNumber(value);
-        };
-        out << "    {\"boundaryDepth\": " << jsonNumber(point.boundaryDepth);
-        if (j == 0) {
-            field("selfWeightStress", point.selfWeightStress);
-            field("additionalStress", point.additionalStress);
-        } else {
-            const Sublayer& sublayer = records.table.sublayers[j];
-            field("sublayerThickness", sublayer.sublayerThickness);
-            field("selfWeightStress", point.selfWeightStress);
-            field("additionalStress", point.additionalStress);
-            field("stressCoefficient", point.stressCoefficient);
-            field("meanSelfWeightStress", sublayer.meanSelfWeightStress);
-            field("meanAdditionalStress", sublayer.meanAdditionalStress);
-            field("meanStressSum", sublayer.meanStressSum);
-            field("e1", sublayer.e1);
-            field("e2", sublayer.e2);
-            field("sublayerSettlement", sublayer.sublayerSettlement);
+        counts.push_back(records.sublayerCount[slot]);
+    json["sublayerCounts"] = std::move(counts);
+    OutputJson points = OutputJson::array();
+    for (int j = 0; j <= lastPoint(run); ++j) {
+        const PointRow row = pointRow(records, j);
+        OutputJson point = OutputJson::object();
+        for (const ResultColumn& column : kResultTableColumns) {
+            if (column.value && (j > 0 || column.keptAtBase))
+                point[std::string(column.key)] = row.*column.value;
         }
-        out << (j < last ? "},\n" : "}\n");
+        points.push_back(std::move(point));
     }
-    out << "  ],\n";
-    out << "  \"totalSettlement\": " << jsonNumber(report.totalSettlement) << ",\n";
-    out << "  \"totalText\": " << jsonString(report.totalText) << ",\n";
-    out << "  \"rows\": [\n";
-    for (std::size_t i = 0; i < report.rows.size(); ++i)
-        out << "    [" << join(report.rows[i], quote)
-            << (i + 1 < report.rows.size() ? "],\n" : "]\n");
-    out << "  ]\n}\n";
+    json["points"] = std::move(points);
+    json["totalSettlement"] = run.totalSettlement;
+    json["totalText"] = run.totalText;
+    json["rows"] = run.rows;
+    out << dumped(json);
 }
 
-void writeReport(std::ostream& out, const RunReport& report, OutputFormat format) {
+void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format) {
     switch (format) {
     case OutputFormat::Table:
-        writeTable(out, report);
+        writeTable(out, run);
         return;
     case OutputFormat::Csv:
-        writeCsv(out, report);
+        writeCsv(out, run);
         return;
     case OutputFormat::Json:
-        writeJson(out, report);
+        writeJson(out, run);
         return;
     }
 }

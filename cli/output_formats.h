@@ -2,7 +2,7 @@
 // terminal, CSV (RFC 4180) or one JSON object with every figure of the run.
 #pragma once
 
-#include "cli/cli_front_end.h"
+#include "presentation/headless_run.h"
 
 #include <iosfwd>
 #include <string>
@@ -16,16 +16,16 @@ enum class OutputFormat { Table, Csv, Json };
 // Writes a run in the given format. A refused run gives nothing in the
 // table and CSV formats (its message is on standard error) and, in JSON, an
 // object with only "messages" and "refused".
-void writeReport(std::ostream& out, const RunReport& report, OutputFormat format);
+void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format);
 
 // The result table with its Chinese headers, columns lined up in terminal
 // cells (a 汉字 takes two), then the total line.
-void writeTable(std::ostream& out, const RunReport& report);
+void writeTable(std::ostream& out, const HeadlessRun& run);
 // Header row, the rows of points 0 to N and a last line with the total; every
 // line has twelve fields and ends with CRLF.
-void writeCsv(std::ostream& out, const RunReport& report);
+void writeCsv(std::ostream& out, const HeadlessRun& run);
 // One JSON object; see writeJson in output_formats.cpp for the keys.
-void writeJson(std::ostream& out, const RunReport& report);
+void writeJson(std::ostream& out, const HeadlessRun& run);
 
 // Lines of cells, each column padded to its widest cell in terminal cells,
 // columns two blanks apart, a rule of '-' under the first line, no blanks at
@@ -36,13 +36,9 @@ std::string alignedTable(const std::vector<std::vector<std::string>>& lines);
 // double quote, CR or LF.
 std::string csvField(std::string_view text);
 
-// A 32-bit value as a JSON number: the shortest decimal that reads back as the
-// same float ("162.4", "17.392384", "1e-07"). Infinities and NaN, which JSON
-// cannot write as numbers, give null.
+// A 32-bit value as a JSON number: a short decimal that reads back as exactly
+// the same float ("162.4", "17.392384", "1e-07"). Infinities and NaN, which
+// JSON cannot write as numbers, give null.
 std::string jsonNumber(Stored value);
-
-// A JSON string literal of UTF-8 text; a byte that is not valid UTF-8 becomes
-// U+FFFD.
-std::string jsonString(std::string_view text);
 
 } // namespace settlement::cli

@@ -2,8 +2,8 @@
 
 #include "calc/records.h"
 #include "fuzz/fuzz_check.h"
-#include "ui/number_patterns.h"
-#include "ui/result_rows.h"
+#include "presentation/number_patterns.h"
+#include "presentation/result_columns.h"
 
 #include <cstring>
 #include <string>

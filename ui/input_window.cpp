@@ -1,10 +1,10 @@
 #include "ui/input_window.h"
 
+#include "presentation/startup_texts.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
 #include "ui/form_frame.h"
 #include "ui/soil_table_frame.h"
-#include "ui/startup_texts.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -26,25 +26,29 @@ constexpr int kBoxHeight = 375;
 // The text box N holds when the window opens: the worked example.
 QString startupText(int box) {
     static const BoxTexts texts = startupTexts();
-    return QString::fromStdString(texts.at(static_cast<std::size_t>(box - 1)));
+    return QString::fromStdString(texts.at(boxIndex(box)));
 }
 
-// The boxes of each soil layer: thickness, unit weight, void ratios at 0,
-// 50, 100, 200, 300 and 400 kPa.
-struct LayerBoxes {
-    int thickness;
-    int unitWeight;
-    int firstVoidRatio; // the other five follow in numeric order
-    int unitWeightWidth;
+// Where the boxes of the basic data and of the base dimensions stand: the top
+// of each row in the window, twips.
+struct BasicRow {
+    Stored SettlementInput::*field;
+    int top;
 };
-constexpr std::array<LayerBoxes, 5> kLayerBoxes = {{
-    {5, 8, 11, 1065},
-    {6, 9, 17, 1065},
-    {7, 10, 23, 1065},
-    {30, 31, 32, 1020},
-    {38, 39, 40, 1020},
+constexpr std::array<BasicRow, 3> kBasicDataRows{{
+    {&SettlementInput::load, 840},
+    {&SettlementInput::baseDepth, 1320},
+    {&SettlementInput::waterTableDepth, 1800},
 }};
+constexpr std::array<BasicRow, 2> kFoundationRows{{
+    {&SettlementInput::baseLength, 720},
+    {&SettlementInput::baseWidth, 1320},
+}};
+
+// Widths of the boxes in the soil table, twips; the unit-weight boxes of
+// layers 4 and 5 are narrower than the others.
 constexpr int kThicknessWidth = 1020;
+constexpr std::array<int, kInputLayers> kUnitWeightWidths = {1065, 1065, 1065, 1020, 1020};
 constexpr int kVoidRatioWidth = 900;
 
 const QString kNotes = QStringLiteral(
@@ -82,7 +86,7 @@ InputWindow::InputWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QLineEdit* InputWindow::box(int number) const {
-    return boxes_.at(static_cast<std::size_t>(number - 1));
+    return boxes_.at(boxIndex(number));
 }
 
 QString InputWindow::boxText(int number) const {
@@ -104,22 +108,10 @@ void InputWindow::buildBasicDataFrame() {
     constexpr int left = 360;
     constexpr int top = 480;
     auto* frame = new FormFrame(QStringLiteral("基本数据"), this, left, top, 3615, 1935);
-    struct Row {
-        int box;
-        const char16_t* label;
-        int top; // in the window
-    };
-    constexpr std::array<Row, 3> rows = {{
-        {1, u"荷载(kN)", 840},
-        {2, u"基础埋深(m)", 1320},
-        {29, u"地下水位线(m)", 1800},
-    }};
-    for (const Row& row : rows) {
-        makeLabel(frame, QString::fromUtf16(row.label), 600 - left, row.top - top, 1800,
-                  kBoxHeight);
-        boxes_[row.box - 1] =
-            makeBox(frame, QStringLiteral("Text%1").arg(row.box), startupText(row.box), 2520 - left,
-                    row.top - top, kBoxWidth, kBoxHeight);
+    for (const BasicRow& row : kBasicDataRows) {
+        const BasicBox& basic = basicBox(row.field);
+        makeLabel(frame, toQString(basic.label), 600 - left, row.top - top, 1800, kBoxHeight);
+        placeBox(frame, basic.number, 2520 - left, row.top - top, kBoxWidth);
     }
 }
 
@@ -127,12 +119,16 @@ void InputWindow::buildFoundationFrame() {
     constexpr int left = 4440;
     constexpr int top = 480;
     auto* frame = new FormFrame(QStringLiteral("基础底面尺寸"), this, left, top, 2655, 1335);
-    makeLabel(frame, QStringLiteral("长 l(m)"), 240, 720 - top, 1200, kBoxHeight);
-    boxes_[2] = makeBox(frame, QStringLiteral("Text3"), startupText(3), 5880 - left, 720 - top,
-                        kBoxWidth, kBoxHeight);
-    makeLabel(frame, QStringLiteral("宽 b(m)"), 240, 1320 - top, 1200, kBoxHeight);
-    boxes_[3] = makeBox(frame, QStringLiteral("Text4"), startupText(4), 5880 - left, 1320 - top,
-                        kBoxWidth, kBoxHeight);
+    for (const BasicRow& row : kFoundationRows) {
+        const BasicBox& basic = basicBox(row.field);
+        makeLabel(frame, toQString(basic.label), 240, row.top - top, 1200, kBoxHeight);
+        placeBox(frame, basic.number, 5880 - left, row.top - top, kBoxWidth);
+    }
+}
+
+void InputWindow::placeBox(QWidget* parent, int number, int left, int top, int width) {
+    boxes_[boxIndex(number)] = makeBox(parent, QStringLiteral("Text%1").arg(number),
+                                       startupText(number), left, top, width, kBoxHeight);
 }
 
 void InputWindow::buildNotesFrame() {
@@ -148,14 +144,13 @@ void InputWindow::buildSoilTable() {
     for (std::size_t layer = 0; layer < kLayerBoxes.size(); ++layer) {
         const LayerBoxes& boxes = kLayerBoxes[layer];
         const int top = SoilTableFrame::kRowTops[layer];
-        auto place = [&](int number, int left, int width) {
-            boxes_[number - 1] = makeBox(frame, QStringLiteral("Text%1").arg(number),
-                                         startupText(number), left, top, width, kBoxHeight);
-        };
-        place(boxes.thickness, SoilTableFrame::kThicknessLeft, kThicknessWidth);
-        place(boxes.unitWeight, SoilTableFrame::kUnitWeightLeft, boxes.unitWeightWidth);
-        for (int i = 0; i < 6; ++i)
-            place(boxes.firstVoidRatio + i, SoilTableFrame::kVoidRatioLefts[i], kVoidRatioWidth);
+        placeBox(frame, boxes.thickness, SoilTableFrame::kThicknessLeft, top, kThicknessWidth);
+        placeBox(frame, boxes.unitWeight, SoilTableFrame::kUnitWeightLeft, top,
+                 kUnitWeightWidths[layer]);
+        for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+            placeBox(frame, boxes.firstVoidRatio + i,
+                     SoilTableFrame::kVoidRatioLefts[static_cast<std::size_t>(i)], top,
+                     kVoidRatioWidth);
     }
 }
 
@@ -191,7 +186,7 @@ void InputWindow::setTabOrder() {
     order.push_back(box(7));
     order.push_back(clear_);
     order.push_back(exit_);
-    for (int number = 30; number <= kBoxes; ++number)
+    for (int number = 30; number <= kInputBoxes; ++number)
         order.push_back(box(number));
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

@@ -4,6 +4,8 @@
 // is the window's own business.
 #pragma once
 
+#include "calc/input_boxes.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -18,11 +20,9 @@ class InputWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kBoxes = 45;
-
     explicit InputWindow(QWidget* parent = nullptr);
 
-    // Box TextN, N = 1 to 45.
+    // Box TextN, N = 1 to 45 (calc/input_boxes.h says which is which).
     QLineEdit* box(int number) const;
     QString boxText(int number) const;
 
@@ -44,10 +44,12 @@ private:
     void buildFoundationFrame();
     void buildNotesFrame();
     void buildSoilTable();
+    // Makes box TextN, with its start-up text, at the given place in parent.
+    void placeBox(QWidget* parent, int number, int left, int top, int width);
     void buildCreditAndButtons();
     void setTabOrder();
 
-    std::array<QLineEdit*, kBoxes> boxes_{};
+    std::array<QLineEdit*, kInputBoxes> boxes_{};
     QPushButton* compute_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* exit_ = nullptr;

@@ -1,10 +1,10 @@
 #include "ui/qt_front_end.h"
 
+#include "presentation/number_patterns.h"
+#include "presentation/result_columns.h"
 #include "ui/form_controls.h"
 #include "ui/input_window.h"
 #include "ui/message_box.h"
-#include "ui/number_patterns.h"
-#include "ui/result_rows.h"
 #include "ui/results_window.h"
 #include "ui/stress_diagram_window.h"
 

@@ -6,7 +6,7 @@
 
 #include "calc/compute_settlement.h"
 #include "calc/frontend.h"
-#include "ui/stress_diagram_model.h"
+#include "presentation/stress_diagram_model.h"
 
 #include <QObject>
 

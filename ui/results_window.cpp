@@ -1,8 +1,8 @@
 #include "ui/results_window.h"
 
+#include "presentation/copied_table.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
-#include "ui/table_text.h"
 #include "ui/twips.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 // ("应力分布图").
 #pragma once
 
-#include "ui/result_rows.h"
+#include "presentation/result_columns.h"
 
 #include <QString>
 #include <QWidget>

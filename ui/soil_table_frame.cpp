@@ -1,5 +1,6 @@
 #include "ui/soil_table_frame.h"
 
+#include "calc/input_boxes.h"
 #include "ui/form_controls.h"
 #include "ui/twips.h"
 
@@ -39,30 +40,24 @@ SoilTableFrame::SoilTableFrame(QWidget* parent)
     const int headerBottom = kRowLines[0];
     const int voidRatioLeft = kFullColumnLines[2];
     centredLabel(this, QStringLiteral("土层"), 0, kHeaderTop, kFullColumnLines[0], headerBottom);
-    centredLabel(this, QStringLiteral("土层厚度(m)"), kFullColumnLines[0], kHeaderTop,
+    centredLabel(this, toQString(kThicknessLabel), kFullColumnLines[0], kHeaderTop,
                  kFullColumnLines[1], headerBottom);
-    centredLabel(this, QStringLiteral("重度γ(kN/m3)"), kFullColumnLines[1], kHeaderTop,
+    centredLabel(this, toQString(kUnitWeightLabel), kFullColumnLines[1], kHeaderTop,
                  kFullColumnLines[2], headerBottom);
-    centredLabel(this, QStringLiteral("孔隙比"), voidRatioLeft, kHeaderTop, kWidth,
+    centredLabel(this, toQString(kVoidRatioLabel), voidRatioLeft, kHeaderTop, kWidth,
                  kHeaderBandLines[0]);
     centredLabel(this, QStringLiteral("压力(kPa)"), voidRatioLeft, kHeaderBandLines[0], kWidth,
                  kHeaderBandLines[1]);
-    const std::array<QString, 6> pressures = {QStringLiteral("0"),   QStringLiteral("50"),
-                                              QStringLiteral("100"), QStringLiteral("200"),
-                                              QStringLiteral("300"), QStringLiteral("400")};
     int columnLeft = voidRatioLeft;
-    for (std::size_t i = 0; i < pressures.size(); ++i) {
+    for (std::size_t i = 0; i < kPressureLabels.size(); ++i) {
         const int columnRight = i < kPressureColumnLines.size() ? kPressureColumnLines[i] : kWidth;
-        centredLabel(this, pressures[i], columnLeft, kHeaderBandLines[1], columnRight,
-                     headerBottom);
+        centredLabel(this, toQString(kPressureLabels[i]), columnLeft, kHeaderBandLines[1],
+                     columnRight, headerBottom);
         columnLeft = columnRight;
     }
 
-    const std::array<QString, 5> rowNames = {QStringLiteral("第一层"), QStringLiteral("第二层"),
-                                             QStringLiteral("第三层"), QStringLiteral("第四层"),
-                                             QStringLiteral("第五层")};
-    for (std::size_t i = 0; i < rowNames.size(); ++i)
-        makeLabel(this, rowNames[i], kRowLabelLeft, kRowTops[i],
+    for (std::size_t i = 0; i < kLayerNames.size(); ++i)
+        makeLabel(this, toQString(kLayerNames[i]), kRowLabelLeft, kRowTops[i],
                   kFullColumnLines[0] - kRowLabelLeft, 375);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/stress_diagram_painter.h"
 
+#include "presentation/number_patterns.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
-#include "ui/number_patterns.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

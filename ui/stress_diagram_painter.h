@@ -7,7 +7,7 @@
 // settlement accumulated from the bottom up.
 #pragma once
 
-#include "ui/stress_diagram_model.h"
+#include "presentation/stress_diagram_model.h"
 
 #include <QColor>
 #include <QFont>

@@ -4,7 +4,7 @@
 // Ctrl+C put its picture on the clipboard.
 #pragma once
 
-#include "ui/stress_diagram_model.h"
+#include "presentation/stress_diagram_model.h"
 
 #include <QImage>
 #include <QWidget>

@@ -127,12 +127,10 @@ TEST(ComputeSettlement, RefusesWhatTheMethodCannotComputeBeforeShowingAnything) 
         {"infinite void ratio", {{45, "-1e999"}}, reasonNotFinite(45)},
         {"100 sublayers", {{38, "66.4"}}, std::string(reasonTooManySublayers())},
         {"count overflowing 32 bits", {{38, "3e30"}}, std::string(reasonTooManySublayers())},
-        {"boundary at depth 0 (negative thicknesses)",
-         {{29, "-1"}, {2, "0.4"}, {5, "2"}, {6, "-1.6"}, {7, "-0.8"}, {30, "0.8"}, {38, "-2"}},
-         reasonZeroDepth(3)},
         {"infinite base pressure",
          {{1, "3e38"}, {3, "0.001"}, {4, "0.02"}},
          std::string(reasonPressure())},
+        {"width whose whole-centimetre count overflows", {{4, "1e9"}}, reasonWidthTooLarge()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,6 +144,42 @@ TEST(ComputeSettlement, RefusesWhatTheMethodCannotComputeBeforeShowingAnything) 
         const std::string text = "请检查数据\n" + c.reason;
         EXPECT_EQ(run.refusal, text);
         EXPECT_EQ(frontEnd.events, std::vector<std::string>{"message:" + text});
+    }
+}
+
+TEST(ComputeSettlement, BaseWarningComesBeforeARefusalThatFollowsIt) {
+    // The base is placed (and found at or below the bottom of the profile)
+    // before the sublayers are counted: the user sees the warning, then the
+    // refusal, each over the input window, and no results.
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, std::string>> boxes;
+        std::string reason;
+    } cases[] = {
+        {"a 20 m layer under 1e9 m of soil, then too many sublayers for a 0.4 m base",
+         {{29, "5"},
+          {5, "10"},
+          {6, "1e9"},
+          {7, "0"},
+          {30, "0"},
+          {38, "20"},
+          {2, "1e9"},
+          {4, "0.4"}},
+         std::string(reasonTooManySublayers())},
+        {"a boundary at depth 0 (negative thicknesses)",
+         {{29, "-1"}, {2, "0.4"}, {5, "2"}, {6, "-1.6"}, {7, "-0.8"}, {30, "0.8"}, {38, "-2"}},
+         reasonZeroDepth(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingFrontEnd frontEnd;
+        for (const auto& [box, text] : c.boxes)
+            frontEnd.box(box) = text;
+        const RunResult run = frontEnd.compute();
+        EXPECT_EQ(run.status, RunStatus::Refused);
+        const std::string refusal = "请检查数据\n" + c.reason;
+        EXPECT_EQ(frontEnd.events,
+                  (std::vector<std::string>{"message:请检查数据", "message:" + refusal}));
     }
 }
 

@@ -99,11 +99,16 @@ TEST(DivideIntoSublayers, NinetyNineFitAHundredDoNot) {
     CalcRecords together = profile(1, {20, 20.4f}); // 50 + 51
     EXPECT_EQ(divideIntoSublayers(together), DivisionResult::TooManySublayers);
 
-    // Thicknesses whose centimetres overflow a 32-bit count.
+    // Thicknesses whose centimetres overflow a 32-bit count: far too many
+    // sublayers, unless the base is wide enough to need few of them.
     CalcRecords huge = profile(1, {3e7f});
     EXPECT_EQ(divideIntoSublayers(huge), DivisionResult::TooManySublayers);
+    CalcRecords hugeUnderWideBase = profile(1e7f, {1e8f}); // 25 sublayers of 4e6 m
+    EXPECT_EQ(divideIntoSublayers(hugeUnderWideBase), DivisionResult::ThicknessTooLarge);
+    // A width whose 40 b overflows the count is too wide, not too narrow.
     CalcRecords wide = profile(1e9f, {1});
-    EXPECT_EQ(divideIntoSublayers(wide), DivisionResult::TooManySublayers);
+    EXPECT_EQ(divideIntoSublayers(wide), DivisionResult::WidthTooLarge);
+    EXPECT_EQ(wide.sublayerTotal, 0);
 }
 
 TEST(DivideIntoSublayers, RoundedNominalNeverLeavesAnEmptyLastSublayer) {

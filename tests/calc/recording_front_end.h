@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calc/compute_settlement.h"
-#include "ui/startup_texts.h"
+#include "presentation/startup_texts.h"
 
 #include <array>
 #include <string>

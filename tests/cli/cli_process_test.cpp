@@ -102,7 +102,7 @@ TEST(CliProcess, ExitStatusAndStreams) {
          1,
          "",
          "settlement-cli: <stdin>: line 1, column 10: load: expected a string or a number"},
-        {{"--format", "yaml"}, "", 1, "", "settlement-cli: unknown format 'yaml'"},
+        {{"--format", "yaml"}, "", 1, "", "settlement-cli: --format: unknown format 'yaml'"},
         {{"--version"}, "", 0, "settlement-cli 1.0.0\n", ""},
     };
     for (const auto& c : cases) {

@@ -3,7 +3,7 @@
 #include "cli/command_line.h"
 
 #include "calc/messages.h"
-#include "cli/json_reader.h"
+#include "presentation/json_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,8 @@ TEST(CommandLine, ExitStatusAndWhatGoesWhere) {
          "{\"load\": 640",
          1,
          "",
-         "settlement-cli: <stdin>: line 1, column 13: expected ',' or '}' after an object "
-         "member, found end of input\n"},
+         "settlement-cli: <stdin>: line 1, column 13: syntax error while parsing object - "
+         "unexpected end of input; expected '}'\n"},
         {{"/nonexistent/in.json"},
          "",
          1,
@@ -104,18 +104,22 @@ TEST(CommandLine, ExitStatusAndWhatGoesWhere) {
          "",
          1,
          "",
-         "settlement-cli: --format needs a value: table, csv or json" + moreHelp},
+         "settlement-cli: --format: 1 required FORMAT:table|csv|json missing" + moreHelp},
         {{"--format", "xml"},
          "",
          1,
          "",
-         "settlement-cli: unknown format 'xml' (expected table, csv or json)" + moreHelp},
-        {{"--verbose"}, "", 1, "", "settlement-cli: unknown option '--verbose'" + moreHelp},
+         "settlement-cli: --format: unknown format 'xml' (expected table, csv or json)" + moreHelp},
+        {{"--verbose"},
+         "",
+         1,
+         "",
+         "settlement-cli: The following argument was not expected: --verbose" + moreHelp},
         {{"a.json", "b.json"},
          "",
          1,
          "",
-         "settlement-cli: more than one input file ('a.json', 'b.json')" + moreHelp},
+         "settlement-cli: The following argument was not expected: b.json" + moreHelp},
         // Help and version.
         {{"--version"}, "", 0, "settlement-cli 1.0.0\n", ""},
         {{"--help"},

@@ -1,7 +1,7 @@
 // The table, CSV and JSON forms of a run, and their pieces.
 #include "cli/output_formats.h"
 
-#include "cli/utf8.h"
+#include "presentation/json_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +12,6 @@
 
 namespace settlement::cli {
 namespace {
-
-TEST(OutputFormats, DisplayWidthCountsCjkAsTwoCells) {
-    const struct {
-        std::string text;
-        int width;
-    } cases[] = {
-        {"", 0},
-        {"0.633", 5},
-        {"序号", 4},
-        {"分层沉降量 (cm)", 15},
-        {"－1", 3},              // full-width minus
-        {"∞", 1},                // ambiguous width: one cell
-        {"e\u0301", 1},          // combining accent
-        {"\xF0\xA0\x80\x80", 2}, // U+20000, beyond the BMP
-        {"a\xFF\xE6", 3},        // bytes that are not UTF-8: one cell each
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(utf8::displayWidth(c.text), c.width) << c.text;
-}
 
 TEST(OutputFormats, TableColumnsLineUpInTerminalCells) {
     // Headers wider and narrower than their cells, an empty cell inside a
@@ -46,8 +27,8 @@ TEST(OutputFormats, TableColumnsLineUpInTerminalCells) {
               "汉字汉字汉字  －1      ∞            e\n");
 }
 
-RunReport completedReport() {
-    RunReport report;
+HeadlessRun completedReport() {
+    HeadlessRun report;
     report.rows.push_back(baseRowTexts({21.6f, 1234.5f}));
     PointRow row;
     row.index = 1;
@@ -101,8 +82,8 @@ TEST(OutputFormats, JsonNumbersAreShortestFloatsAndNonFiniteIsNull) {
         float value;
         std::string json;
     } cases[] = {
-        {0.0f, "0"},
-        {-0.0f, "-0"},
+        {0.0f, "0.0"},
+        {-0.0f, "-0.0"},
         {162.4f, "162.4"},
         {17.3923836f, "17.392384"},
         {21.600006f, "21.600006"},
@@ -122,25 +103,35 @@ TEST(OutputFormats, JsonNumbersAreShortestFloatsAndNonFiniteIsNull) {
 }
 
 TEST(OutputFormats, JsonStringsEscapeControlsAndKeepUtf8) {
-    EXPECT_EQ(jsonString("请检查数据\n基础底面长 l(m)须大于0。"),
-              "\"请检查数据\\n基础底面长 l(m)须大于0。\"");
-    EXPECT_EQ(jsonString("\"\\\t\r\x01\x1f/"), "\"\\\"\\\\\\t\\r\\u0001\\u001f/\"");
-    EXPECT_EQ(jsonString("a\xFF"
-                         "b\xE6\x96"),
-              "\"a\\ufffdb\\ufffd\\ufffd\"");
+    HeadlessRun run;
+    run.refused = true;
+    run.refusal = "请检查数据\n基础底面长 l(m)须大于0。";
+    run.messages = {"\"\\\t\r\x01\x1f/", "a\xFF"
+                                         "b"};
+    std::ostringstream out;
+    writeJson(out, run);
+    EXPECT_NE(out.str().find("\"请检查数据\\n基础底面长 l(m)须大于0。\""), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("\"\\\"\\\\\\t\\r\\u0001\\u001f/\""), std::string::npos) << out.str();
+    // A byte that is not UTF-8 becomes U+FFFD.
+    const JsonReadResult json = readJson(out.str());
+    ASSERT_TRUE(json.value) << json.error;
+    EXPECT_EQ(json.value->members.at(0).value.items.at(1).text, "a\uFFFDb");
 }
 
 TEST(OutputFormats, RefusedRunPrintsOnlyTheRefusalInJsonAndNothingElsewhere) {
-    RunReport report;
+    HeadlessRun report;
     report.refused = true;
     report.refusal = "请检查数据\n理由";
     report.messages = {"请检查数据\n理由"};
     std::ostringstream json, table, csv;
-    writeReport(json, report, OutputFormat::Json);
-    writeReport(table, report, OutputFormat::Table);
-    writeReport(csv, report, OutputFormat::Csv);
+    writeRun(json, report, OutputFormat::Json);
+    writeRun(table, report, OutputFormat::Table);
+    writeRun(csv, report, OutputFormat::Csv);
     EXPECT_EQ(json.str(), "{\n"
-                          "  \"messages\": [\"请检查数据\\n理由\"],\n"
+                          "  \"messages\": [\n"
+                          "    \"请检查数据\\n理由\"\n"
+                          "  ],\n"
                           "  \"refused\": \"请检查数据\\n理由\"\n"
                           "}\n");
     EXPECT_EQ(table.str(), "");

@@ -59,7 +59,7 @@ bool resultsVisible(const QtFrontEnd& frontEnd) {
 
 QStringList boxTexts(const InputWindow& window) {
     QStringList texts;
-    for (int box = 1; box <= InputWindow::kBoxes; ++box)
+    for (int box = 1; box <= settlement::kInputBoxes; ++box)
         texts << window.boxText(box);
     return texts;
 }
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(input->isVisible());
         QVERIFY(!resultsVisible(frontEnd));
         QCOMPARE(totalText(frontEnd), previousTotal);
-        QCOMPARE(boxTexts(*input), QStringList(InputWindow::kBoxes, QString()));
+        QCOMPARE(boxTexts(*input), QStringList(settlement::kInputBoxes, QString()));
     }
 
     // A load of 2000 kN takes one sublayer's mean stress past 400 kPa. The

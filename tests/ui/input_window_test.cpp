@@ -209,7 +209,7 @@ private Q_SLOTS:
         // Clear empties the 45 boxes and does nothing else.
         window.box(12)->setText(QStringLiteral("typed"));
         control<QPushButton>(window, "Command2")->click();
-        for (int box = 1; box <= InputWindow::kBoxes; ++box)
+        for (int box = 1; box <= settlement::kInputBoxes; ++box)
             QVERIFY2(window.boxText(box).isEmpty(), qPrintable(QString::number(box)));
         QCOMPARE(compute.count(), 1);
         QCOMPARE(exit.count(), 0);

@@ -1,6 +1,6 @@
 // The numbers of the stress diagram, from the records of real runs of the
 // calculation and from hand-made boundary points.
-#include "ui/stress_diagram_model.h"
+#include "presentation/stress_diagram_model.h"
 
 #include "tests/calc/recording_front_end.h"
 

@@ -1,9 +1,9 @@
-#include "cli/utf8.h"
+#include "presentation/utf8.h"
 
 #include <algorithm>
 #include <array>
 
-namespace settlement::cli::utf8 {
+namespace settlement::utf8 {
 
 std::optional<char32_t> decode(std::string_view text, std::size_t& pos) {
     if (pos >= text.size())
@@ -122,4 +122,4 @@ int displayWidth(std::string_view text) {
     return width;
 }
 
-} // namespace settlement::cli::utf8
+} // namespace settlement::utf8

@@ -1,8 +1,8 @@
-// A small, strict JSON reader (RFC 8259) that keeps every number exactly as
-// it is written, so that "0.850" or "1e-3" reaches the input boxes as typed.
-// It takes any bytes: it never reads past the text, nests at most
-// kMaxJsonNesting arrays and objects, and reports the first problem with its
-// byte offset.
+// A JSON document (RFC 8259) as a small tree that keeps what the input files
+// need and a generic JSON value does not: every number exactly as it is
+// written (so that "0.850" or "1e-3" reaches its input box as typed), every
+// key in the order written with duplicates kept, and the position of every
+// key and value for messages. nlohmann-json's SAX parser reads the text.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace settlement::cli {
+namespace settlement {
 
+// Arrays and objects nest at most this deep.
 inline constexpr int kMaxJsonNesting = 64;
 
 struct JsonMember;
@@ -35,12 +36,13 @@ struct JsonMember {
 
 struct JsonReadResult {
     std::optional<JsonValue> value; // the document, when it is valid JSON
-    std::string error;              // otherwise what is wrong ...
+    std::string error;              // otherwise what is wrong, on one line ...
     std::size_t errorOffset = 0;    // ... and where (byte offset)
+    bool nestedTooDeeply = false;   // the problem is nesting beyond kMaxJsonNesting
 };
 
 // Reads one JSON document: a value with optional white space around it. A
-// UTF-8 byte order mark at the very start is skipped.
+// UTF-8 byte order mark at the very start is skipped. Takes any bytes.
 JsonReadResult readJson(std::string_view text);
 
 // "null", "true", "false", "a number", "a string", "an array", "an object".
@@ -54,4 +56,4 @@ struct TextPosition {
 // Line and column of a byte offset, for messages ("line 3, column 12").
 TextPosition textPosition(std::string_view text, std::size_t offset);
 
-} // namespace settlement::cli
+} // namespace settlement

@@ -1,5 +1,8 @@
-// Reading input files into the 45 box texts, and the errors for bad files.
-#include "cli/json_input.h"
+// Reading input files into the 45 box texts, writing them, and the errors for
+// bad files.
+#include "presentation/input_file.h"
+
+#include "presentation/startup_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-namespace settlement::cli {
+namespace settlement {
 namespace {
 
 std::string fileText(const std::string& path) {
@@ -19,9 +22,9 @@ std::string fileText(const std::string& path) {
 }
 
 TEST(JsonInput, WorkedExampleFileGivesTheStartupTexts) {
-    const InputReadResult input =
-        readInputJson(fileText(SETTLEMENT_EXAMPLES_DIR "/worked-example.json"));
-    ASSERT_TRUE(input.boxes) << input.error;
+    const InputFileResult input =
+        readInputFile(fileText(SETTLEMENT_EXAMPLES_DIR "/worked-example.json"));
+    ASSERT_TRUE(input.boxes) << describe(input.error);
     // Numbers keep their text as written: "0.850" and "1.0" included.
     EXPECT_EQ(*input.boxes, startupTexts());
 }
@@ -55,11 +58,11 @@ TEST(JsonInput, ValuesKeepTheirTextAndMissingOnesAreEmpty) {
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.json);
-        const InputReadResult input = readInputJson(c.json);
-        ASSERT_TRUE(input.boxes) << input.error;
+        const InputFileResult input = readInputFile(c.json);
+        ASSERT_TRUE(input.boxes) << describe(input.error);
         for (int box = 1; box <= kInputBoxes; ++box) {
             const auto expected = c.boxes.find(box);
-            EXPECT_EQ((*input.boxes)[static_cast<std::size_t>(box - 1)],
+            EXPECT_EQ((*input.boxes)[boxIndex(box)],
                       expected == c.boxes.end() ? "" : expected->second)
                 << "Text" << box;
         }
@@ -73,41 +76,58 @@ struct ErrorCase {
 
 TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
     const ErrorCase cases[] = {
-        // Not JSON.
-        {"", "line 1, column 1: expected a JSON value, found end of input"},
-        {"{", "line 1, column 2: expected a key in double quotes, found end of input"},
-        {R"({"load": 640,})", "line 1, column 14: expected a key in double quotes, found "
-                              "character '}'"},
-        {R"({"load" 640})", "line 1, column 9: expected ':' after the key, found character '6'"},
-        {R"({"load": 640 "baseDepth": 1})",
-         "line 1, column 14: expected ',' or '}' after an object member, found character '\"'"},
+        // Not JSON: the parser's words, and where.
+        {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; "
+             "expected '[', '{', or a literal"},
+        {"{", "line 1, column 2: syntax error while parsing object key - unexpected end of input; "
+              "expected string literal"},
+        {R"({"load": 640,})", "line 1, column 14: syntax error while parsing object key - "
+                              "unexpected '}'; expected string literal"},
+        {R"({"load" 640})", "line 1, column 9: syntax error while parsing object separator - "
+                            "unexpected number literal; expected ':'"},
+        {R"({"load": 640 "baseDepth": 1})", "line 1, column 14: syntax error while parsing object "
+                                            "- unexpected string literal; expected '}'"},
         {R"({"layers": [{} {}]})",
-         "line 1, column 16: expected ',' or ']' after an array element, found character '{'"},
-        {R"({"load": 01})", "line 1, column 11: invalid number: a leading zero is not allowed"},
-        {R"({"load": 1.})", "line 1, column 12: invalid number: expected a digit after '.', "
-                            "found character '}'"},
-        {R"({"load": 1e})", "line 1, column 12: invalid number: expected a digit in the "
-                            "exponent, found character '}'"},
-        {R"({"load": -})", "line 1, column 11: invalid number: expected a digit, found "
-                           "character '}'"},
-        {R"({"load": .5})", "line 1, column 10: expected a JSON value, found character '.'"},
-        {R"({"load": 六百})", "line 1, column 10: expected a JSON value, found character '六'"},
-        {R"({"load": True})", "line 1, column 10: expected a JSON value, found character 'T'"},
-        {R"({"load": "640)", "line 1, column 10: unterminated string"},
-        {R"({"load": "6\40"})", "line 1, column 12: invalid escape sequence in a string"},
-        {R"({"load": "\u12G4"})", "line 1, column 15: invalid \\u escape: expected a hexadecimal "
-                                  "digit, found character 'G'"},
-        {R"({"load": "\ud800x"})", "line 1, column 11: invalid \\u escape: a high surrogate "
-                                   "without a low surrogate after it"},
-        {R"({"load": "\udc00"})", "line 1, column 11: invalid \\u escape: a low surrogate "
-                                  "without a high surrogate before it"},
-        {"{\"load\": \"6\t4\"}", "line 1, column 12: control character in a string (write it "
-                                 "as an escape such as \\n)"},
-        {"{\"load\": \"6\xC0\xB6\"}", "line 1, column 12: invalid UTF-8 in a string"},
-        {"{\"load\": \"6\xE6\x96\"}", "line 1, column 12: invalid UTF-8 in a string"},
-        {"{\"load\": 6\xFF}", "line 1, column 11: expected ',' or '}' after an object member, "
-                              "found byte 0xFF"},
-        {"{} {}", "line 1, column 4: unexpected character '{' after the end of the JSON value"},
+         "line 1, column 16: syntax error while parsing array - unexpected '{'; expected ']'"},
+        {R"({"load": 01})", "line 1, column 10: syntax error while parsing object - unexpected "
+                            "number literal; expected '}'"},
+        {R"({"load": 1.})", "line 1, column 12: syntax error while parsing value - invalid number; "
+                            "expected digit after '.'; last read: '1.}'"},
+        {R"({"load": 1e})", "line 1, column 12: syntax error while parsing value - invalid number; "
+                            "expected '+', '-', or digit after exponent; last read: '1e}'"},
+        {R"({"load": -})", "line 1, column 11: syntax error while parsing value - invalid number; "
+                           "expected digit after '-'; last read: '-}'"},
+        {R"({"load": .5})", "line 1, column 10: syntax error while parsing value - invalid "
+                            "literal; last read: '\"load\": .'"},
+        {R"({"load": 六百})", "line 1, column 10: syntax error while parsing value - invalid "
+                              "literal; last read: '\"load\": ?'"},
+        {R"({"load": True})", "line 1, column 10: syntax error while parsing value - invalid "
+                              "literal; last read: '\"load\": T'"},
+        {R"({"load": "640)", "line 1, column 14: syntax error while parsing value - invalid "
+                             "string: missing closing quote; last read: '\"640'"},
+        {R"({"load": "6\40"})", "line 1, column 13: syntax error while parsing value - invalid "
+                                "string: forbidden character after backslash; last read: '\"6\\4'"},
+        {R"({"load": "\u12G4"})",
+         "line 1, column 15: syntax error while parsing value - invalid string: '\\u' must be "
+         "followed by 4 hex digits; last read: '\"\\u12G'"},
+        {R"({"load": "\ud800x"})",
+         "line 1, column 17: syntax error while parsing value - invalid string: surrogate "
+         "U+D800..U+DBFF must be followed by U+DC00..U+DFFF; last read: '\"\\ud800x'"},
+        {R"({"load": "\udc00"})",
+         "line 1, column 16: syntax error while parsing value - invalid string: surrogate "
+         "U+DC00..U+DFFF must follow U+D800..U+DBFF; last read: '\"\\udc00'"},
+        {"{\"load\": \"6\t4\"}",
+         "line 1, column 12: syntax error while parsing value - invalid string: control character "
+         "U+0009 (HT) must be escaped to \\u0009 or \\t; last read: '\"6<U+0009>'"},
+        {"{\"load\": \"6\xC0\xB6\"}", "line 1, column 12: syntax error while parsing value - "
+                                      "invalid string: ill-formed UTF-8 byte; last read: '\"6?'"},
+        {"{\"load\": \"6\xE6\x96\"}",
+         "line 1, column 13: syntax error while parsing value - invalid string: ill-formed UTF-8 "
+         "byte; last read: '\"6??\"'"},
+        {"{\"load\": 6\xFF}", "line 1, column 11: syntax error while parsing object - invalid "
+                              "literal; last read: '6?'; expected '}'"},
+        {"{} {}", "line 1, column 4: syntax error while parsing value - unexpected '{'; expected "
+                  "end of input"},
         {std::string(65, '[') + std::string(65, ']'),
          "line 1, column 65: arrays and objects nested too deeply"},
         // JSON, but not an input file. Positions count characters, not bytes.
@@ -158,11 +178,11 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.json);
-        const InputReadResult input = readInputJson(c.json);
+        const InputFileResult input = readInputFile(c.json);
         EXPECT_FALSE(input.boxes);
-        EXPECT_EQ(input.error, c.error);
+        EXPECT_EQ(describe(input.error), c.error);
     }
 }
 
 } // namespace
-} // namespace settlement::cli
+} // namespace settlement

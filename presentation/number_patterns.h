@@ -14,6 +14,17 @@
 
 namespace settlement::patterns {
 
+// The patterns of the results table.
+enum class NumberPattern {
+    Whole,    // a count, as a whole number
+    Fixed2,   // "0.00"
+    Fixed3,   // "0.000"
+    Grouped2, // "###,###.00"
+};
+
+// The value written with the pattern.
+std::string formatted(Stored value, NumberPattern pattern);
+
 // "0.00": two decimals, at least one digit before the point.
 std::string fixed2(Stored value);
 // "0.000": three decimals, at least one digit before the point.

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace settlement::cli::utf8 {
+namespace settlement::utf8 {
 
 // Decodes the UTF-8 sequence that starts at text[pos]. On success returns the
 // code point and moves pos past the sequence; a truncated or malformed
@@ -27,4 +27,4 @@ int cellWidth(char32_t codePoint);
 // counts as one cell.
 int displayWidth(std::string_view text);
 
-} // namespace settlement::cli::utf8
+} // namespace settlement::utf8

@@ -1,5 +1,5 @@
-#include "ui/number_patterns.h"
-#include "ui/result_rows.h"
+#include "presentation/number_patterns.h"
+#include "presentation/result_columns.h"
 
 #include <gtest/gtest.h>
 

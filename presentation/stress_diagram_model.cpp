@@ -1,4 +1,4 @@
-#include "ui/stress_diagram_model.h"
+#include "presentation/stress_diagram_model.h"
 
 #include <cmath>
 

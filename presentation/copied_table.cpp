@@ -1,4 +1,4 @@
-#include "ui/table_text.h"
+#include "presentation/copied_table.h"
 
 namespace settlement {
 

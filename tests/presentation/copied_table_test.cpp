@@ -1,5 +1,5 @@
 // The results table as tab-separated text for the clipboard.
-#include "ui/table_text.h"
+#include "presentation/copied_table.h"
 
 #include <gtest/gtest.h>
 

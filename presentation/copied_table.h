@@ -3,7 +3,7 @@
 // No toolkit: the results window hands in the texts it shows.
 #pragma once
 
-#include "ui/result_rows.h"
+#include "presentation/result_columns.h"
 
 #include <string>
 #include <string_view>

@@ -4,17 +4,12 @@
 // the same example when it is given no input file.
 #pragma once
 
-#include "calc/frontend.h"
-
-#include <array>
-#include <string>
+#include "calc/input_boxes.h"
 
 namespace settlement {
 
-using BoxTexts = std::array<std::string, kInputBoxes>;
-
-// Index = box number - 1: startupTexts()[0] is the text of Text1. The texts
-// are kept exactly as the window shows them ("0.850", "1.0").
+// Indexed like every BoxTexts (boxIndex). The texts are kept exactly as the
+// window shows them ("0.850", "1.0").
 BoxTexts startupTexts();
 
 } // namespace settlement

@@ -1,4 +1,4 @@
-#include "ui/number_patterns.h"
+#include "presentation/number_patterns.h"
 
 #include <charconv>
 #include <cmath>
@@ -119,6 +119,24 @@ std::string grouped2(Stored value) {
         return notFinite(value);
     const Decimal d = roundedDecimal(value, 2);
     return (d.negative ? "-" : "") + groupedByThrees(d.integer) + "." + d.fraction;
+}
+
+std::string formatted(Stored value, NumberPattern pattern) {
+    switch (pattern) {
+    case NumberPattern::Whole: {
+        std::string text = withDecimals(value, 0); // "12.": no decimals, so no point
+        if (text.back() == '.')
+            text.pop_back();
+        return text;
+    }
+    case NumberPattern::Fixed2:
+        return fixed2(value);
+    case NumberPattern::Fixed3:
+        return fixed3(value);
+    case NumberPattern::Grouped2:
+        return grouped2(value);
+    }
+    return fixed2(value);
 }
 
 Stored roundedTotal(Stored totalSettlement) {

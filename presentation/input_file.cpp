@@ -1,0 +1,308 @@
+#include "presentation/input_file.h"
+
+#include "presentation/json_tree.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace settlement {
+
+namespace {
+
+// Thrown inside the reader only: the first problem found ends the reading.
+struct Problem {
+    InputFileError error;
+    std::size_t offset;
+};
+
+// "a, b, c or d"
+template <typename Keys> std::string keyList(const Keys& keys) {
+    std::string list;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == keys.size() ? " or " : ", ";
+        list += keys[i];
+    }
+    return list;
+}
+
+std::vector<std::string_view> topLevelKeys() {
+    std::vector<std::string_view> keys;
+    for (const BasicBox& box : kBasicBoxes)
+        keys.push_back(box.fileKey);
+    keys.push_back(kLayersKey);
+    return keys;
+}
+
+constexpr std::array<std::string_view, 3> kLayerKeys{kThicknessKey, kUnitWeightKey, kVoidRatiosKey};
+
+// A key as the file has it, for a message: on one line and not too long.
+std::string quotedKey(std::string_view key) {
+    constexpr std::size_t kLongest = 40;
+    bool shortened = false;
+    if (key.size() > kLongest) {
+        std::size_t cut = kLongest;
+        while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0u) == 0x80u)
+            --cut;
+        key = key.substr(0, cut);
+        shortened = true;
+    }
+    std::string out = "\"";
+    for (const char c : key) {
+        if (c == '"' || c == '\\')
+            out.push_back('\\');
+        // Keep the message on one line whatever the key holds.
+        out.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
+    }
+    return out + (shortened ? "...\"" : "\"");
+}
+
+std::string within(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "." + name;
+}
+
+class InputMapper {
+public:
+    BoxTexts map(const JsonValue& document) {
+        if (document.kind != JsonValue::Kind::Object)
+            fail(document, InputFileProblem::NotAnObject, "", ExpectedValue::None);
+        KeysSeen seen;
+        for (const JsonMember& member : document.members) {
+            const auto basic =
+                std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
+                             [&member](const BasicBox& box) { return box.fileKey == member.key; });
+            if (basic == kBasicBoxes.end() && member.key != kLayersKey)
+                failKey(member, InputFileProblem::UnknownKey, "");
+            seen.check(member, "");
+            if (basic == kBasicBoxes.end())
+                readLayers(member.value);
+            else
+                setBox(basic->number, member.value, member.key);
+        }
+        return boxes_;
+    }
+
+private:
+    BoxTexts boxes_{};
+
+    // The known keys already met in one object: a key given twice is an
+    // error, since only one of its values could reach the box.
+    class KeysSeen {
+    public:
+        void check(const JsonMember& member, const std::string& path) {
+            if (std::find(keys_.begin(), keys_.end(), member.key) != keys_.end())
+                failKey(member, InputFileProblem::DuplicateKey, path);
+            keys_.push_back(member.key);
+        }
+
+    private:
+        std::vector<std::string> keys_;
+    };
+
+    [[noreturn]] static void fail(const JsonValue& value, InputFileProblem problem,
+                                  const std::string& path, ExpectedValue expected) {
+        InputFileError error;
+        error.problem = problem;
+        error.path = path;
+        error.expected = expected;
+        error.found = describeKind(value.kind);
+        throw Problem{std::move(error), value.offset};
+    }
+
+    [[noreturn]] static void failKey(const JsonMember& member, InputFileProblem problem,
+                                     const std::string& path) {
+        InputFileError error;
+        error.problem = problem;
+        error.path = path;
+        error.key = member.key;
+        throw Problem{std::move(error), member.keyOffset};
+    }
+
+    void setBox(int box, const JsonValue& value, const std::string& path) {
+        if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
+            fail(value, InputFileProblem::WrongType, path, ExpectedValue::StringOrNumber);
+        boxes_[boxIndex(box)] = value.text;
+    }
+
+    void readLayers(const JsonValue& layers) {
+        const std::string path(kLayersKey);
+        if (layers.kind != JsonValue::Kind::Array)
+            fail(layers, InputFileProblem::WrongType, path, ExpectedValue::LayerArray);
+        if (layers.items.size() > kLayerBoxes.size())
+            fail(layers.items[kLayerBoxes.size()], InputFileProblem::TooManyLayers, path,
+                 ExpectedValue::None);
+        for (std::size_t i = 0; i < layers.items.size(); ++i)
+            readLayer(layers.items[i], kLayerBoxes[i], path + "[" + std::to_string(i) + "]");
+    }
+
+    void readLayer(const JsonValue& layer, const LayerBoxes& boxes, const std::string& path) {
+        if (layer.kind != JsonValue::Kind::Object)
+            fail(layer, InputFileProblem::WrongType, path, ExpectedValue::LayerObject);
+        KeysSeen seen;
+        for (const JsonMember& member : layer.members) {
+            if (std::find(kLayerKeys.begin(), kLayerKeys.end(), member.key) == kLayerKeys.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (member.key == kThicknessKey)
+                setBox(boxes.thickness, member.value, memberPath);
+            else if (member.key == kUnitWeightKey)
+                setBox(boxes.unitWeight, member.value, memberPath);
+            else
+                readVoidRatios(member.value, boxes.firstVoidRatio, memberPath);
+        }
+    }
+
+    void readVoidRatios(const JsonValue& ratios, int firstBox, const std::string& path) {
+        constexpr auto kRatios = static_cast<std::size_t>(kVoidRatiosPerCurve);
+        if (ratios.kind != JsonValue::Kind::Array)
+            fail(ratios, InputFileProblem::WrongType, path, ExpectedValue::VoidRatioArray);
+        if (ratios.items.size() > kRatios)
+            fail(ratios.items[kRatios], InputFileProblem::TooManyVoidRatios, path,
+                 ExpectedValue::None);
+        for (std::size_t i = 0; i < ratios.items.size(); ++i)
+            setBox(firstBox + static_cast<int>(i), ratios.items[i],
+                   path + "[" + std::to_string(i) + "]");
+    }
+};
+
+InputFileError located(std::string_view text, std::size_t offset, InputFileError error) {
+    const TextPosition position = textPosition(text, offset);
+    error.line = position.line;
+    error.column = position.column;
+    return error;
+}
+
+std::string_view expectation(ExpectedValue expected) {
+    switch (expected) {
+    case ExpectedValue::StringOrNumber:
+        return "a string or a number";
+    case ExpectedValue::LayerArray:
+        return "an array of at most five layer objects";
+    case ExpectedValue::LayerObject:
+        return "a layer object";
+    case ExpectedValue::VoidRatioArray:
+        return "an array of at most six void ratios";
+    case ExpectedValue::None:
+        break;
+    }
+    return "a value";
+}
+
+std::string problemText(const InputFileError& error) {
+    switch (error.problem) {
+    case InputFileProblem::CannotOpen:
+        return "cannot open the file: " + error.detail;
+    case InputFileProblem::CannotRead:
+        return "cannot read the file: " + error.detail;
+    case InputFileProblem::TooLarge:
+        return "the file is larger than " + std::to_string(kMaxInputFileBytes / 1024) +
+               " KiB; an input file is a few kilobytes";
+    case InputFileProblem::Syntax:
+    case InputFileProblem::NestedTooDeeply:
+        return error.detail;
+    case InputFileProblem::NotAnObject:
+        return "the input must be a JSON object, found " + error.found;
+    case InputFileProblem::UnknownKey:
+        return "unknown key " + quotedKey(error.key) + " (expected " +
+               (error.path.empty() ? keyList(topLevelKeys()) : keyList(kLayerKeys)) + ")";
+    case InputFileProblem::DuplicateKey:
+        return "duplicate key " + quotedKey(error.key);
+    case InputFileProblem::WrongType:
+        return "expected " + std::string(expectation(error.expected)) + ", found " + error.found;
+    case InputFileProblem::TooManyLayers:
+        return "more than five layers (the input window has five)";
+    case InputFileProblem::TooManyVoidRatios:
+        return "more than six void ratios (at 0, 50, 100, 200, 300 and 400 kPa)";
+    case InputFileProblem::None:
+        break;
+    }
+    return "no problem";
+}
+
+} // namespace
+
+InputFileResult readInputFile(std::string_view text) {
+    InputFileResult result;
+    JsonReadResult json = readJson(text);
+    if (!json.value) {
+        InputFileError error;
+        error.problem =
+            json.nestedTooDeeply ? InputFileProblem::NestedTooDeeply : InputFileProblem::Syntax;
+        error.detail = std::move(json.error);
+        result.error = located(text, json.errorOffset, std::move(error));
+        return result;
+    }
+    try {
+        result.boxes = InputMapper().map(*json.value);
+    } catch (Problem& problem) {
+        result.error = located(text, problem.offset, std::move(problem.error));
+    }
+    return result;
+}
+
+InputFileResult loadInputFile(const std::string& path) {
+    InputFileResult result;
+    const auto fileProblem = [&result](InputFileProblem problem, int systemError) {
+        result.error.problem = problem;
+        result.error.systemError = systemError;
+        if (systemError != 0)
+            result.error.detail = std::strerror(systemError);
+        return result;
+    };
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file)
+        return fileProblem(InputFileProblem::CannotOpen, errno);
+    std::string text;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        text.append(buffer, got);
+        if (text.size() > kMaxInputFileBytes)
+            return fileProblem(InputFileProblem::TooLarge, 0);
+    }
+    if (std::ferror(file.get()))
+        return fileProblem(InputFileProblem::CannotRead, errno);
+    return readInputFile(text);
+}
+
+std::string describe(const InputFileError& error) {
+    if (error.line == 0) // the file as a whole
+        return problemText(error);
+    std::string text =
+        "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": ";
+    if (!error.path.empty())
+        text += error.path + ": ";
+    return text + problemText(error);
+}
+
+std::string writeInputFile(const BoxTexts& boxes) {
+    nlohmann::ordered_json file;
+    const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
+    for (const BasicBox& box : kBasicBoxes)
+        file[std::string(box.fileKey)] = text(box.number);
+    nlohmann::ordered_json layers = nlohmann::ordered_json::array();
+    for (const LayerBoxes& boxesOfLayer : kLayerBoxes) {
+        nlohmann::ordered_json layer;
+        layer[std::string(kThicknessKey)] = text(boxesOfLayer.thickness);
+        layer[std::string(kUnitWeightKey)] = text(boxesOfLayer.unitWeight);
+        nlohmann::ordered_json ratios = nlohmann::ordered_json::array();
+        for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+            ratios.push_back(text(boxesOfLayer.firstVoidRatio + i));
+        layer[std::string(kVoidRatiosKey)] = std::move(ratios);
+        layers.push_back(std::move(layer));
+    }
+    file[std::string(kLayersKey)] = std::move(layers);
+    // A box text that is not UTF-8 (the windows never give one) is kept as
+    // far as it is, with U+FFFD for each bad byte.
+    return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+} // namespace settlement

@@ -1,0 +1,81 @@
+// Input files: the 45 input boxes as one JSON object. settlement-cli reads
+// them, and they are the project files of the windows. For example
+//
+//   {"load": 640, "baseDepth": 1.2, "baseLength": 2, "baseWidth": 2,
+//    "waterTableDepth": 1.2,
+//    "layers": [{"thickness": 3.2, "unitWeight": 18,
+//                "voidRatios": [1.19, 1.065, 0.995, 0.905, "0.850", 0.81]}]}
+//
+// Every value is a string, taken as the text of its box, or a JSON number,
+// taken as its decimal text exactly as written ("0.850" stays "0.850"). Up to
+// five layers, from the ground surface down; up to six void ratios per layer,
+// at 0, 50, 100, 200, 300 and 400 kPa. A missing key, layer or void ratio is
+// an empty box. The keys are those of the box table (calc/input_boxes.h).
+#pragma once
+
+#include "calc/input_boxes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace settlement {
+
+// What is wrong with an input file.
+enum class InputFileProblem {
+    None,
+    CannotOpen, // the file: detail holds the system's words, systemError its code
+    CannotRead,
+    TooLarge,        // more than kMaxInputFileBytes: not even parsed
+    Syntax,          // not JSON: detail holds the parser's words
+    NestedTooDeeply, // arrays and objects nested deeper than kMaxJsonNesting
+    NotAnObject,     // the document is not a JSON object
+    UnknownKey,
+    DuplicateKey,
+    WrongType,     // a value of the wrong kind
+    TooManyLayers, // more than the five layers of the input window
+    TooManyVoidRatios,
+};
+
+// What the value at `path` should have been, for WrongType.
+enum class ExpectedValue { None, StringOrNumber, LayerArray, LayerObject, VoidRatioArray };
+
+struct InputFileError {
+    InputFileProblem problem = InputFileProblem::None;
+    int line = 0; // where, counted from 1 (characters, not bytes)
+    int column = 0;
+    std::string path; // the value concerned, e.g. "layers[0].voidRatios"; empty at the top
+    std::string key;  // the key, for UnknownKey and DuplicateKey
+    ExpectedValue expected = ExpectedValue::None;
+    std::string found;   // the kind found, for WrongType and NotAnObject ("an array")
+    std::string detail;  // for Syntax, NestedTooDeeply and the file problems
+    int systemError = 0; // errno, for CannotOpen and CannotRead
+};
+
+struct InputFileResult {
+    std::optional<BoxTexts> boxes;
+    InputFileError error; // when there are no boxes
+};
+
+// No input file holds anywhere near this much; a larger file is refused before
+// it is parsed.
+inline constexpr std::size_t kMaxInputFileBytes = 1024 * 1024;
+
+// Turns the UTF-8 text of an input file into the 45 box texts. Malformed
+// JSON, an unknown or repeated key, a value of the wrong type, more than five
+// layers or more than six void ratios in a layer are errors. Takes any bytes.
+InputFileResult readInputFile(std::string_view text);
+
+// Reads the input file at path (refusing one larger than kMaxInputFileBytes)
+// and turns it into the 45 box texts.
+InputFileResult loadInputFile(const std::string& path);
+
+// The error on one line, naming the problem and where it is, e.g.
+// "line 3, column 5: unknown key \"lod\" (expected load, ..., or layers)".
+std::string describe(const InputFileError& error);
+
+// An input file that gives every box its text as a JSON string, exactly as
+// typed; reading it back gives the same texts.
+std::string writeInputFile(const BoxTexts& boxes);
+
+} // namespace settlement
