@@ -26,7 +26,10 @@ public:
     QLineEdit* box(int number) const;
     QString boxText(int number) const;
 
+    // Compute, Clear and Exit (Command1, Command2 and Command3 of the form).
     QPushButton* computeButton() const { return compute_; }
+    QPushButton* clearButton() const { return clear_; }
+    QPushButton* exitButton() const { return exit_; }
 
     // Empties all 45 boxes and changes nothing else.
     void clearBoxes();

@@ -25,6 +25,10 @@ public:
 
     QTreeWidget* list() const { return list_; }
     QLineEdit* totalBox() const { return total_; }
+    // Back and Exit (Command1 and Command2 of the form: the same names as
+    // Compute and Clear in the input window).
+    QPushButton* backButton() const { return back_; }
+    QPushButton* exitButton() const { return exit_; }
 
     // Inserts a row of twelve texts at position (0 = the first row); a
     // position past the end appends.
