@@ -8,7 +8,7 @@
 namespace settlement {
 namespace {
 
-using testing::RecordingFrontEnd;
+using namespace testing;
 
 std::vector<std::string> rowEvents(int from, int to) {
     std::vector<std::string> events;
@@ -49,9 +49,9 @@ TEST(ComputeSettlement, WorkedExample) {
 
 TEST(ComputeSettlement, NothingCarriesOverBetweenRuns) {
     RecordingFrontEnd frontEnd;
-    frontEnd.box(1) = "2000";
+    frontEnd.box(kLoadBox) = "2000";
     frontEnd.compute();
-    frontEnd.box(1) = "640";
+    frontEnd.box(kLoadBox) = "640";
     frontEnd.rows.clear();
     const RunResult again = frontEnd.compute();
     EXPECT_EQ(again.records.totalSettlement, 17.3923836f);
@@ -60,7 +60,7 @@ TEST(ComputeSettlement, NothingCarriesOverBetweenRuns) {
 
 TEST(ComputeSettlement, HeavyLoadShowsOneOutOfRangeMessageAfterThePointZeroRow) {
     RecordingFrontEnd frontEnd;
-    frontEnd.box(1) = "2000";
+    frontEnd.box(kLoadBox) = "2000";
     const RunResult run = frontEnd.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     const Sublayer& s1 = run.records.table.sublayers[1];
@@ -75,7 +75,7 @@ TEST(ComputeSettlement, HeavyLoadShowsOneOutOfRangeMessageAfterThePointZeroRow) 
 
 TEST(ComputeSettlement, BaseInsideTheFirstLayerLeavesSixBelowBaseSlots) {
     RecordingFrontEnd frontEnd;
-    frontEnd.box(2) = "1.0";
+    frontEnd.box(kBaseDepthBox) = "1.0";
     const RunResult run = frontEnd.compute();
     EXPECT_EQ(run.records.sublayerCount[6], 10);
     EXPECT_EQ(run.records.belowBase.slots[6].unitWeight, 12);
@@ -85,7 +85,7 @@ TEST(ComputeSettlement, BaseInsideTheFirstLayerLeavesSixBelowBaseSlots) {
 
 TEST(ComputeSettlement, BaseBelowTheProfileWarnsBeforeTheResultsWindow) {
     RecordingFrontEnd frontEnd;
-    frontEnd.box(2) = "25";
+    frontEnd.box(kBaseDepthBox) = "25";
     const RunResult run = frontEnd.compute();
     EXPECT_EQ(run.status, RunStatus::Completed);
     EXPECT_EQ(frontEnd.events,
@@ -95,7 +95,7 @@ TEST(ComputeSettlement, BaseBelowTheProfileWarnsBeforeTheResultsWindow) {
 
 TEST(ComputeSettlement, BaseAtGroundLevelGivesOnlyThePointZeroRow) {
     RecordingFrontEnd frontEnd;
-    frontEnd.box(2) = "0";
+    frontEnd.box(kBaseDepthBox) = "0";
     const RunResult run = frontEnd.compute();
     EXPECT_EQ(run.records.sublayerTotal, 0);
     EXPECT_EQ(frontEnd.events, (std::vector<std::string>{"results window", "row 0", "total"}));
@@ -105,7 +105,7 @@ TEST(ComputeSettlement, BaseAtGroundLevelGivesOnlyThePointZeroRow) {
 TEST(ComputeSettlement, NinetyNineSublayersFillAHundredRows) {
     RecordingFrontEnd frontEnd;
     // 3 + 8 + 1 + 5 sublayers in the upper slots, 82 in a 65.6 m fifth layer.
-    frontEnd.box(38) = "65.6";
+    frontEnd.box(thicknessBox(5)) = "65.6";
     const RunResult run = frontEnd.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     EXPECT_EQ(run.records.sublayerTotal, 99);
@@ -120,17 +120,25 @@ TEST(ComputeSettlement, RefusesWhatTheMethodCannotComputeBeforeShowingAnything) 
         std::string reason;
     } cases[] = {
         {"every box empty", {}, std::string(reasonBaseLength())},
-        {"zero length", {{3, "0"}}, std::string(reasonBaseLength())},
-        {"negative length", {{3, "-2"}}, std::string(reasonBaseLength())},
-        {"width of 0.0125 m", {{4, "0.0125"}}, std::string(reasonBaseWidth())},
-        {"number beyond 32 bits", {{5, "1e39"}}, reasonNotFinite(5)},
-        {"infinite void ratio", {{45, "-1e999"}}, reasonNotFinite(45)},
-        {"100 sublayers", {{38, "66.4"}}, std::string(reasonTooManySublayers())},
-        {"count overflowing 32 bits", {{38, "3e30"}}, std::string(reasonTooManySublayers())},
-        {"infinite base pressure",
-         {{1, "3e38"}, {3, "0.001"}, {4, "0.02"}},
+        {"zero length", {{kBaseLengthBox, "0"}}, std::string(reasonBaseLength())},
+        {"negative length", {{kBaseLengthBox, "-2"}}, std::string(reasonBaseLength())},
+        {"width of 0.0125 m", {{kBaseWidthBox, "0.0125"}}, std::string(reasonBaseWidth())},
+        {"a layer thickness beyond 32 bits",
+         {{thicknessBox(1), "1e39"}},
+         reasonNotFinite(thicknessBox(1))},
+        {"an infinite void ratio",
+         {{voidRatioBox(5, 400), "-1e999"}},
+         reasonNotFinite(voidRatioBox(5, 400))},
+        {"100 sublayers", {{thicknessBox(5), "66.4"}}, std::string(reasonTooManySublayers())},
+        {"a sublayer count overflowing 32 bits",
+         {{thicknessBox(5), "3e30"}},
+         std::string(reasonTooManySublayers())},
+        {"an infinite base pressure",
+         {{kLoadBox, "3e38"}, {kBaseLengthBox, "0.001"}, {kBaseWidthBox, "0.02"}},
          std::string(reasonPressure())},
-        {"width whose whole-centimetre count overflows", {{4, "1e9"}}, reasonWidthTooLarge()},
+        {"a width whose whole-centimetre count overflows",
+         {{kBaseWidthBox, "1e9"}},
+         reasonWidthTooLarge()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,17 +165,23 @@ TEST(ComputeSettlement, BaseWarningComesBeforeARefusalThatFollowsIt) {
         std::string reason;
     } cases[] = {
         {"a 20 m layer under 1e9 m of soil, then too many sublayers for a 0.4 m base",
-         {{29, "5"},
-          {5, "10"},
-          {6, "1e9"},
-          {7, "0"},
-          {30, "0"},
-          {38, "20"},
-          {2, "1e9"},
-          {4, "0.4"}},
+         {{kWaterTableBox, "5"},
+          {thicknessBox(1), "10"},
+          {thicknessBox(2), "1e9"},
+          {thicknessBox(3), "0"},
+          {thicknessBox(4), "0"},
+          {thicknessBox(5), "20"},
+          {kBaseDepthBox, "1e9"},
+          {kBaseWidthBox, "0.4"}},
          std::string(reasonTooManySublayers())},
         {"a boundary at depth 0 (negative thicknesses)",
-         {{29, "-1"}, {2, "0.4"}, {5, "2"}, {6, "-1.6"}, {7, "-0.8"}, {30, "0.8"}, {38, "-2"}},
+         {{kWaterTableBox, "-1"},
+          {kBaseDepthBox, "0.4"},
+          {thicknessBox(1), "2"},
+          {thicknessBox(2), "-1.6"},
+          {thicknessBox(3), "-0.8"},
+          {thicknessBox(4), "0.8"},
+          {thicknessBox(5), "-2"}},
          reasonZeroDepth(3)},
     };
     for (const auto& c : cases) {
@@ -185,19 +199,19 @@ TEST(ComputeSettlement, BaseWarningComesBeforeARefusalThatFollowsIt) {
 
 TEST(ComputeSettlement, NarrowestWidthStillComputed) {
     RecordingFrontEnd frontEnd;
-    frontEnd.box(4) = "0.0126";
-    frontEnd.box(3) = "0.0126";
-    for (int box : {5, 6, 7, 30, 38})
-        frontEnd.box(box) = "0";
-    frontEnd.box(5) = "1.3";
+    frontEnd.box(kBaseWidthBox) = "0.0126";
+    frontEnd.box(kBaseLengthBox) = "0.0126";
+    for (int layer = 1; layer <= kInputLayers; ++layer)
+        frontEnd.box(thicknessBox(layer)) = "0";
+    frontEnd.box(thicknessBox(1)) = "1.3";
     EXPECT_EQ(frontEnd.compute().status, RunStatus::Completed);
 }
 
 TEST(ComputeSettlement, VoidRatioOfMinusOneSettlesNothingAndSaysSo) {
     RecordingFrontEnd frontEnd;
     // A flat curve of -1 for the first soil: e1 = e2 = -1 in slot 1.
-    for (int box = 11; box <= 16; ++box)
-        frontEnd.box(box) = "-1";
+    for (double kPa : kTestPressures)
+        frontEnd.box(voidRatioBox(1, kPa)) = "-1";
     const RunResult run = frontEnd.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     EXPECT_EQ(run.records.table.sublayers[1].e1, -1.0f);

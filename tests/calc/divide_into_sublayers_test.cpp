@@ -24,24 +24,37 @@ std::vector<float> thicknesses(const CalcRecords& r) {
 }
 
 struct CountCase {
-    const char* what;
+    const char* what; // the rule that decides, and the count it gives
     float width;
     float thickness;
     std::vector<float> sublayers;
 };
 
+// T is the slot's thickness and U the nominal sublayer thickness 0.4 b, both
+// in whole centimetres: T a multiple of U and the slot not thinner than 0.4 b
+// gives T/U sublayers, a remainder T/U + 1; a multiple of U thinner than
+// 0.4 b gives one; no thickness gives none. With b = 2 m, U = 80.
 TEST(DivideIntoSublayers, CountsWholeCentimetres) {
     const std::vector<CountCase> cases = {
-        {"exact multiple of u: rule a", 2, 4, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f}},
-        {"remainder: rule b", 2, 0.7f, {0.7f}},
-        {"T = U but thinner than u: rule c", 2, 0.796f, {0.796f}},
-        {"T = U and thicker than u: rule a", 2, 0.804f, {0.804f}},
-        {"one centimetre over: rule b", 2, 0.806f, {0.8f, store(0.806f - 0.4 * 2.0f)}},
-        {"last sublayer a hair thinner than u", 2, 1.596f, {0.8f, store(1.596f - 0.4 * 2.0f)}},
-        {"halves go to even", 0.3f, 0.125f, {0.125f}},
-        {"sliver thinner than half a centimetre: rule c", 2, 2.4e-7f, {2.4e-7f}},
-        {"empty slot", 2, 0, {}},
-        {"negative thickness", 2, -3, {}},
+        {"T a multiple of U: 400 / 80", 2, 4, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f}},
+        {"a remainder: 70 / 80 + 1", 2, 0.7f, {0.7f}},
+        {"the count equals U, yet the sublayer is thinner than 0.4 b (0.796 m): one",
+         2,
+         0.796f,
+         {0.796f}},
+        {"T equals U and the slot is thicker than 0.4 b (0.804 m): 80 / 80", 2, 0.804f, {0.804f}},
+        {"one centimetre over U: 81 / 80 + 1", 2, 0.806f, {0.8f, store(0.806f - 0.4 * 2.0f)}},
+        {"T twice U, the last sublayer a hair thinner than 0.4 b",
+         2,
+         1.596f,
+         {0.8f, store(1.596f - 0.4 * 2.0f)}},
+        {"12.5 cm rounds to T = 12 = U (halves go to even): 12 / 12", 0.3f, 0.125f, {0.125f}},
+        {"a sliver under half a centimetre: T = 0, a multiple of U, thinner than 0.4 b: one",
+         2,
+         2.4e-7f,
+         {2.4e-7f}},
+        {"an empty slot: none", 2, 0, {}},
+        {"a negative thickness: none", 2, -3, {}},
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,7 +65,8 @@ TEST(DivideIntoSublayers, CountsWholeCentimetres) {
     }
 }
 
-TEST(DivideIntoSublayers, StartUpProfile) {
+// The six slots below the base of the worked example.
+TEST(DivideIntoSublayers, StartUpProfileBelowTheBase) {
     CalcRecords r = profile(2, {2.0f, 6, 0.7f, 4, 8, 0});
     ASSERT_EQ(divideIntoSublayers(r), DivisionResult::Divided);
     const Count counts[] = {3, 8, 1, 5, 10, 0};

@@ -18,14 +18,15 @@ std::optional<Stored> firstSoil(Stored q, Messages& messages) {
     return EEEEE(q, 1.19f, 1.065f, 0.995f, 0.905f, 0.850f, 0.81f, messages);
 }
 
+// At 350 kPa the void ratio lies exactly halfway between two floats and is
+// rounded to the even one.
 TEST(EEEEE, InterpolatesBetweenTheTestPressures) {
     const struct {
         float q;
         float e;
     } cases[] = {{0, 1.19f},    {25, 1.1275f}, {50, 1.065f},       {75, 1.03f},
                  {100, 0.995f}, {150, 0.95f},  {200, 0.905f},      {250, 0.8775f},
-                 {300, 0.850f}, {400, 0.81f},  {350, 0.830000043f}}; // exactly halfway between two
-                                                                     // floats: to even
+                 {300, 0.850f}, {400, 0.81f},  {350, 0.830000043f}};
     Messages messages;
     for (const auto& c : cases)
         EXPECT_EQ(firstSoil(c.q, messages), c.e) << "q = " << c.q;

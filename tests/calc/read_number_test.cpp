@@ -9,13 +9,14 @@ using settlement::readNumber;
 
 namespace {
 
-struct Case {
+// A text typed into a box and the number read from it.
+struct Reading {
     const char* text;
     double expected;
 };
 
-void expectReads(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
+void expectReads(std::initializer_list<Reading> cases) {
+    for (const Reading& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(readNumber(c.text), c.expected);
     }

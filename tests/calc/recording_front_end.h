@@ -4,6 +4,7 @@
 
 #include "calc/compute_settlement.h"
 #include "presentation/startup_texts.h"
+#include "tests/calc/box_numbers.h"
 
 #include <array>
 #include <string>
@@ -14,16 +15,14 @@ namespace settlement::testing {
 class RecordingFrontEnd : public SettlementFrontEnd {
 public:
     // Starts with the texts of the input window at start-up.
-    RecordingFrontEnd() {
-        const auto texts = startupTexts();
-        for (int box = 1; box <= kInputBoxes; ++box)
-            boxes[static_cast<std::size_t>(box - 1)] = texts[static_cast<std::size_t>(box - 1)];
-    }
+    RecordingFrontEnd() : boxes(startupTexts()) {}
 
-    std::string& box(int n) { return boxes[static_cast<std::size_t>(n - 1)]; }
+    // The text of box TextN; name it through tests/calc/box_numbers.h, e.g.
+    // box(kLoadBox) or box(thicknessBox(5)).
+    std::string& box(int n) { return boxes[boxIndex(n)]; }
     void clearAll() { boxes.fill(""); }
 
-    std::string boxText(int n) const override { return boxes[static_cast<std::size_t>(n - 1)]; }
+    std::string boxText(int n) const override { return boxes[boxIndex(n)]; }
     void showMessage(std::string_view text) override {
         messages.emplace_back(text);
         events.push_back("message:" + std::string(text));
@@ -44,7 +43,7 @@ public:
 
     RunResult compute() { return computeSettlement(*this); }
 
-    std::array<std::string, kInputBoxes> boxes;
+    BoxTexts boxes;
     std::vector<std::string> events;
     std::vector<std::string> messages;
     BaseRow baseRow;

@@ -16,7 +16,7 @@
 namespace settlement {
 namespace {
 
-using testing::RecordingFrontEnd;
+using namespace testing;
 
 using BoxEdits = std::vector<std::pair<int, std::string>>;
 
@@ -46,7 +46,7 @@ void expectDepthsIncrease(const CalcRecords& r) {
 // water table: six below-base slots, so the sixth pass runs. 1 + 3 + 8 + 1 +
 // 5 sublayers above the fifth layer's.
 BoxEdits baseInFirstLayerWithFifthLayer(const char* thickness) {
-    return {{2, "1.0"}, {38, thickness}};
+    return {{kBaseDepthBox, "1.0"}, {thicknessBox(5), thickness}};
 }
 
 TEST(Robustness, NinetyNineSublayersDownToTheSixthSlotFillAHundredRows) {
@@ -82,17 +82,17 @@ TEST(Robustness, EveryOneOfTheMostMessagesARunCanShowIsShownAndTheRunCompletes) 
     // A deep base with a heavy load: the self-weight stress under the base is
     // 500 kPa, so e1 and e2 of every one of 99 sublayers fall off the curve.
     // Base 0.125 m square: sublayers of 5 cm, 99 of them in the 4.95 m below.
-    RecordingFrontEnd frontEnd = startupWith({{1, "2000"},
-                                              {2, "25"},
-                                              {3, "0.125"},
-                                              {4, "0.125"},
-                                              {29, "-1"},
-                                              {5, "29.95"},
-                                              {8, "20"},
-                                              {6, "0"},
-                                              {7, "0"},
-                                              {30, "0"},
-                                              {38, "0"}});
+    RecordingFrontEnd frontEnd = startupWith({{kLoadBox, "2000"},
+                                              {kBaseDepthBox, "25"},
+                                              {kBaseLengthBox, "0.125"},
+                                              {kBaseWidthBox, "0.125"},
+                                              {kWaterTableBox, "-1"},
+                                              {thicknessBox(1), "29.95"},
+                                              {unitWeightBox(1), "20"},
+                                              {thicknessBox(2), "0"},
+                                              {thicknessBox(3), "0"},
+                                              {thicknessBox(4), "0"},
+                                              {thicknessBox(5), "0"}});
     const RunResult run = frontEnd.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     ASSERT_EQ(run.records.sublayerTotal, 99);
@@ -121,7 +121,7 @@ TEST(Robustness, NumbersAtTheEndsOfTheThirtyTwoBitRange) {
     constexpr float kSmallest = std::numeric_limits<float>::denorm_min();
     const struct {
         const char* text;
-        float stored; // as kept in the last void-ratio box
+        float stored; // as kept for layer 5's void ratio at 400 kPa
     } cases[] = {
         {"3.4028234e38", kLargest},
         {"-3.4028234e38", -kLargest},
@@ -140,7 +140,7 @@ TEST(Robustness, NumbersAtTheEndsOfTheThirtyTwoBitRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        RecordingFrontEnd frontEnd = startupWith({{45, c.text}});
+        RecordingFrontEnd frontEnd = startupWith({{voidRatioBox(5, 400), c.text}});
         const RunResult run = frontEnd.compute();
         EXPECT_EQ(run.status, RunStatus::Completed);
         const float kept = run.records.input.layers[5].curve.e400;
@@ -154,13 +154,14 @@ TEST(Robustness, NumbersBeyondTheThirtyTwoBitRangeAreRefusedNamingTheBox) {
         int box;
         const char* text;
     } cases[] = {
-        {1, "3.5e38"},
-        {1, "-3.5e38"},
-        {1, "3.40282357e38"}, // past the midpoint: rounds to infinity
-        {2, "1e39"},
-        {29, "１e39"},
-        {45, "&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"},
-        {45, "1e400"},
+        {kLoadBox, "3.5e38"},
+        {kLoadBox, "-3.5e38"},
+        {kLoadBox, "3.40282357e38"}, // past the midpoint: rounds to infinity
+        {kBaseDepthBox, "1e39"},
+        {kWaterTableBox, "１e39"},
+        {voidRatioBox(5, 400),
+         "&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"},
+        {voidRatioBox(5, 400), "1e400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -172,12 +173,11 @@ TEST(Robustness, NumbersBeyondTheThirtyTwoBitRangeAreRefusedNamingTheBox) {
     }
 }
 
-// REGRESSION (issue 4): the exponent of a number stopped counting at 100000,
-// so a mantissa led by a million zeros with an exponent to match read as 0,
-// and a million-digit integer scaled back down read as infinite (and was
-// refused). Only settlement-cli reaches such texts: its input values have no
-// length limit.
-TEST(Robustness, RegressionExponentsAsLongAsTheMantissaStillCount) {
+// The exponent of a number once stopped counting at 100000, so a mantissa led
+// by a million zeros with an exponent to match read as 0, and a million-digit
+// integer scaled back down read as infinite (and was refused). Only
+// settlement-cli reaches such texts: its input values have no length limit.
+TEST(Robustness, ExponentsAsLongAsTheMantissaStillCount) {
     const std::string zeros(1000000, '0');
     EXPECT_EQ(readNumber("0." + zeros + "1e1000001"), 1.0);
     EXPECT_EQ(readNumber("1" + zeros + "e-1000000"), 1.0);
@@ -190,12 +190,17 @@ TEST(Robustness, LargestLoadAndSubnormalSliversAreComputed) {
         BoxEdits boxes;
         int sublayers;
     } cases[] = {
-        {"the largest 32-bit load", {{1, "3.4028234e38"}}, 27},
-        {"the largest 32-bit negative load", {{1, "-3.4028234e38"}}, 27},
-        // A third layer of the smallest subnormal thickness: one sublayer
-        // (rule c) whose bottom, rounded to 32 bits, is its top.
-        {"subnormal third layer", {{7, "1.4e-45"}}, 27},
-        {"subnormal void ratios", {{11, "1e-45"}, {12, "1e-45"}, {13, "-1e-45"}}, 27},
+        {"the largest 32-bit load", {{kLoadBox, "3.4028234e38"}}, 27},
+        {"the largest 32-bit negative load", {{kLoadBox, "-3.4028234e38"}}, 27},
+        // A third layer of the smallest subnormal thickness: 0 whole
+        // centimetres, a multiple of U yet thinner than 0.4 b, so one
+        // sublayer, whose bottom, rounded to 32 bits, is its top.
+        {"a subnormal third layer", {{thicknessBox(3), "1.4e-45"}}, 27},
+        {"subnormal void ratios of layer 1 at 0, 50 and 100 kPa",
+         {{voidRatioBox(1, 0), "1e-45"},
+          {voidRatioBox(1, 50), "1e-45"},
+          {voidRatioBox(1, 100), "-1e-45"}},
+         27},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,15 +224,27 @@ TEST(Robustness, UnitWeightsBelowWaterAndNegativeThicknessesAreComputedAsTyped) 
         // falls with depth, and the mean stress of deep sublayers drops below
         // 0 kPa (out-of-range messages, e1 counted as 0).
         {"unit weights below 10 under water",
-         {{8, "5"}, {9, "9.99"}, {10, "0"}, {31, "-3"}, {39, "1e-3"}},
+         {{unitWeightBox(1), "5"},
+          {unitWeightBox(2), "9.99"},
+          {unitWeightBox(3), "0"},
+          {unitWeightBox(4), "-3"},
+          {unitWeightBox(5), "1e-3"}},
          27},
-        {"negative unit weights above water", {{8, "-18"}, {29, "-1"}}, 27},
+        {"negative unit weights above water",
+         {{unitWeightBox(1), "-18"}, {kWaterTableBox, "-1"}},
+         27},
         // A negative third layer: no sublayers of its own, and the layers
         // below it start 0.7 m higher.
-        {"negative third layer", {{7, "-0.7"}}, 3 + 8 + 5 + 10},
+        {"a negative third layer", {{thicknessBox(3), "-0.7"}}, 3 + 8 + 5 + 10},
         // Every layer negative: the base lies below the bottom of the
         // profile; warned, and only point 0 is left.
-        {"every layer negative", {{5, "-3.2"}, {6, "-6"}, {7, "-0.7"}, {30, "-4"}, {38, "-8"}}, 0},
+        {"every layer negative",
+         {{thicknessBox(1), "-3.2"},
+          {thicknessBox(2), "-6"},
+          {thicknessBox(3), "-0.7"},
+          {thicknessBox(4), "-4"},
+          {thicknessBox(5), "-8"}},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,7 +260,10 @@ TEST(Robustness, UnitWeightsBelowWaterAndNegativeThicknessesAreComputedAsTyped) 
 
 TEST(Robustness, SubmergedUnitWeightBelowZeroMakesTheSelfWeightStressFall) {
     // 8 kN/m3 in every layer: -2 kN/m3 below the water table at 1.2 m.
-    RecordingFrontEnd frontEnd = startupWith({{8, "8"}, {9, "8"}, {10, "8"}, {31, "8"}, {39, "8"}});
+    BoxEdits edits;
+    for (int layer = 1; layer <= kInputLayers; ++layer)
+        edits.push_back({unitWeightBox(layer), "8"});
+    RecordingFrontEnd frontEnd = startupWith(edits);
     const RunResult run = frontEnd.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     const CalcRecords& r = run.records;

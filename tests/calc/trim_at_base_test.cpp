@@ -61,11 +61,14 @@ TEST(TrimAtBase, CutsTheSlotHoldingTheBase) {
     EXPECT_EQ(dry.records.netPressure, 162.4f);
     expectBelow(dry, {{2.0f, 18}, {6, 19}, {0.7f, 20}, {4, 21}, {8, 22}});
 
+    // Dry profile, base 0.3 m into layer 3, the third slot.
     const Trimmed inSlot3 = trim(with(9.5f, -1));
     EXPECT_EQ(inSlot3.records.basePressure, 350.0f);
     EXPECT_EQ(inSlot3.records.netPressure, 172.4f);
     expectBelow(inSlot3, {{store(0.7f - (9.5 - 3.2f - 6.0f)), 20}, {4, 21}, {8, 22}});
 
+    // The water table at 20 m cuts layer 5 into slots 5 and 6; the base lies
+    // 1 m into slot 6, the submerged part.
     const Trimmed inSlot6 = trim(with(21, 20));
     EXPECT_EQ(inSlot6.records.basePressure, 580.0f);
     EXPECT_EQ(inSlot6.records.netPressure, 164.2f);
@@ -84,17 +87,22 @@ TEST(TrimAtBase, ComparesWithTheRoundedBottomDepth) {
 }
 
 TEST(TrimAtBase, BaseAtOrBelowTheBottomOfTheProfile) {
-    const Trimmed onBottom = trim(with(21.9f, -1)); // cases 10 and 12
+    // Without a water table slot 6 is empty: 21.9 m is the bottom of slot 5
+    // and the bottom of the profile at once.
+    const Trimmed onBottom = trim(with(21.9f, -1));
     EXPECT_EQ(onBottom.level, BaseLevel::AtOrBelowBottom);
     EXPECT_EQ(onBottom.records.basePressure, 598.0f);
     EXPECT_EQ(onBottom.records.netPressure, 152.4f);
     expectBelow(onBottom, {});
 
-    const Trimmed below = trim(with(25, -1)); // case 12 only: nothing written
+    // Below the bottom of the profile and on no slot's bottom: no pressure is
+    // written.
+    const Trimmed below = trim(with(25, -1));
     EXPECT_EQ(below.level, BaseLevel::AtOrBelowBottom);
     EXPECT_EQ(below.records.basePressure, 0);
     EXPECT_EQ(below.records.netPressure, 0);
 
+    // Two layers: the base on the bottom of layer 2, with no soil below it.
     SettlementInput two = testing::withThicknesses({3.2f, 6, 0, 0, 0});
     two.baseDepth = 9.2f;
     two.waterTableDepth = -1;
@@ -113,7 +121,7 @@ TEST(TrimAtBase, BaseAtGroundLevelWritesNothing) {
     expectBelow(t, {});
 }
 
-TEST(TrimAtBase, AnEmptySlotAtBaseLevelIsListedOnceNotTwice) {
+TEST(TrimAtBase, BaseOnTopAndBottomOfAnEmptyLayerListsTheSoilBelowItOnce) {
     // Layer 2 empty, water inside layer 5 so that slot 6 holds soil: the base
     // lies on the top and the bottom of the empty slot at once.
     SettlementInput input = testing::withThicknesses({3.2f, 0, 0.7f, 4, 8});

@@ -37,6 +37,7 @@ TEST(CommandLine, ReadsFormatFileHelpAndVersion) {
         {{"--version"}, Action::Version, OutputFormat::Table, std::nullopt},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
         const CommandLineResult result = parseCommandLine(c.args);
         ASSERT_TRUE(result.commandLine) << result.error;
         EXPECT_EQ(result.commandLine->action, c.action);

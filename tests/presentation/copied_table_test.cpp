@@ -37,7 +37,7 @@ TEST(TabSeparatedTable, NoRowsGivesHeaderAndTotal) {
 
 // Texts go over unchanged (signs, infinities, group separators); only a
 // character that would split a cell becomes a blank.
-TEST(TabSeparatedTable, CellTexts) {
+TEST(TabSeparatedTable, CellTextsGoOverUnchangedSaveTabsAndLineBreaks) {
     const struct {
         const char* shown;
         const char* copied;

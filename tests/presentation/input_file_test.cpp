@@ -3,6 +3,7 @@
 #include "presentation/input_file.h"
 
 #include "presentation/startup_texts.h"
+#include "tests/calc/box_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 namespace settlement {
 namespace {
+
+using namespace testing;
 
 std::string fileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -31,30 +34,39 @@ TEST(JsonInput, WorkedExampleFileGivesTheStartupTexts) {
 
 struct BoxCase {
     std::string json;
-    std::map<int, std::string> boxes; // box number -> text; every other box is empty
+    std::map<int, std::string> boxes; // box -> text; every other box is empty
 };
 
 TEST(JsonInput, ValuesKeepTheirTextAndMissingOnesAreEmpty) {
     const BoxCase cases[] = {
         {"{}", {}},
         {R"({"load": 1e3, "baseDepth": -0.0, "baseLength": 2E+1, "baseWidth": 0.40})",
-         {{1, "1e3"}, {2, "-0.0"}, {3, "2E+1"}, {4, "0.40"}}},
+         {{kLoadBox, "1e3"},
+          {kBaseDepthBox, "-0.0"},
+          {kBaseLengthBox, "2E+1"},
+          {kBaseWidthBox, "0.40"}}},
         {R"({"waterTableDepth": "－1", "load": " 6 4 0kN", "baseDepth": ""})",
-         {{29, "－1"}, {1, " 6 4 0kN"}}},
+         {{kWaterTableBox, "－1"}, {kLoadBox, " 6 4 0kN"}}},
         {R"({"load": "\u0036\u0034\u0030", "baseDepth": "\ud840\udc00\t\"\\\/"})",
-         {{1, "640"}, {2, "\xF0\xA0\x80\x80\t\"\\/"}}},
-        // Layers 1 to 5 feed boxes that are not numbered in order.
+         {{kLoadBox, "640"}, {kBaseDepthBox, "\xF0\xA0\x80\x80\t\"\\/"}}},
+        // Layers 1 to 5, keys in any order and some missing: each value goes to
+        // the box of its layer and key, and the boxes of missing keys stay empty.
         {R"({"layers": [{"thickness": 1, "unitWeight": 2, "voidRatios": [3, 4, 5, 6, 7, 8]},
                         {"thickness": 9, "unitWeight": 10, "voidRatios": [11]},
                         {"voidRatios": ["a", "b"], "thickness": "c", "unitWeight": "d"},
                         {"unitWeight": 31, "voidRatios": [32, 33, 34, 35, 36, 37]},
                         {"thickness": 38, "voidRatios": [40, 41, 42, 43, 44, 45]}]})",
-         {{5, "1"},   {8, "2"},   {11, "3"},  {12, "4"},  {13, "5"},  {14, "6"},
-          {15, "7"},  {16, "8"},  {6, "9"},   {9, "10"},  {17, "11"}, {7, "c"},
-          {10, "d"},  {23, "a"},  {24, "b"},  {31, "31"}, {32, "32"}, {33, "33"},
-          {34, "34"}, {35, "35"}, {36, "36"}, {37, "37"}, {38, "38"}, {40, "40"},
-          {41, "41"}, {42, "42"}, {43, "43"}, {44, "44"}, {45, "45"}}},
-        {"\xEF\xBB\xBF \r\n\t{\"layers\": [], \"load\": 5} \n", {{1, "5"}}},
+         {{thicknessBox(1), "1"},       {unitWeightBox(1), "2"},      {voidRatioBox(1, 0), "3"},
+          {voidRatioBox(1, 50), "4"},   {voidRatioBox(1, 100), "5"},  {voidRatioBox(1, 200), "6"},
+          {voidRatioBox(1, 300), "7"},  {voidRatioBox(1, 400), "8"},  {thicknessBox(2), "9"},
+          {unitWeightBox(2), "10"},     {voidRatioBox(2, 0), "11"},   {thicknessBox(3), "c"},
+          {unitWeightBox(3), "d"},      {voidRatioBox(3, 0), "a"},    {voidRatioBox(3, 50), "b"},
+          {unitWeightBox(4), "31"},     {voidRatioBox(4, 0), "32"},   {voidRatioBox(4, 50), "33"},
+          {voidRatioBox(4, 100), "34"}, {voidRatioBox(4, 200), "35"}, {voidRatioBox(4, 300), "36"},
+          {voidRatioBox(4, 400), "37"}, {thicknessBox(5), "38"},      {voidRatioBox(5, 0), "40"},
+          {voidRatioBox(5, 50), "41"},  {voidRatioBox(5, 100), "42"}, {voidRatioBox(5, 200), "43"},
+          {voidRatioBox(5, 300), "44"}, {voidRatioBox(5, 400), "45"}}},
+        {"\xEF\xBB\xBF \r\n\t{\"layers\": [], \"load\": 5} \n", {{kLoadBox, "5"}}},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.json);
@@ -64,7 +76,7 @@ TEST(JsonInput, ValuesKeepTheirTextAndMissingOnesAreEmpty) {
             const auto expected = c.boxes.find(box);
             EXPECT_EQ((*input.boxes)[boxIndex(box)],
                       expected == c.boxes.end() ? "" : expected->second)
-                << "Text" << box;
+                << boxFilePath(box) << " (Text" << box << ")";
         }
     }
 }

@@ -21,7 +21,7 @@ void PrintTo(const DiagramLayer& layer, std::ostream* out) {
 
 namespace {
 
-using testing::RecordingFrontEnd;
+using namespace testing;
 
 // The records of one run: the worked example with some boxes retyped.
 CalcRecords run(const std::vector<std::pair<int, std::string>>& edits = {}) {
@@ -33,14 +33,9 @@ CalcRecords run(const std::vector<std::pair<int, std::string>>& edits = {}) {
     return result.records;
 }
 
-constexpr int kLoadBox = 1;
-constexpr int kBaseDepthBox = 2;
-constexpr int kWaterTableBox = 29;
-constexpr int kThicknessBoxes[] = {5, 6, 7, 30, 38};
-
 // ---- The worked example ----------------------------------------------------
 
-TEST(StressDiagramWorkedExample, Points) {
+TEST(StressDiagramWorkedExample, StressesAndSettlementBelowEachPoint) {
     const StressDiagramModel model = stressDiagramModel(run());
     ASSERT_EQ(model.points.size(), 28u); // points 0 to 27
 
@@ -57,7 +52,7 @@ TEST(StressDiagramWorkedExample, Points) {
         {27, 20.7f, 238.60007f, 0.7214078f, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.point);
+        SCOPED_TRACE("point " + std::to_string(c.point));
         const DiagramPoint& point = model.points[static_cast<std::size_t>(c.point)];
         EXPECT_EQ(point.depth, double(c.depth));
         EXPECT_EQ(point.selfWeightStress, double(c.selfWeight));
@@ -78,7 +73,7 @@ TEST(StressDiagramWorkedExample, SettlementGrowsUpwards) {
 
 // Below the water table at the base: the rest of layer 1 and layers 2 to 5,
 // all submerged.
-TEST(StressDiagramWorkedExample, Layers) {
+TEST(StressDiagramWorkedExample, LayersBelowTheBase) {
     const std::vector<DiagramLayer> expected = {
         {1, 0, 2.0f, 8},      {2, 2.0f, 8.0f, 9},    {3, 8.0f, 8.7f, 10},
         {4, 8.7f, 12.7f, 11}, {5, 12.7f, 20.7f, 12},
@@ -109,7 +104,7 @@ struct WaterCase {
     double depth; // below the base
 };
 
-TEST(StressDiagramWaterTable, Marks) {
+TEST(StressDiagramWaterTable, WhereTheWaterTableIsMarked) {
     const WaterCase cases[] = {
         {"at the base (worked example)", {}, WaterTableMark::InDiagram, 0},
         {"not considered",
@@ -168,16 +163,16 @@ struct ReferenceRunCase {
     int point01;
 };
 
-TEST(StressDiagramReferences, FromRuns) {
+TEST(StressDiagramReferences, ReachedOrNotInRuns) {
     const ReferenceRunCase cases[] = {
         // p0 = 2.4 kPa below 0.2 x 21.6 at the base, above 0.1 x 21.6.
         {"no load", {{kLoadBox, "0"}}, true, 0, true, 1},
         // Layer 1 alone ends 2 m below the base, where sigma_z is 54.6 kPa.
-        {"thin profile",
-         {{kThicknessBoxes[1], "0"},
-          {kThicknessBoxes[2], "0"},
-          {kThicknessBoxes[3], "0"},
-          {kThicknessBoxes[4], "0"}},
+        {"layer 1 alone",
+         {{thicknessBox(2), "0"},
+          {thicknessBox(3), "0"},
+          {thicknessBox(4), "0"},
+          {thicknessBox(5), "0"}},
          false,
          0,
          false,
@@ -199,7 +194,7 @@ TEST(StressDiagramReferences, FromRuns) {
     }
 }
 
-TEST(StressDiagramReferences, NoSublayers) {
+TEST(StressDiagramReferences, BaseBelowTheProfileLeavesOnlyThePointOfTheBase) {
     const StressDiagramModel model = stressDiagramModel(run({{kBaseDepthBox, "25"}}));
     ASSERT_EQ(model.points.size(), 1u);
     EXPECT_TRUE(model.layers.empty());
@@ -222,20 +217,25 @@ struct ReferenceCase {
     int point;
 };
 
-TEST(StressDiagramReferences, Interpolation) {
+TEST(StressDiagramReferences, InterpolatedBetweenHandMadePoints) {
     const ReferenceCase cases[] = {
         // 100 - 2 = 98 at 0 m, 2 - 4 = -2 at 1 m: 98/100 of the way.
         {"between two points", {{0, 10, 100}, {1, 20, 2}}, 0.2, true, 0.98, 1},
-        {"ratio 0.1", {{0, 10, 100}, {2, 20, 0}}, 0.1, true, 2 * 99.0 / 101.0, 1},
+        {"between two points, for 0.1", {{0, 10, 100}, {2, 20, 0}}, 0.1, true, 2 * 99.0 / 101.0, 1},
         {"exactly on a point", {{0, 10, 100}, {1, 20, 4}, {2, 30, 1}}, 0.2, true, 1, 1},
         {"at the base already", {{0, 100, 10}, {1, 110, 5}}, 0.2, true, 0, 0},
         {"not within the depth", {{0, 10, 100}, {1, 20, 50}}, 0.2, false, 0, 0},
         {"no points", {}, 0.2, false, 0, 0},
         // No straight line across a point that is not a number.
-        {"after NaN", {{0, 10, 100}, {1, kNaN, kNaN}, {2, 30, 1}}, 0.2, true, 2, 2},
+        {"on the point after a NaN", {{0, 10, 100}, {1, kNaN, kNaN}, {2, 30, 1}}, 0.2, true, 2, 2},
         {"NaN at the base", {{0, kNaN, 1}, {1, 20, 1}}, 0.2, true, 1, 1},
-        {"from infinity", {{0, 10, kInf}, {1, 20, 1}}, 0.2, true, 1, 1},
-        {"to minus infinity", {{0, 10, 100}, {1, 20, -kInf}}, 0.2, true, 1, 1},
+        {"from an infinite additional stress", {{0, 10, kInf}, {1, 20, 1}}, 0.2, true, 1, 1},
+        {"to an additional stress of minus infinity",
+         {{0, 10, 100}, {1, 20, -kInf}},
+         0.2,
+         true,
+         1,
+         1},
     };
     for (const ReferenceCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // worked example, Back, Clear, and the two messages of the calculation.
 #include "message_box_catcher.h"
 
+#include "tests/calc/box_numbers.h"
 #include "ui/fonts.h"
 #include "ui/input_window.h"
 #include "ui/qt_front_end.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using settlement::testing::kBaseDepthBox;
+using settlement::testing::kLoadBox;
 using settlement::ui::InputWindow;
 using settlement::ui::QtFrontEnd;
 using settlement::ui::ResultsWindow;
@@ -22,15 +25,8 @@ namespace {
 const QString kOutOfRange =
     QStringLiteral("请检查数据,超出孔隙比计算范围(0-400kPa)。部分数据可能有误。");
 
-QPushButton* button(QWidget* window, const char* name) {
-    auto* found = window->findChild<QPushButton*>(name);
-    if (!found)
-        qFatal("no button %s", name);
-    return found;
-}
-
-void press(QWidget* window, const char* name) {
-    QTest::mouseClick(button(window, name), Qt::LeftButton);
+void press(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 QList<QStringList> table(const ResultsWindow& window) {
@@ -69,8 +65,8 @@ QStringList boxTexts(const InputWindow& window) {
 void prepare(QtFrontEnd& frontEnd, bool computedBefore) {
     frontEnd.start();
     if (computedBefore) {
-        press(frontEnd.inputWindow(), "Command1");
-        press(frontEnd.resultsWindow(), "Command1");
+        press(frontEnd.inputWindow()->computeButton());
+        press(frontEnd.resultsWindow()->backButton());
     }
 }
 
@@ -138,25 +134,27 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), results->totalBox());
     }
 
+    // Compute, Back, Compute: the boxes keep their texts, the results window
+    // is made once and shows the same rows again.
     void computeBackCompute() {
         QtFrontEnd frontEnd;
         frontEnd.start();
         InputWindow* input = frontEnd.inputWindow();
         const QStringList boxes = boxTexts(*input);
 
-        press(input, "Command1");
+        press(input->computeButton());
         ResultsWindow* results = frontEnd.resultsWindow();
         const QList<QStringList> first = table(*results);
         QCOMPARE(first.size(), 28);
 
-        press(results, "Command1"); // Back
+        press(results->backButton());
         QVERIFY(input->isVisible());
         QVERIFY(!results->isVisible());
         QCOMPARE(results->list()->topLevelItemCount(), 0);
         QCOMPARE(results->totalBox()->text(), QStringLiteral("17.39"));
         QCOMPARE(boxTexts(*input), boxes);
 
-        press(input, "Command1");
+        press(input->computeButton());
         QCOMPARE(frontEnd.resultsWindow(), results); // created once, then only hidden
         QVERIFY(results->isVisible());
         QCOMPARE(table(*results), first);
@@ -180,11 +178,11 @@ private Q_SLOTS:
         QtFrontEnd frontEnd;
         prepare(frontEnd, computedBefore);
         InputWindow* input = frontEnd.inputWindow();
-        press(input, "Command2");
+        press(input->clearButton());
 
         bool inputShownWhileOpen = false;
         MessageBoxCatcher messages([&] { inputShownWhileOpen = input->isVisible(); });
-        press(input, "Command1");
+        press(input->computeButton());
 
         QCOMPARE(messages.caught().size(), 1);
         const CaughtMessage& message = messages.caught().first();
@@ -208,7 +206,7 @@ private Q_SLOTS:
         QtFrontEnd frontEnd;
         prepare(frontEnd, computedBefore);
         InputWindow* input = frontEnd.inputWindow();
-        input->box(1)->setText(QStringLiteral("2000"));
+        input->box(kLoadBox)->setText(QStringLiteral("2000"));
 
         int rowsWhileOpen = -1;
         QString totalWhileOpen;
@@ -218,7 +216,7 @@ private Q_SLOTS:
             totalWhileOpen = totalText(frontEnd);
             resultsShownWhileOpen = resultsVisible(frontEnd) && !input->isVisible();
         });
-        press(input, "Command1");
+        press(input->computeButton());
 
         QCOMPARE(messages.caught().size(), 1);
         verifyMessageBox(messages.caught().first(), frontEnd.resultsWindow());
@@ -239,7 +237,7 @@ private Q_SLOTS:
         QtFrontEnd frontEnd;
         prepare(frontEnd, computedBefore);
         InputWindow* input = frontEnd.inputWindow();
-        input->box(2)->setText(QStringLiteral("25"));
+        input->box(kBaseDepthBox)->setText(QStringLiteral("25"));
 
         bool inputShownWhileOpen = false;
         bool resultsShownWhileOpen = true;
@@ -247,7 +245,7 @@ private Q_SLOTS:
             inputShownWhileOpen = input->isVisible();
             resultsShownWhileOpen = resultsVisible(frontEnd);
         });
-        press(input, "Command1");
+        press(input->computeButton());
 
         QCOMPARE(messages.caught().size(), 1);
         verifyMessageBox(messages.caught().first(), input);
@@ -260,7 +258,7 @@ private Q_SLOTS:
     }
 
     // Exit in either window and the input window's close box end the program.
-    void exit_data() {
+    void exitEndsTheProgram_data() {
         QTest::addColumn<bool>("fromResults");
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("input window Exit") << false << false;
@@ -268,21 +266,23 @@ private Q_SLOTS:
         QTest::newRow("results window Exit") << true << false;
     }
 
-    void exit() {
+    void exitEndsTheProgram() {
         QFETCH(bool, fromResults);
         QFETCH(bool, closeBox);
         QtFrontEnd frontEnd;
         frontEnd.start();
         QSignalSpy exit(&frontEnd, &QtFrontEnd::exitRequested);
         QWidget* window = frontEnd.inputWindow();
+        QPushButton* exitButton = frontEnd.inputWindow()->exitButton();
         if (fromResults) {
-            press(window, "Command1");
+            press(frontEnd.inputWindow()->computeButton());
             window = frontEnd.resultsWindow();
+            exitButton = frontEnd.resultsWindow()->exitButton();
         }
         if (closeBox)
             window->close();
         else
-            press(window, fromResults ? "Command2" : "Command3");
+            press(exitButton);
         QCOMPARE(exit.count(), 1);
     }
 };

@@ -1,5 +1,6 @@
 // The input window on its own: what it shows at start-up, where everything
 // stands, the keyboard, Clear, and the signals of Compute and Exit.
+#include "tests/calc/box_numbers.h"
 #include "ui/fonts.h"
 #include "ui/input_window.h"
 
@@ -9,7 +10,26 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace settlement::testing;
+using settlement::kInputLayers;
+using settlement::kLayerBoxes;
+using settlement::kTestPressures;
+using settlement::kVoidRatiosPerCurve;
 using settlement::ui::InputWindow;
+
+namespace {
+
+// The window's three buttons, reached through its accessors.
+const struct {
+    const char* name;
+    QPushButton* (InputWindow::*button)() const;
+} kButtons[] = {
+    {"Compute", &InputWindow::computeButton},
+    {"Clear", &InputWindow::clearButton},
+    {"Exit", &InputWindow::exitButton},
+};
+
+} // namespace
 
 class InputWindowTest : public QObject {
     Q_OBJECT
@@ -25,22 +45,31 @@ private:
 private Q_SLOTS:
     void initTestCase() { settlement::ui::installFontSubstitutions(); }
 
+    // The worked example, and each box named TextN as the form names it.
     void startupTexts_data() {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
-        const QList<std::pair<int, QString>> texts = {
-            {1, "640"},    {2, "1.2"},    {29, "1.2"},   {3, "2"},      {4, "2"},
-            {5, "3.2"},    {8, "18"},     {11, "1.19"},  {12, "1.065"}, {13, "0.995"},
-            {14, "0.905"}, {15, "0.850"}, {16, "0.81"},  {6, "6"},      {9, "19"},
-            {17, "0.982"}, {18, "0.964"}, {19, "0.952"}, {20, "0.936"}, {21, "0.924"},
-            {22, "0.919"}, {7, "0.7"},    {10, "20"},    {23, "1.1"},   {24, "1.0"},
-            {25, "0.9"},   {26, "0.8"},   {27, "0.7"},   {28, "0.6"},   {30, "4"},
-            {31, "21"},    {32, "1.2"},   {33, "1.1"},   {34, "1"},     {35, "0.9"},
-            {36, "0.8"},   {37, "0.7"},   {38, "8"},     {39, "22"},    {40, "0.85"},
-            {41, "0.8"},   {42, "0.7"},   {43, "0.65"},  {44, "0.6"},   {45, "0.5"},
+        QList<std::pair<int, QString>> texts = {
+            {kLoadBox, "640"},     {kBaseDepthBox, "1.2"}, {kWaterTableBox, "1.2"},
+            {kBaseLengthBox, "2"}, {kBaseWidthBox, "2"},
         };
+        // Thickness, unit weight and the void ratios at 0 to 400 kPa.
+        const QStringList layers[kInputLayers] = {
+            {"3.2", "18", "1.19", "1.065", "0.995", "0.905", "0.850", "0.81"},
+            {"6", "19", "0.982", "0.964", "0.952", "0.936", "0.924", "0.919"},
+            {"0.7", "20", "1.1", "1.0", "0.9", "0.8", "0.7", "0.6"},
+            {"4", "21", "1.2", "1.1", "1", "0.9", "0.8", "0.7"},
+            {"8", "22", "0.85", "0.8", "0.7", "0.65", "0.6", "0.5"},
+        };
+        for (int layer = 1; layer <= kInputLayers; ++layer) {
+            const QStringList& given = layers[layer - 1];
+            texts.append({thicknessBox(layer), given[0]});
+            texts.append({unitWeightBox(layer), given[1]});
+            for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+                texts.append({voidRatioBox(layer, kTestPressures[i]), given[2 + i]});
+        }
         for (const auto& [box, text] : texts)
-            QTest::addRow("Text%d", box) << box << text;
+            QTest::addRow("Text%d, %s", box, boxDescription(box).c_str()) << box << text;
     }
 
     void startupTexts() {
@@ -53,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(window.boxText(box), text);
     }
 
-    void window() {
+    void titleAndFixedSize() {
         InputWindow window;
         QCOMPARE(window.objectName(), QStringLiteral("Form1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("地基沉降量计算——分层总和法"));
@@ -64,36 +93,39 @@ private Q_SLOTS:
         QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     }
 
-    // Positions in twips, window coordinates, as the form gives them.
+    // Positions in twips, window coordinates, as the form gives them; the
+    // buttons and labels by the form's own names.
     void geometry_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
-        auto row = [](const QString& name, int left, int top, int width, int height) {
-            QTest::newRow(qPrintable(name)) << name << QRect(left, top, width, height);
+        auto row = [](const char* name, const char* what, int left, int top, int width,
+                      int height) {
+            QTest::addRow("%s, %s", name, what) << QString(name) << QRect(left, top, width, height);
         };
-        row("Command1", 7560, 1320, 2655, 495);
-        row("Command2", 7560, 2040, 2655, 495);
-        row("Command3", 4680, 2040, 2295, 495);
-        row("Label21", 7560, 360, 2655, 615);
-        row("Label20", 600 + 240, 2640 + 240, 8895, 1695);
-        row("Text1", 2520, 840, 975, 375);
-        row("Text2", 2520, 1320, 975, 375);
-        row("Text29", 2520, 1800, 975, 375);
-        row("Text3", 5880, 720, 975, 375);
-        row("Text4", 5880, 1320, 975, 375);
-        // The soil table frame stands at 120, 4800; its rows and columns.
+        auto box = [](int number, int left, int top, int width) {
+            QTest::addRow("Text%d, %s", number, boxDescription(number).c_str())
+                << QStringLiteral("Text%1").arg(number) << QRect(left, top, width, 375);
+        };
+        row("Command1", "Compute", 7560, 1320, 2655, 495);
+        row("Command2", "Clear", 7560, 2040, 2655, 495);
+        row("Command3", "Exit", 4680, 2040, 2295, 495);
+        row("Label21", "the designer credit", 7560, 360, 2655, 615);
+        row("Label20", "the notes", 600 + 240, 2640 + 240, 8895, 1695);
+        box(kLoadBox, 2520, 840, 975);
+        box(kBaseDepthBox, 2520, 1320, 975);
+        box(kWaterTableBox, 2520, 1800, 975);
+        box(kBaseLengthBox, 5880, 720, 975);
+        box(kBaseWidthBox, 5880, 1320, 975);
+        // The soil table frame stands at 120, 4800; a row for each layer, a
+        // column for each test pressure.
         const int rowTops[] = {1320, 1920, 2520, 3120, 3720};
-        const int layerBoxes[5][3] = {
-            {5, 8, 11}, {6, 9, 17}, {7, 10, 23}, {30, 31, 32}, {38, 39, 40}};
         const int voidRatioLefts[] = {3840, 4920, 6000, 7080, 8160, 9240};
-        for (int layer = 0; layer < 5; ++layer) {
-            const int top = 4800 + rowTops[layer];
-            row(QStringLiteral("Text%1").arg(layerBoxes[layer][0]), 120 + 1200, top, 1020, 375);
-            row(QStringLiteral("Text%1").arg(layerBoxes[layer][1]), 120 + 2400, top,
-                layer < 3 ? 1065 : 1020, 375);
-            for (int i = 0; i < 6; ++i)
-                row(QStringLiteral("Text%1").arg(layerBoxes[layer][2] + i), 120 + voidRatioLefts[i],
-                    top, 900, 375);
+        for (int layer = 1; layer <= kInputLayers; ++layer) {
+            const int top = 4800 + rowTops[layer - 1];
+            box(thicknessBox(layer), 120 + 1200, top, 1020);
+            box(unitWeightBox(layer), 120 + 2400, top, layer <= 3 ? 1065 : 1020);
+            for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+                box(voidRatioBox(layer, kTestPressures[i]), 120 + voidRatioLefts[i], top, 900);
         }
     }
 
@@ -107,8 +139,9 @@ private Q_SLOTS:
         QCOMPARE(QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()), expected);
     }
 
-    void texts() {
+    void buttonNotesAndCreditTexts() {
         InputWindow window;
+        // Command1 to Command3, as the form names them: Compute, Clear and Exit.
         QCOMPARE(control<QPushButton>(window, "Command1")->text(), QStringLiteral("计  算"));
         QCOMPARE(control<QPushButton>(window, "Command2")->text(), QStringLiteral("清  除"));
         QCOMPARE(control<QPushButton>(window, "Command3")->text(), QStringLiteral("退   出"));
@@ -147,6 +180,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
     }
 
+    // The form's own tab order, by the names it gives its boxes and buttons:
+    // the order in which they were added to it, not their places on screen.
     void tabOrder() {
         InputWindow window;
         window.show();
@@ -175,46 +210,47 @@ private Q_SLOTS:
 
     // Enter, the keypad's Enter and Space press the focused button.
     void keysPressFocusedButton_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("button"); // index into kButtons
         QTest::addColumn<int>("key");
-        for (const char* button : {"Command1", "Command2", "Command3"}) {
-            QTest::addRow("%s Return", button) << QString(button) << int(Qt::Key_Return);
-            QTest::addRow("%s Enter", button) << QString(button) << int(Qt::Key_Enter);
-            QTest::addRow("%s Space", button) << QString(button) << int(Qt::Key_Space);
+        for (int button = 0; button < int(std::size(kButtons)); ++button) {
+            const char* name = kButtons[button].name;
+            QTest::addRow("%s, Return", name) << button << int(Qt::Key_Return);
+            QTest::addRow("%s, Enter", name) << button << int(Qt::Key_Enter);
+            QTest::addRow("%s, Space", name) << button << int(Qt::Key_Space);
         }
     }
 
     void keysPressFocusedButton() {
-        QFETCH(QString, button);
+        QFETCH(int, button);
         QFETCH(int, key);
         InputWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto* pushButton = control<QPushButton>(window, button);
+        QPushButton* pushButton = (window.*kButtons[button].button)();
         pushButton->setFocus();
         QSignalSpy clicked(pushButton, &QPushButton::clicked);
         QTest::keyClick(pushButton, Qt::Key(key));
         QCOMPARE(clicked.count(), 1);
     }
 
-    void buttons() {
+    void computeClearAndExit() {
         InputWindow window;
         QSignalSpy compute(&window, &InputWindow::computeRequested);
         QSignalSpy exit(&window, &InputWindow::exitRequested);
 
-        control<QPushButton>(window, "Command1")->click();
+        window.computeButton()->click();
         QCOMPARE(compute.count(), 1);
         QCOMPARE(exit.count(), 0);
 
         // Clear empties the 45 boxes and does nothing else.
-        window.box(12)->setText(QStringLiteral("typed"));
-        control<QPushButton>(window, "Command2")->click();
+        window.box(voidRatioBox(1, 50))->setText(QStringLiteral("typed"));
+        window.clearButton()->click();
         for (int box = 1; box <= settlement::kInputBoxes; ++box)
             QVERIFY2(window.boxText(box).isEmpty(), qPrintable(QString::number(box)));
         QCOMPARE(compute.count(), 1);
         QCOMPARE(exit.count(), 0);
 
-        control<QPushButton>(window, "Command3")->click();
+        window.exitButton()->click();
         QCOMPARE(exit.count(), 1);
         QCOMPARE(compute.count(), 1);
     }

@@ -39,7 +39,7 @@ class ResultsWindowTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { settlement::ui::installFontSubstitutions(); }
 
-    void window() {
+    void titleAndFixedSize() {
         ResultsWindow window;
         QCOMPARE(window.objectName(), QStringLiteral("Form2"));
         QCOMPARE(window.windowTitle(), QStringLiteral("计算结果"));
@@ -49,14 +49,16 @@ private Q_SLOTS:
         QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
 
+    // Positions in twips, by the form's own names: Text1 is the total box,
+    // Command1 Back and Command2 Exit (each form numbers its controls anew).
     void geometry_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("ListView1") << "ListView1" << QRect(120, 240, 13335, 6375);
-        QTest::newRow("Label13") << "Label13" << QRect(1200, 6960, 2055, 495);
-        QTest::newRow("Text1") << "Text1" << QRect(3480, 6840, 1815, 735);
-        QTest::newRow("Command1") << "Command1" << QRect(6480, 6840, 2415, 735);
-        QTest::newRow("Command2") << "Command2" << QRect(10320, 6840, 2535, 735);
+        QTest::newRow("ListView1, the result table") << "ListView1" << QRect(120, 240, 13335, 6375);
+        QTest::newRow("Label13, the total's label") << "Label13" << QRect(1200, 6960, 2055, 495);
+        QTest::newRow("Text1, the total box") << "Text1" << QRect(3480, 6840, 1815, 735);
+        QTest::newRow("Command1, Back") << "Command1" << QRect(6480, 6840, 2415, 735);
+        QTest::newRow("Command2, Exit") << "Command2" << QRect(10320, 6840, 2535, 735);
     }
 
     void geometry() {
@@ -69,7 +71,7 @@ private Q_SLOTS:
                                            twips.height() / 15));
     }
 
-    void texts() {
+    void labelTotalAndButtonTexts() {
         ResultsWindow window;
         auto* label = window.findChild<QLabel*>("Label13");
         QCOMPARE(label->text(), QStringLiteral("总沉降量(cm)"));
@@ -85,6 +87,7 @@ private Q_SLOTS:
         QCOMPARE(total->font().pointSizeF(), 18.0);
         QVERIFY(!total->font().bold());
 
+        // Command1 and Command2, as the form names them: Back and Exit.
         QCOMPARE(window.findChild<QPushButton*>("Command1")->text(), QStringLiteral("返   回"));
         QCOMPARE(window.findChild<QPushButton*>("Command2")->text(), QStringLiteral("退   出"));
     }
@@ -109,7 +112,8 @@ private Q_SLOTS:
             {"分层沉降量 (cm)", 1740},
         };
         for (int i = 0; i < columns.size(); ++i)
-            QTest::addRow("%d", i) << i << columns[i].first << columns[i].second;
+            QTest::addRow("column %d, %s", i, qPrintable(columns[i].first))
+                << i << columns[i].first << columns[i].second;
     }
 
     void columns() {
@@ -159,6 +163,7 @@ private Q_SLOTS:
         QCOMPARE(window.totalBox()->text(), QStringLiteral("17.39"));
     }
 
+    // The total box has the focus; Tab goes on by the form's own names.
     void focusAndTabOrder() {
         ResultsWindow window;
         window.show();
@@ -172,34 +177,34 @@ private Q_SLOTS:
         QCOMPARE(visited, QStringList({"Command1", "Command2", "ListView1", "Text1"}));
     }
 
-    void buttons_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("key"); // 0: a mouse click
-        for (const char* button : {"Command1", "Command2"}) {
-            QTest::addRow("%s click", button) << QString(button) << 0;
-            QTest::addRow("%s Return", button) << QString(button) << int(Qt::Key_Return);
-            QTest::addRow("%s Enter", button) << QString(button) << int(Qt::Key_Enter);
-            QTest::addRow("%s Space", button) << QString(button) << int(Qt::Key_Space);
+    void backAndExit_data() {
+        QTest::addColumn<bool>("back"); // Back, or else Exit
+        QTest::addColumn<int>("key");   // 0: a mouse click
+        for (const bool back : {true, false}) {
+            const char* button = back ? "Back" : "Exit";
+            QTest::addRow("%s, click", button) << back << 0;
+            QTest::addRow("%s, Return", button) << back << int(Qt::Key_Return);
+            QTest::addRow("%s, Enter", button) << back << int(Qt::Key_Enter);
+            QTest::addRow("%s, Space", button) << back << int(Qt::Key_Space);
         }
     }
 
-    void buttons() {
-        QFETCH(QString, button);
+    void backAndExit() {
+        QFETCH(bool, back);
         QFETCH(int, key);
         ResultsWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QSignalSpy back(&window, &ResultsWindow::backRequested);
-        QSignalSpy exit(&window, &ResultsWindow::exitRequested);
-        auto* pushButton = window.findChild<QPushButton*>(button);
+        QSignalSpy backSignal(&window, &ResultsWindow::backRequested);
+        QSignalSpy exitSignal(&window, &ResultsWindow::exitRequested);
+        QPushButton* pushButton = back ? window.backButton() : window.exitButton();
         pushButton->setFocus();
         if (key == 0)
             QTest::mouseClick(pushButton, Qt::LeftButton);
         else
             QTest::keyClick(pushButton, Qt::Key(key));
-        const bool isBack = button == QStringLiteral("Command1");
-        QCOMPARE(back.count(), isBack ? 1 : 0);
-        QCOMPARE(exit.count(), isBack ? 0 : 1);
+        QCOMPARE(backSignal.count(), back ? 1 : 0);
+        QCOMPARE(exitSignal.count(), back ? 0 : 1);
     }
 
     void closeBoxActsLikeBack() {

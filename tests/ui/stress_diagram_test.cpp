@@ -22,6 +22,11 @@
 using settlement::DiagramPoint;
 using settlement::StressDiagramModel;
 using settlement::stressDiagramModel;
+using settlement::testing::kBaseDepthBox;
+using settlement::testing::kLoadBox;
+using settlement::testing::kWaterTableBox;
+using settlement::testing::thicknessBox;
+using settlement::testing::unitWeightBox;
 using settlement::ui::QtFrontEnd;
 using settlement::ui::StressDiagramGeometry;
 using settlement::ui::stressDiagramGeometry;
@@ -40,8 +45,8 @@ StressDiagramModel modelOf(const Edits& edits) {
     return stressDiagramModel(frontEnd.compute().records);
 }
 
-void press(QWidget* window, const char* name) {
-    QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
+void press(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // The colour the picture has at a point of the diagram's own coordinates.
@@ -76,7 +81,7 @@ private:
     // The worked example computed, its results window active.
     static void computeWorkedExample(QtFrontEnd& frontEnd) {
         frontEnd.start();
-        press(frontEnd.inputWindow(), "Command1");
+        press(frontEnd.inputWindow()->computeButton());
         if (!QTest::qWaitForWindowActive(frontEnd.resultsWindow()))
             qFatal("the results window did not open");
     }
@@ -120,21 +125,21 @@ private Q_SLOTS:
         frontEnd.resultsWindow()->stressDiagramAction()->trigger();
         StressDiagramWindow* diagram = frontEnd.stressDiagramWindow();
 
-        press(frontEnd.resultsWindow(), "Command1");
+        press(frontEnd.resultsWindow()->backButton());
         QVERIFY(diagram->isVisible());
-        frontEnd.inputWindow()->box(1)->setText(QStringLiteral("1000"));
-        press(frontEnd.inputWindow(), "Command1");
+        frontEnd.inputWindow()->box(kLoadBox)->setText(QStringLiteral("1000"));
+        press(frontEnd.inputWindow()->computeButton());
         QCOMPARE(frontEnd.stressDiagramWindow(), diagram);
         QVERIFY(diagram->isVisible());
-        const StressDiagramModel expected = modelOf({{1, QStringLiteral("1000")}});
+        const StressDiagramModel expected = modelOf({{kLoadBox, QStringLiteral("1000")}});
         QCOMPARE(diagram->model().netPressure, double(252.4f)); // (1000 + 96)/4 - 21.6
         QCOMPARE(diagram->model().totalSettlement, expected.totalSettlement);
         QCOMPARE(diagram->model().references[0].depth, expected.references[0].depth);
 
-        press(frontEnd.resultsWindow(), "Command1");
-        press(frontEnd.inputWindow(), "Command2"); // Clear: a 0 x 0 m base is refused
+        press(frontEnd.resultsWindow()->backButton());
+        press(frontEnd.inputWindow()->clearButton()); // a 0 x 0 m base is refused
         MessageBoxCatcher messages;
-        press(frontEnd.inputWindow(), "Command1");
+        press(frontEnd.inputWindow()->computeButton());
         QCOMPARE(messages.caught().size(), 1);
         QCOMPARE(diagram->model().totalSettlement, expected.totalSettlement);
     }
@@ -147,13 +152,22 @@ private Q_SLOTS:
         const QList<QSize> sizes = {QSize(560, 420), QSize(900, 680), QSize(1600, 1200)};
         const QList<std::pair<const char*, Edits>> runs = {
             {"worked example", {}},
-            {"no groundwater", {{29, "-1"}}},
-            {"water table in layer 2", {{29, "5"}}},
-            {"water table below the profile", {{29, "30"}}},
-            {"no load", {{1, "0"}}},
-            {"one layer", {{6, "0"}, {7, "0"}, {30, "0"}, {38, "0"}}},
-            {"no sublayer", {{2, "25"}}},
-            {"weightless upper layers", {{1, "0"}, {2, "0.5"}, {8, "0"}, {9, "0"}, {10, "0"}}},
+            {"no groundwater", {{kWaterTableBox, "-1"}}},
+            {"water table in layer 2", {{kWaterTableBox, "5"}}},
+            {"water table below the profile", {{kWaterTableBox, "30"}}},
+            {"no load", {{kLoadBox, "0"}}},
+            {"one layer",
+             {{thicknessBox(2), "0"},
+              {thicknessBox(3), "0"},
+              {thicknessBox(4), "0"},
+              {thicknessBox(5), "0"}}},
+            {"no sublayer (base below the profile)", {{kBaseDepthBox, "25"}}},
+            {"weightless upper layers",
+             {{kLoadBox, "0"},
+              {kBaseDepthBox, "0.5"},
+              {unitWeightBox(1), "0"},
+              {unitWeightBox(2), "0"},
+              {unitWeightBox(3), "0"}}},
         };
         for (const auto& [name, edits] : runs)
             for (const QSize& size : sizes)

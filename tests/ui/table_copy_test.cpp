@@ -71,8 +71,7 @@ private:
         delete frontEnd_;
         frontEnd_ = new QtFrontEnd;
         frontEnd_->start();
-        QTest::mouseClick(frontEnd_->inputWindow()->findChild<QPushButton*>("Command1"),
-                          Qt::LeftButton);
+        QTest::mouseClick(frontEnd_->inputWindow()->computeButton(), Qt::LeftButton);
         ResultsWindow* window = frontEnd_->resultsWindow();
         if (!window || !QTest::qWaitForWindowActive(window))
             qFatal("the results window did not open");
@@ -225,7 +224,7 @@ private Q_SLOTS:
     // Back empties the list: a copy then holds the header and the total only.
     void copyAfterBack() {
         ResultsWindow* window = results();
-        QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(window->backButton(), Qt::LeftButton);
         window->copyAction()->trigger();
         QCOMPARE(clipboardLines(), QStringList({kHeader, kTotal}));
     }
