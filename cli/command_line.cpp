@@ -19,8 +19,10 @@ namespace {
 
 constexpr std::string_view kProgram = "settlement-cli";
 
-const std::map<std::string, OutputFormat> kFormats{
-    {"table", OutputFormat::Table}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+const std::map<std::string, OutputFormat> kFormats{{"table", OutputFormat::Table},
+                                                   {"csv", OutputFormat::Csv},
+                                                   {"json", OutputFormat::Json},
+                                                   {"summary", OutputFormat::Summary}};
 
 // Accepts the name of an output format; says which ones there are otherwise.
 CLI::Validator formatName() {
@@ -28,9 +30,9 @@ CLI::Validator formatName() {
         [](const std::string& name) {
             if (kFormats.count(name) > 0)
                 return std::string();
-            return "unknown format '" + name + "' (expected table, csv or json)";
+            return "unknown format '" + name + "' (expected table, csv, json or summary)";
         },
-        "table|csv|json");
+        "table|csv|json|summary");
 }
 
 // A problem with an input file, on one line: the file's own problems name
@@ -46,6 +48,78 @@ std::string inputFileError(const std::string& name, const InputFileError& error)
     }
 }
 
+// The box texts of one input file ("-": standard input; "": the worked
+// example), or what is wrong with it.
+struct FileInput {
+    std::string name;
+    std::optional<BoxTexts> boxes;
+    std::string error; // on one line, naming the file
+};
+
+FileInput readInput(const std::string& file, std::istream& in) {
+    if (file.empty())
+        return {"<worked example>", startupTexts(), ""};
+    FileInput input{file == "-" ? "<stdin>" : file, std::nullopt, ""};
+    InputFileResult read;
+    if (file == "-") {
+        // Past the largest input file there is no need to read on.
+        std::string text(kMaxInputFileBytes + 1, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (in.bad()) {
+            input.error = "cannot read standard input";
+            return input;
+        }
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        read = readInputFile(text);
+    } else {
+        read = loadInputFile(file);
+    }
+    if (read.boxes)
+        input.boxes = std::move(read.boxes);
+    else
+        input.error = inputFileError(input.name, read.error);
+    return input;
+}
+
+// The worse of two exit statuses: a usage or input error over a refusal over
+// a completed calculation.
+int worse(int status, int other) {
+    const auto rank = [](int s) { return s == kExitUsage ? 2 : s == kExitRefused ? 1 : 0; };
+    return rank(other) > rank(status) ? other : status;
+}
+
+int finished(std::ostream& out, std::ostream& err, int status) {
+    out.flush();
+    if (!out) {
+        err << kProgram << ": cannot write the output\n";
+        return kExitUsage;
+    }
+    return status;
+}
+
+// One file (or the worked example), in one of the formats of a single run.
+int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, std::ostream& err) {
+    const FileInput input =
+        readInput(commandLine.files.empty() ? std::string() : commandLine.files.front(), in);
+    if (!input.boxes) {
+        err << kProgram << ": " << input.error << '\n';
+        return kExitUsage;
+    }
+    const HeadlessRun run = runHeadless(*input.boxes, [&err](std::string_view text) {
+        err << "错误: " << text << '\n' << std::flush;
+    });
+    writeRun(out, run, commandLine.format);
+    return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
+}
+
+// In a batch, the table of each file comes under a line naming it.
+void writeTableOf(std::ostream& out, const FileOutcome& outcome) {
+    out << "== " << outcome.name << '\n';
+    if (outcome.run)
+        writeTable(out, *outcome.run);
+    out << '\n';
+}
+
 } // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
@@ -58,8 +132,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         ->type_name("FORMAT")
         ->check(formatName())
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    std::string file;
-    app.add_option("file", file);
+    app.add_option("files", commandLine.files);
 
     // CLI11 takes the arguments last to first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -74,8 +147,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         result.error = error.what();
         return result;
     }
-    if (commandLine.action == CommandLine::Action::Run && app.count("file") > 0)
-        commandLine.file = file;
+    if (commandLine.action != CommandLine::Action::Run)
+        commandLine.files.clear();
     if (app.count("--format") > 0)
         commandLine.format = kFormats.at(format);
     result.commandLine = commandLine;
@@ -143,39 +216,44 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         return kExitCompleted;
     }
 
-    BoxTexts boxes = startupTexts();
-    if (commandLine.file) {
-        std::string name = *commandLine.file;
-        InputFileResult input;
-        if (name == "-") {
-            name = "<stdin>";
-            const std::string text{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
-            if (in.bad()) {
-                err << kProgram << ": cannot read standard input\n";
-                return kExitUsage;
-            }
-            input = readInputFile(text);
-        } else {
-            input = loadInputFile(name);
-        }
-        if (!input.boxes) {
-            err << kProgram << ": " << inputFileError(name, input.error) << '\n';
-            return kExitUsage;
-        }
-        boxes = std::move(*input.boxes);
-    }
+    const bool batch = commandLine.files.size() > 1 || commandLine.format == OutputFormat::Summary;
+    if (!batch)
+        return runOne(commandLine, in, out, err);
 
-    const HeadlessRun run = runHeadless(boxes, [&err](std::string_view text) {
-        err << "错误: " << text << '\n' << std::flush;
-    });
-    writeRun(out, run, commandLine.format);
-    out.flush();
-    if (!out) {
-        err << kProgram << ": cannot write the output\n";
-        return kExitUsage;
+    std::vector<FileOutcome> outcomes;
+    int status = kExitCompleted;
+    const std::vector<std::string> files =
+        commandLine.files.empty() ? std::vector<std::string>{""} : commandLine.files;
+    for (const std::string& file : files) {
+        const FileInput input = readInput(file, in);
+        FileOutcome outcome{input.name, std::nullopt, input.error};
+        if (input.boxes) {
+            outcome.run = runHeadless(*input.boxes, [&err, &input](std::string_view text) {
+                err << input.name << ": 错误: " << text << '\n' << std::flush;
+            });
+            status = worse(status, outcome.run->refused ? kExitRefused : kExitCompleted);
+        } else {
+            err << kProgram << ": " << input.error << '\n';
+            status = worse(status, kExitUsage);
+        }
+        if (commandLine.format == OutputFormat::Table)
+            writeTableOf(out, outcome);
+        outcomes.push_back(std::move(outcome));
     }
-    return run.refused ? kExitRefused : kExitCompleted;
+    switch (commandLine.format) {
+    case OutputFormat::Summary:
+        writeSummary(out, outcomes);
+        break;
+    case OutputFormat::Csv:
+        writeSummaryCsv(out, outcomes);
+        break;
+    case OutputFormat::Json:
+        writeJsonLines(out, outcomes);
+        break;
+    case OutputFormat::Table:
+        break;
+    }
+    return finished(out, err, status);
 }
 
 } // namespace settlement::cli

@@ -1,10 +1,11 @@
 // The command line of settlement-cli:
 //
-//   settlement-cli [--format table|csv|json] [FILE]
+//   settlement-cli [--format table|csv|json|summary] [FILE...]
 //   settlement-cli --help | --version
 //
 // FILE is a UTF-8 JSON input file (see presentation/input_file.h), "-" reads
 // standard input, no FILE computes the worked example of the input window.
+// With several files each is computed on its own; see runCommandLine.
 #pragma once
 
 #include "cli/output_formats.h"
@@ -16,7 +17,8 @@
 
 namespace settlement::cli {
 
-// Exit statuses.
+// Exit statuses. With several files, the worst of them: a usage or input
+// error over a refusal over a completed calculation.
 inline constexpr int kExitCompleted = 0; // the calculation ran (messages or not)
 inline constexpr int kExitUsage = 1;     // bad command line, unreadable or bad input file
 inline constexpr int kExitRefused = 2;   // the calculation refused the input
@@ -25,7 +27,7 @@ struct CommandLine {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
     OutputFormat format = OutputFormat::Table;
-    std::optional<std::string> file; // "-": standard input; none: the worked example
+    std::vector<std::string> files; // "-": standard input; none: the worked example
 };
 
 struct CommandLineResult {
@@ -34,8 +36,9 @@ struct CommandLineResult {
 };
 
 // The arguments after the program name, read with CLI11. "--help" and
-// "--version" win over everything else; "--format" takes "table", "csv" or
-// "json" as the next argument or after "="; "--" ends the options.
+// "--version" win over everything else; "--format" takes "table", "csv",
+// "json" or "summary" as the next argument or after "="; "--" ends the
+// options.
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText();
@@ -43,7 +46,11 @@ std::string versionText();
 
 // The whole program: reads the input, runs the calculation, writes the chosen
 // format to out and every message and error to err, and returns the exit
-// status.
+// status. With more than one file (or --format summary) every file is
+// computed on its own and a bad file does not stop the others: summary and
+// csv give one line per file, json one object per line (JSON Lines) with a
+// "file" key, table the table of each file under its name; messages and
+// errors on err name their file.
 int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
                    std::ostream& err);
 

@@ -37,6 +37,70 @@ std::string dumped(const OutputJson& json) {
     return json.dump(2, ' ', false, OutputJson::error_handler_t::replace) + "\n";
 }
 
+// The keys of writeJson, in order, for one run.
+OutputJson runJson(const HeadlessRun& run, OutputJson json = OutputJson::object()) {
+    json["messages"] = run.messages;
+    if (run.refused) {
+        json["refused"] = run.refusal;
+        return json;
+    }
+    const CalcRecords& records = run.records;
+    json["refused"] = nullptr;
+    json["basePressure"] = records.basePressure;
+    json["netPressure"] = records.netPressure;
+    OutputJson counts = OutputJson::array();
+    for (int slot = 1; slot <= kSlots; ++slot)
+        counts.push_back(records.sublayerCount[slot]);
+    json["sublayerCounts"] = std::move(counts);
+    OutputJson points = OutputJson::array();
+    for (int j = 0; j <= lastPoint(run); ++j) {
+        const PointRow row = pointRow(records, j);
+        OutputJson point = OutputJson::object();
+        for (const ResultColumn& column : kResultTableColumns) {
+            if (column.value && (j > 0 || column.keptAtBase))
+                point[std::string(column.key)] = row.*column.value;
+        }
+        points.push_back(std::move(point));
+    }
+    json["points"] = std::move(points);
+    json["totalSettlement"] = run.totalSettlement;
+    json["totalText"] = run.totalText;
+    json["rows"] = run.rows;
+    return json;
+}
+
+// The line of one file in the summary: file, total, sublayers, messages,
+// outcome.
+std::vector<std::string> summaryLine(const FileOutcome& file) {
+    if (!file.run)
+        return {file.name, "", "", "", "输入文件有误：" + file.error};
+    const HeadlessRun& run = *file.run;
+    const std::string messages = std::to_string(run.messages.size());
+    if (run.refused) {
+        std::string refusal = run.refusal;
+        for (char& c : refusal) {
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        }
+        return {file.name, "", "", messages, "拒绝计算：" + refusal};
+    }
+    return {file.name, run.totalText, std::to_string(run.records.sublayerTotal), messages, "完成"};
+}
+
+const std::vector<std::string> kSummaryHeader{"文件", std::string(kTotalLabel), "分层数", "提示数",
+                                              "结果"};
+
+void writeCsvLine(std::ostream& out, const std::vector<std::string>& fields) {
+    bool first = true;
+    for (const std::string& field : fields) {
+        if (!first)
+            out << ',';
+        out << csvField(field);
+        first = false;
+    }
+    out << "\r\n";
+}
+
 } // namespace
 
 std::string alignedTable(const std::vector<std::vector<std::string>>& lines) {
@@ -134,36 +198,32 @@ void writeCsv(std::ostream& out, const HeadlessRun& run) {
 //   "totalText"       what the total box shows
 //   "rows"            the twelve texts of every results-window row, point 0 first
 void writeJson(std::ostream& out, const HeadlessRun& run) {
-    OutputJson json;
-    json["messages"] = run.messages;
-    if (run.refused) {
-        json["refused"] = run.refusal;
-        out << dumped(json);
-        return;
+    out << dumped(runJson(run));
+}
+
+void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
+    std::vector<std::vector<std::string>> lines{kSummaryHeader};
+    for (const FileOutcome& file : files)
+        lines.push_back(summaryLine(file));
+    out << alignedTable(lines);
+}
+
+void writeSummaryCsv(std::ostream& out, const std::vector<FileOutcome>& files) {
+    writeCsvLine(out, kSummaryHeader);
+    for (const FileOutcome& file : files)
+        writeCsvLine(out, summaryLine(file));
+}
+
+void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
+    for (const FileOutcome& file : files) {
+        OutputJson json = OutputJson::object();
+        json["file"] = file.name;
+        if (file.run)
+            json = runJson(*file.run, std::move(json));
+        else
+            json["error"] = file.error;
+        out << json.dump(-1, ' ', false, OutputJson::error_handler_t::replace) << '\n';
     }
-    const CalcRecords& records = run.records;
-    json["refused"] = nullptr;
-    json["basePressure"] = records.basePressure;
-    json["netPressure"] = records.netPressure;
-    OutputJson counts = OutputJson::array();
-    for (int slot = 1; slot <= kSlots; ++slot)
-        counts.push_back(records.sublayerCount[slot]);
-    json["sublayerCounts"] = std::move(counts);
-    OutputJson points = OutputJson::array();
-    for (int j = 0; j <= lastPoint(run); ++j) {
-        const PointRow row = pointRow(records, j);
-        OutputJson point = OutputJson::object();
-        for (const ResultColumn& column : kResultTableColumns) {
-            if (column.value && (j > 0 || column.keptAtBase))
-                point[std::string(column.key)] = row.*column.value;
-        }
-        points.push_back(std::move(point));
-    }
-    json["points"] = std::move(points);
-    json["totalSettlement"] = run.totalSettlement;
-    json["totalText"] = run.totalText;
-    json["rows"] = run.rows;
-    out << dumped(json);
 }
 
 void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format) {
@@ -176,6 +236,9 @@ void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format) {
         return;
     case OutputFormat::Json:
         writeJson(out, run);
+        return;
+    case OutputFormat::Summary:
+        writeSummary(out, {FileOutcome{"", run, ""}});
         return;
     }
 }

@@ -5,13 +5,14 @@
 #include "presentation/headless_run.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace settlement::cli {
 
-enum class OutputFormat { Table, Csv, Json };
+enum class OutputFormat { Table, Csv, Json, Summary };
 
 // Writes a run in the given format. A refused run gives nothing in the
 // table and CSV formats (its message is on standard error) and, in JSON, an
@@ -26,6 +27,22 @@ void writeTable(std::ostream& out, const HeadlessRun& run);
 void writeCsv(std::ostream& out, const HeadlessRun& run);
 // One JSON object; see writeJson in output_formats.cpp for the keys.
 void writeJson(std::ostream& out, const HeadlessRun& run);
+
+// One input file of a batch and what became of it.
+struct FileOutcome {
+    std::string name;               // as given; "<stdin>" for "-"
+    std::optional<HeadlessRun> run; // none when the file could not be read
+    std::string error;              // then why, on one line
+};
+
+// One line per file under a header line: the file, the total as the total
+// box shows it, the number of sublayers, the number of messages, and what
+// became of the calculation (完成, the refusal, or an input error).
+void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files);
+// The same as CSV (RFC 4180, CRLF line ends).
+void writeSummaryCsv(std::ostream& out, const std::vector<FileOutcome>& files);
+// One JSON object per line: "file", then the keys of writeJson, or "error".
+void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files);
 
 // Lines of cells, each column padded to its widest cell in terminal cells,
 // columns two blanks apart, a rule of '-' under the first line, no blanks at

@@ -33,7 +33,7 @@ template <typename Keys> std::string keyList(const Keys& keys) {
 }
 
 std::vector<std::string_view> topLevelKeys() {
-    std::vector<std::string_view> keys;
+    std::vector<std::string_view> keys; // and the optional formatVersion
     for (const BasicBox& box : kBasicBoxes)
         keys.push_back(box.fileKey);
     keys.push_back(kLayersKey);
@@ -43,7 +43,7 @@ std::vector<std::string_view> topLevelKeys() {
 constexpr std::array<std::string_view, 3> kLayerKeys{kThicknessKey, kUnitWeightKey, kVoidRatiosKey};
 
 // A key as the file has it, for a message: on one line and not too long.
-std::string quotedKey(std::string_view key) {
+std::string shortKey(std::string_view key) {
     constexpr std::size_t kLongest = 40;
     bool shortened = false;
     if (key.size() > kLongest) {
@@ -53,14 +53,18 @@ std::string quotedKey(std::string_view key) {
         key = key.substr(0, cut);
         shortened = true;
     }
-    std::string out = "\"";
+    std::string out;
     for (const char c : key) {
         if (c == '"' || c == '\\')
             out.push_back('\\');
         // Keep the message on one line whatever the key holds.
         out.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
     }
-    return out + (shortened ? "...\"" : "\"");
+    return out + (shortened ? "..." : "");
+}
+
+std::string quotedKey(std::string_view key) {
+    return "\"" + shortKey(key) + "\"";
 }
 
 std::string within(const std::string& path, const std::string& name) {
@@ -72,8 +76,14 @@ public:
     BoxTexts map(const JsonValue& document) {
         if (document.kind != JsonValue::Kind::Object)
             fail(document, InputFileProblem::NotAnObject, "", ExpectedValue::None);
+        // A newer format may hold anything: say that first.
+        checkVersion(document);
         KeysSeen seen;
         for (const JsonMember& member : document.members) {
+            if (member.key == kFormatVersionKey) {
+                seen.check(member, "");
+                continue;
+            }
             const auto basic =
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
@@ -111,7 +121,7 @@ private:
         error.problem = problem;
         error.path = path;
         error.expected = expected;
-        error.found = describeKind(value.kind);
+        error.found = value.kind;
         throw Problem{std::move(error), value.offset};
     }
 
@@ -122,6 +132,31 @@ private:
         error.path = path;
         error.key = member.key;
         throw Problem{std::move(error), member.keyOffset};
+    }
+
+    static void checkVersion(const JsonValue& document) {
+        for (const JsonMember& member : document.members) {
+            if (member.key != kFormatVersionKey)
+                continue;
+            const JsonValue& version = member.value;
+            const std::string& digits = version.text;
+            const bool whole = version.kind == JsonValue::Kind::Number && !digits.empty() &&
+                               digits.find_first_not_of("0123456789") == std::string::npos &&
+                               digits != "0";
+            if (!whole)
+                fail(version, InputFileProblem::WrongType, member.key,
+                     ExpectedValue::FormatVersion);
+            const std::string newest = std::to_string(kInputFileFormatVersion);
+            if (digits.size() > newest.size() ||
+                (digits.size() == newest.size() && digits > newest)) {
+                InputFileError error;
+                error.problem = InputFileProblem::NewerVersion;
+                error.path = member.key;
+                error.detail = digits;
+                throw Problem{std::move(error), version.offset};
+            }
+            return; // a repeated key is found with the others
+        }
     }
 
     void setBox(int box, const JsonValue& value, const std::string& path) {
@@ -189,6 +224,8 @@ std::string_view expectation(ExpectedValue expected) {
         return "a layer object";
     case ExpectedValue::VoidRatioArray:
         return "an array of at most six void ratios";
+    case ExpectedValue::FormatVersion:
+        return "a whole number of 1 or more";
     case ExpectedValue::None:
         break;
     }
@@ -208,28 +245,123 @@ std::string problemText(const InputFileError& error) {
     case InputFileProblem::NestedTooDeeply:
         return error.detail;
     case InputFileProblem::NotAnObject:
-        return "the input must be a JSON object, found " + error.found;
+        return "the input must be a JSON object, found " + std::string(describeKind(error.found));
     case InputFileProblem::UnknownKey:
         return "unknown key " + quotedKey(error.key) + " (expected " +
                (error.path.empty() ? keyList(topLevelKeys()) : keyList(kLayerKeys)) + ")";
     case InputFileProblem::DuplicateKey:
         return "duplicate key " + quotedKey(error.key);
     case InputFileProblem::WrongType:
-        return "expected " + std::string(expectation(error.expected)) + ", found " + error.found;
+        return "expected " + std::string(expectation(error.expected)) + ", found " +
+               std::string(describeKind(error.found));
     case InputFileProblem::TooManyLayers:
         return "more than five layers (the input window has five)";
     case InputFileProblem::TooManyVoidRatios:
         return "more than six void ratios (at 0, 50, 100, 200, 300 and 400 kPa)";
+    case InputFileProblem::NewerVersion:
+        return "format version " + error.detail + " is newer than this program reads (" +
+               std::to_string(kInputFileFormatVersion) + "): open the file with a newer version";
     case InputFileProblem::None:
         break;
     }
     return "no problem";
 }
 
+std::string_view kindInChinese(JsonValue::Kind kind) {
+    switch (kind) {
+    case JsonValue::Kind::Null:
+        return "null";
+    case JsonValue::Kind::False:
+        return "false";
+    case JsonValue::Kind::True:
+        return "true";
+    case JsonValue::Kind::Number:
+        return "数字";
+    case JsonValue::Kind::String:
+        return "字符串";
+    case JsonValue::Kind::Array:
+        return "数组";
+    case JsonValue::Kind::Object:
+        return "对象";
+    }
+    return "值";
+}
+
+std::string_view expectationInChinese(ExpectedValue expected) {
+    switch (expected) {
+    case ExpectedValue::StringOrNumber:
+        return "字符串或数字";
+    case ExpectedValue::LayerArray:
+        return "不多于五个土层对象的数组";
+    case ExpectedValue::LayerObject:
+        return "土层对象";
+    case ExpectedValue::VoidRatioArray:
+        return "不多于六个孔隙比的数组";
+    case ExpectedValue::FormatVersion:
+        return "不小于1的整数";
+    case ExpectedValue::None:
+        break;
+    }
+    return "值";
+}
+
+// "a、b、c 或 d"
+template <typename Keys> std::string keyListInChinese(const Keys& keys) {
+    std::string list;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == keys.size() ? " 或 " : "、";
+        list += keys[i];
+    }
+    return list;
+}
+
+std::string problemInChinese(const InputFileError& error) {
+    switch (error.problem) {
+    case InputFileProblem::CannotOpen:
+        return "无法打开文件：" + systemErrorInChinese(error.systemError);
+    case InputFileProblem::CannotRead:
+        return "无法读取文件：" + systemErrorInChinese(error.systemError);
+    case InputFileProblem::TooLarge:
+        return "文件大于" + std::to_string(kMaxInputFileBytes / 1024) +
+               " KiB，不是本程序的计算文件（计算文件只有几KB）。";
+    case InputFileProblem::Syntax:
+        return "不是有效的JSON格式。";
+    case InputFileProblem::NestedTooDeeply:
+        return "数组和对象嵌套过深。";
+    case InputFileProblem::NotAnObject:
+        return "文件内容应为一个JSON对象，此处为" + std::string(kindInChinese(error.found)) + "。";
+    case InputFileProblem::UnknownKey:
+        return "未知的键“" + shortKey(error.key) + "”（应为 " +
+               (error.path.empty() ? keyListInChinese(topLevelKeys())
+                                   : keyListInChinese(kLayerKeys)) +
+               "）。";
+    case InputFileProblem::DuplicateKey:
+        return "键“" + shortKey(error.key) + "”重复。";
+    case InputFileProblem::WrongType:
+        return "应为" + std::string(expectationInChinese(error.expected)) + "，此处为" +
+               std::string(kindInChinese(error.found)) + "。";
+    case InputFileProblem::TooManyLayers:
+        return "土层多于五层（输入窗口只有五层）。";
+    case InputFileProblem::TooManyVoidRatios:
+        return "孔隙比多于六个（对应0、50、100、200、300、400kPa）。";
+    case InputFileProblem::NewerVersion:
+        return "文件格式版本为" + error.detail + "，本程序只能读取版本" +
+               std::to_string(kInputFileFormatVersion) + "：请用更新版本的程序打开。";
+    case InputFileProblem::None:
+        break;
+    }
+    return "没有问题。";
+}
+
 } // namespace
 
 InputFileResult readInputFile(std::string_view text) {
     InputFileResult result;
+    if (text.size() > kMaxInputFileBytes) {
+        result.error.problem = InputFileProblem::TooLarge;
+        return result;
+    }
     JsonReadResult json = readJson(text);
     if (!json.value) {
         InputFileError error;
@@ -283,8 +415,45 @@ std::string describe(const InputFileError& error) {
     return text + problemText(error);
 }
 
+std::string describeInChinese(const InputFileError& error) {
+    std::string text;
+    if (error.line > 0)
+        text = "第" + std::to_string(error.line) + "行第" + std::to_string(error.column) + "列：";
+    if (!error.path.empty())
+        text += error.path + "：";
+    return text + problemInChinese(error);
+}
+
+std::string systemErrorInChinese(int error) {
+    switch (error) {
+    case ENOENT:
+        return "文件或文件夹不存在。";
+    case EACCES:
+    case EPERM:
+        return "没有权限。";
+    case ENOSPC:
+        return "磁盘空间不足。";
+    case EDQUOT:
+        return "超出磁盘配额。";
+    case EROFS:
+        return "文件系统是只读的。";
+    case EISDIR:
+        return "这是一个文件夹，不是文件。";
+    case ENOTDIR:
+        return "路径中有一部分不是文件夹。";
+    case ENAMETOOLONG:
+        return "文件名过长。";
+    case EIO:
+        return "读写设备出错。";
+    default:
+        break;
+    }
+    return std::string("系统错误：") + std::strerror(error);
+}
+
 std::string writeInputFile(const BoxTexts& boxes) {
     nlohmann::ordered_json file;
+    file[std::string(kFormatVersionKey)] = kInputFileFormatVersion;
     const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
     for (const BasicBox& box : kBasicBoxes)
         file[std::string(box.fileKey)] = text(box.number);

@@ -11,15 +11,24 @@
 // five layers, from the ground surface down; up to six void ratios per layer,
 // at 0, 50, 100, 200, 300 and 400 kPa. A missing key, layer or void ratio is
 // an empty box. The keys are those of the box table (calc/input_boxes.h).
+//
+// The windows write every box as a string, exactly as typed, under a
+// "formatVersion" key. A file without that key is read as version 1; a
+// newer version than this program knows is refused.
 #pragma once
 
 #include "calc/input_boxes.h"
+#include "presentation/json_tree.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace settlement {
+
+// The version of the input files this program writes, and the newest it reads.
+inline constexpr int kInputFileFormatVersion = 1;
+inline constexpr std::string_view kFormatVersionKey = "formatVersion";
 
 // What is wrong with an input file.
 enum class InputFileProblem {
@@ -35,10 +44,18 @@ enum class InputFileProblem {
     WrongType,     // a value of the wrong kind
     TooManyLayers, // more than the five layers of the input window
     TooManyVoidRatios,
+    NewerVersion, // a format version this program does not know yet: detail holds it
 };
 
 // What the value at `path` should have been, for WrongType.
-enum class ExpectedValue { None, StringOrNumber, LayerArray, LayerObject, VoidRatioArray };
+enum class ExpectedValue {
+    None,
+    StringOrNumber,
+    LayerArray,
+    LayerObject,
+    VoidRatioArray,
+    FormatVersion, // a whole number, 1 or more
+};
 
 struct InputFileError {
     InputFileProblem problem = InputFileProblem::None;
@@ -47,7 +64,7 @@ struct InputFileError {
     std::string path; // the value concerned, e.g. "layers[0].voidRatios"; empty at the top
     std::string key;  // the key, for UnknownKey and DuplicateKey
     ExpectedValue expected = ExpectedValue::None;
-    std::string found;   // the kind found, for WrongType and NotAnObject ("an array")
+    JsonValue::Kind found = JsonValue::Kind::Null; // for WrongType and NotAnObject
     std::string detail;  // for Syntax, NestedTooDeeply and the file problems
     int systemError = 0; // errno, for CannotOpen and CannotRead
 };
@@ -61,7 +78,8 @@ struct InputFileResult {
 // it is parsed.
 inline constexpr std::size_t kMaxInputFileBytes = 1024 * 1024;
 
-// Turns the UTF-8 text of an input file into the 45 box texts. Malformed
+// Turns the UTF-8 text of an input file into the 45 box texts. A text larger
+// than kMaxInputFileBytes is refused unread. Malformed
 // JSON, an unknown or repeated key, a value of the wrong type, more than five
 // layers or more than six void ratios in a layer are errors. Takes any bytes.
 InputFileResult readInputFile(std::string_view text);
@@ -74,8 +92,15 @@ InputFileResult loadInputFile(const std::string& path);
 // "line 3, column 5: unknown key \"lod\" (expected load, ..., or layers)".
 std::string describe(const InputFileError& error);
 
-// An input file that gives every box its text as a JSON string, exactly as
-// typed; reading it back gives the same texts.
+// The same in Chinese, for the windows, e.g.
+// "第3行第5列：未知的键“lod”（应为 load、baseDepth、…或 layers）".
+std::string describeInChinese(const InputFileError& error);
+
+// What a system error code (errno) means, in Chinese, e.g. "磁盘空间不足".
+std::string systemErrorInChinese(int error);
+
+// An input file of the current format version that gives every box its text
+// as a JSON string, exactly as typed; reading it back gives the same texts.
 std::string writeInputFile(const BoxTexts& boxes);
 
 } // namespace settlement

@@ -8,9 +8,14 @@
 #include "ui/twips.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 #include <vector>
 
@@ -66,22 +71,20 @@ const QString kCredit = QStringLiteral("设计人：本项目组");
 
 } // namespace
 
-InputWindow::InputWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("地基沉降量计算——分层总和法"));
-    // A fixed form: minimise and close, but no maximise box and no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsSize(kClientWidth, kClientHeight));
-    setFont(windowFont());
+const QString InputWindow::kCaption = QStringLiteral("地基沉降量计算——分层总和法");
 
+InputWindow::InputWindow()
+    : FormWindow(QStringLiteral("Form1"), kCaption, kClientWidth, kClientHeight) {
     buildBasicDataFrame();
     buildFoundationFrame();
     buildNotesFrame();
     buildSoilTable();
     buildCreditAndButtons();
+    buildMenus();
     setTabOrder();
+    for (QLineEdit* box : boxes_)
+        connect(box, &QLineEdit::textChanged, this, &InputWindow::boxesChanged);
+    setAcceptDrops(true);
     compute_->setFocus();
 }
 
@@ -93,21 +96,83 @@ QString InputWindow::boxText(int number) const {
     return box(number)->text();
 }
 
+BoxTexts InputWindow::boxTexts() const {
+    BoxTexts texts;
+    for (int number = 1; number <= kInputBoxes; ++number)
+        texts[boxIndex(number)] = boxText(number).toStdString();
+    return texts;
+}
+
+void InputWindow::setBoxTexts(const BoxTexts& texts) {
+    for (int number = 1; number <= kInputBoxes; ++number)
+        box(number)->setText(toQString(texts[boxIndex(number)]));
+}
+
 void InputWindow::clearBoxes() {
     for (QLineEdit* box : boxes_)
         box->clear();
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {
-    // The close box of the title bar ends the program, like Exit.
-    event->accept();
+    // The close box of the title bar asks to end the program, like Exit; the
+    // front end ends it (or not, if the user keeps unsaved changes).
+    event->ignore();
     Q_EMIT exitRequested();
+}
+
+namespace {
+
+// The local file of a drag, if it carries one.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void InputWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void InputWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Q_EMIT fileDropped(path);
+}
+
+void InputWindow::buildMenus() {
+    QMenu* file = addMenu(QStringLiteral("文件(&F)"));
+    new_ =
+        addCommand(file, QStringLiteral("新建(&N)"), QStringLiteral("newFile"), QKeySequence::New);
+    open_ = addCommand(file, QStringLiteral("打开(&O)…"), QStringLiteral("openFile"),
+                       QKeySequence::Open);
+    recent_ = file->addMenu(QStringLiteral("最近打开的文件(&R)"));
+    recent_->setObjectName(QStringLiteral("recentFiles"));
+    file->addSeparator();
+    save_ = addCommand(file, QStringLiteral("保存(&S)"), QStringLiteral("saveFile"),
+                       QKeySequence::Save);
+    saveAs_ = addCommand(file, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"),
+                         QKeySequence::SaveAs);
+    file->addSeparator();
+    exitCommand_ =
+        addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), QKeySequence::Quit);
+    connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
+
+    QMenu* help = addMenu(QStringLiteral("帮助(&H)"));
+    help_ = addCommand(help, QStringLiteral("使用说明(&U)"), QStringLiteral("help"),
+                       QKeySequence::HelpContents);
+    about_ = addCommand(help, QStringLiteral("关于(&A)"), QStringLiteral("about"));
 }
 
 void InputWindow::buildBasicDataFrame() {
     constexpr int left = 360;
     constexpr int top = 480;
-    auto* frame = new FormFrame(QStringLiteral("基本数据"), this, left, top, 3615, 1935);
+    auto* frame = new FormFrame(QStringLiteral("基本数据"), formArea(), left, top, 3615, 1935);
     for (const BasicRow& row : kBasicDataRows) {
         const BasicBox& basic = basicBox(row.field);
         makeLabel(frame, toQString(basic.label), 600 - left, row.top - top, 1800, kBoxHeight);
@@ -118,7 +183,7 @@ void InputWindow::buildBasicDataFrame() {
 void InputWindow::buildFoundationFrame() {
     constexpr int left = 4440;
     constexpr int top = 480;
-    auto* frame = new FormFrame(QStringLiteral("基础底面尺寸"), this, left, top, 2655, 1335);
+    auto* frame = new FormFrame(QStringLiteral("基础底面尺寸"), formArea(), left, top, 2655, 1335);
     for (const BasicRow& row : kFoundationRows) {
         const BasicBox& basic = basicBox(row.field);
         makeLabel(frame, toQString(basic.label), 240, row.top - top, 1200, kBoxHeight);
@@ -132,7 +197,7 @@ void InputWindow::placeBox(QWidget* parent, int number, int left, int top, int w
 }
 
 void InputWindow::buildNotesFrame() {
-    auto* frame = new FormFrame(QStringLiteral("说明"), this, 600, 2640, 9495, 2055);
+    auto* frame = new FormFrame(QStringLiteral("说明"), formArea(), 600, 2640, 9495, 2055);
     QLabel* notes = makeLabel(frame, kNotes, 240, 240, 8895, 1695);
     notes->setObjectName(QStringLiteral("Label20"));
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -140,7 +205,7 @@ void InputWindow::buildNotesFrame() {
 }
 
 void InputWindow::buildSoilTable() {
-    auto* frame = new SoilTableFrame(this);
+    auto* frame = new SoilTableFrame(formArea());
     for (std::size_t layer = 0; layer < kLayerBoxes.size(); ++layer) {
         const LayerBoxes& boxes = kLayerBoxes[layer];
         const int top = SoilTableFrame::kRowTops[layer];
@@ -155,7 +220,7 @@ void InputWindow::buildSoilTable() {
 }
 
 void InputWindow::buildCreditAndButtons() {
-    QLabel* credit = makeLabel(this, kCredit, 7560, 360, 2655, 615);
+    QLabel* credit = makeLabel(formArea(), kCredit, 7560, 360, 2655, 615);
     credit->setObjectName(QStringLiteral("Label21"));
     credit->setFont(formFont(kYouYuanFamily, 15, true));
     QPalette colours = credit->palette();
@@ -164,12 +229,12 @@ void InputWindow::buildCreditAndButtons() {
     credit->setPalette(colours);
     credit->setAutoFillBackground(true);
 
-    compute_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("计  算"), 7560, 1320,
-                          2655, 495);
-    clear_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("清  除"), 7560, 2040,
-                        2655, 495);
-    exit_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("退   出"), 4680, 2040,
-                       2295, 495);
+    compute_ = makeButton(formArea(), QStringLiteral("Command1"), QStringLiteral("计  算"), 7560,
+                          1320, 2655, 495);
+    clear_ = makeButton(formArea(), QStringLiteral("Command2"), QStringLiteral("清  除"), 7560,
+                        2040, 2655, 495);
+    exit_ = makeButton(formArea(), QStringLiteral("Command3"), QStringLiteral("退   出"), 4680,
+                       2040, 2295, 495);
     connect(compute_, &QPushButton::clicked, this, &InputWindow::computeRequested);
     connect(clear_, &QPushButton::clicked, this, &InputWindow::clearBoxes);
     connect(exit_, &QPushButton::clicked, this, &InputWindow::exitRequested);

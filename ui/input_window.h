@@ -1,13 +1,14 @@
 // Form1, the input window: the 45 boxes of one calculation, the notes, the
-// designer credit and the buttons Compute, Clear and Exit. It opens filled
-// with the worked example. Compute and Exit are handed on as signals; Clear
-// is the window's own business.
+// designer credit and the buttons Compute, Clear and Exit, below a menu bar
+// with the file and help commands. It opens filled with the worked example.
+// Compute, Exit and the menu commands are handed on; Clear is the window's
+// own business.
 #pragma once
 
 #include "calc/input_boxes.h"
+#include "ui/form_window.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <array>
 
@@ -16,11 +17,14 @@ class QPushButton;
 
 namespace settlement::ui {
 
-class InputWindow : public QWidget {
+class InputWindow : public FormWindow {
     Q_OBJECT
 
 public:
-    explicit InputWindow(QWidget* parent = nullptr);
+    // The form's own caption; a file name and a modified mark may follow it.
+    static const QString kCaption;
+
+    InputWindow();
 
     // Box TextN, N = 1 to 45 (calc/input_boxes.h says which is which).
     QLineEdit* box(int number) const;
@@ -31,16 +35,37 @@ public:
     QPushButton* clearButton() const { return clear_; }
     QPushButton* exitButton() const { return exit_; }
 
+    // The texts of all 45 boxes (UTF-8), and setting them all at once.
+    BoxTexts boxTexts() const;
+    void setBoxTexts(const BoxTexts& texts);
+
     // Empties all 45 boxes and changes nothing else.
     void clearBoxes();
 
+    // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 帮助: 使用说明, 关于.
+    QAction* newAction() const { return new_; }
+    QAction* openAction() const { return open_; }
+    QMenu* recentFilesMenu() const { return recent_; }
+    QAction* saveAction() const { return save_; }
+    QAction* saveAsAction() const { return saveAs_; }
+    QAction* exitAction() const { return exitCommand_; }
+    QAction* helpAction() const { return help_; }
+    QAction* aboutAction() const { return about_; }
+
 Q_SIGNALS:
     void computeRequested();
-    // Exit, or the close box of the title bar.
+    // Exit (the button or the menu), or the close box of the title bar: the
+    // user wants to end the program. The window itself stays open.
     void exitRequested();
+    // The text of any box changed, by typing, Clear or setBoxTexts.
+    void boxesChanged();
+    // A file was dropped on the window.
+    void fileDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildBasicDataFrame();
@@ -50,12 +75,21 @@ private:
     // Makes box TextN, with its start-up text, at the given place in parent.
     void placeBox(QWidget* parent, int number, int left, int top, int width);
     void buildCreditAndButtons();
+    void buildMenus();
     void setTabOrder();
 
     std::array<QLineEdit*, kInputBoxes> boxes_{};
     QPushButton* compute_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* exit_ = nullptr;
+    QAction* new_ = nullptr;
+    QAction* open_ = nullptr;
+    QMenu* recent_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* saveAs_ = nullptr;
+    QAction* exitCommand_ = nullptr;
+    QAction* help_ = nullptr;
+    QAction* about_ = nullptr;
 };
 
 } // namespace settlement::ui

@@ -3,16 +3,31 @@
 #include "presentation/number_patterns.h"
 #include "presentation/result_columns.h"
 #include "ui/form_controls.h"
+#include "ui/help_dialogs.h"
 #include "ui/input_window.h"
 #include "ui/message_box.h"
+#include "ui/project.h"
 #include "ui/results_window.h"
 #include "ui/stress_diagram_window.h"
 
+#include <QAction>
+
 namespace settlement::ui {
 
-QtFrontEnd::QtFrontEnd(QObject* parent) : QObject(parent), input_(std::make_unique<InputWindow>()) {
-    connect(input_.get(), &InputWindow::computeRequested, this, &QtFrontEnd::compute);
-    connect(input_.get(), &InputWindow::exitRequested, this, &QtFrontEnd::exitRequested);
+QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
+    : QObject(parent), input_(std::make_unique<InputWindow>()),
+      project_(std::make_unique<Project>(*input_, prompts ? std::move(prompts) : dialogPrompts())) {
+    InputWindow* input = input_.get();
+    Project* project = project_.get();
+    connect(input, &InputWindow::computeRequested, this, &QtFrontEnd::compute);
+    connect(input, &InputWindow::exitRequested, this, &QtFrontEnd::requestExit);
+    connect(input, &InputWindow::fileDropped, project, &Project::openFile);
+    connect(input->newAction(), &QAction::triggered, project, &Project::newCalculation);
+    connect(input->openAction(), &QAction::triggered, project, &Project::openWithDialog);
+    connect(input->saveAction(), &QAction::triggered, project, &Project::save);
+    connect(input->saveAsAction(), &QAction::triggered, project, [project] { project->saveAs(); });
+    connect(input->helpAction(), &QAction::triggered, input, [input] { showUserGuide(input); });
+    connect(input->aboutAction(), &QAction::triggered, input, [input] { showAbout(input); });
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
@@ -39,7 +54,10 @@ ResultsWindow& QtFrontEnd::results() {
     if (!results_) {
         results_ = std::make_unique<ResultsWindow>();
         connect(results_.get(), &ResultsWindow::backRequested, this, &QtFrontEnd::back);
-        connect(results_.get(), &ResultsWindow::exitRequested, this, &QtFrontEnd::exitRequested);
+        connect(results_.get(), &ResultsWindow::exitRequested, this, &QtFrontEnd::requestExit);
+        ResultsWindow* window = results_.get();
+        connect(window->saveAsAction(), &QAction::triggered, project_.get(),
+                [this, window] { project_->saveAs(window); });
         connect(results_.get(), &ResultsWindow::stressDiagramRequested, this,
                 &QtFrontEnd::showStressDiagram);
     }
@@ -89,6 +107,14 @@ void QtFrontEnd::showStressDiagram() {
     diagram_->show();
     diagram_->raise();
     diagram_->activateWindow();
+}
+
+void QtFrontEnd::requestExit() {
+    QWidget* over = input_.get();
+    if (results_ && results_->isVisible())
+        over = results_.get();
+    if (project_->confirmDiscard(over))
+        Q_EMIT exitRequested();
 }
 
 void QtFrontEnd::back() {

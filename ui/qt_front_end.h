@@ -7,6 +7,7 @@
 #include "calc/compute_settlement.h"
 #include "calc/frontend.h"
 #include "presentation/stress_diagram_model.h"
+#include "ui/project.h"
 
 #include <QObject>
 
@@ -23,13 +24,17 @@ class QtFrontEnd : public QObject, public SettlementFrontEnd {
     Q_OBJECT
 
 public:
-    explicit QtFrontEnd(QObject* parent = nullptr);
+    // prompts: the dialogs of the file commands; null for Qt's own.
+    explicit QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts = nullptr,
+                        QObject* parent = nullptr);
     ~QtFrontEnd() override;
 
     // Shows the input window: the start of the program.
     void start();
 
     InputWindow* inputWindow() const { return input_.get(); }
+    // The calculation as a file: the file commands of both windows.
+    Project& project() const { return *project_; }
     // Null until the first Compute shows it.
     ResultsWindow* resultsWindow() const { return results_.get(); }
     // Null until the stress diagram is first asked for.
@@ -51,16 +56,19 @@ public Q_SLOTS:
     // Opens the stress diagram of the last completed calculation, or brings
     // it to the front; it then follows every completed calculation.
     void showStressDiagram();
+    // Exit in either window, 退出 or the close box of the input window: ends
+    // the program unless the user keeps unsaved changes.
+    void requestExit();
 
 Q_SIGNALS:
-    // Exit in either window, or the close box of the input window. The
-    // program ends at once; main connects this to the end of the event loop.
+    // The program ends now; main connects this to the end of the event loop.
     void exitRequested();
 
 private:
     ResultsWindow& results();
 
     std::unique_ptr<InputWindow> input_;
+    std::unique_ptr<Project> project_;
     std::unique_ptr<ResultsWindow> results_;
     std::unique_ptr<StressDiagramWindow> diagram_;
     // What the diagram draws: the last calculation that filled the results

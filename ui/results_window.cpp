@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -54,66 +55,61 @@ QTreeWidget* makeList(QWidget* parent) {
     return list;
 }
 
-QAction* addListAction(QTreeWidget* list, const QString& text, const QString& name,
-                       QKeySequence::StandardKey key) {
-    auto* action = new QAction(text, list);
-    action->setObjectName(name);
-    if (key != QKeySequence::UnknownKey) {
-        action->setShortcut(key);
-        // Only while the list has the focus: Ctrl+C in the total box copies
-        // its own text.
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    list->addAction(action);
-    return action;
-}
-
 } // namespace
 
-ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("计算结果"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsSize(kClientWidth, kClientHeight));
-    setFont(windowFont());
+ResultsWindow::ResultsWindow()
+    : FormWindow(QStringLiteral("Form2"), QStringLiteral("计算结果"), kClientWidth, kClientHeight) {
+    list_ = makeList(formArea());
 
-    list_ = makeList(this);
-
-    QLabel* label = makeLabel(this, toQString(kTotalLabel), 1200, 6960, 2055, 495);
+    QLabel* label = makeLabel(formArea(), toQString(kTotalLabel), 1200, 6960, 2055, 495);
     label->setObjectName(QStringLiteral("Label13"));
     label->setFont(formFont(kKaiFamily, 15.75));
 
-    total_ = makeBox(this, QStringLiteral("Text1"), QString(), 3480, 6840, 1815, 735);
+    total_ = makeBox(formArea(), QStringLiteral("Text1"), QString(), 3480, 6840, 1815, 735);
     total_->setFont(formFont(kSongFamily, 18));
 
-    back_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("返   回"), 6480, 6840,
-                       2415, 735);
-    exit_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("退   出"), 10320, 6840,
-                       2535, 735);
+    back_ = makeButton(formArea(), QStringLiteral("Command1"), QStringLiteral("返   回"), 6480,
+                       6840, 2415, 735);
+    exit_ = makeButton(formArea(), QStringLiteral("Command2"), QStringLiteral("退   出"), 10320,
+                       6840, 2535, 735);
     connect(back_, &QPushButton::clicked, this, &ResultsWindow::backRequested);
     connect(exit_, &QPushButton::clicked, this, &ResultsWindow::exitRequested);
 
+    buildMenus();
     // The list's context menu: copy, select all, the stress diagram.
     list_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    copy_ =
-        addListAction(list_, QStringLiteral("复制"), QStringLiteral("copy"), QKeySequence::Copy);
-    selectAll_ = addListAction(list_, QStringLiteral("全选"), QStringLiteral("selectAll"),
-                               QKeySequence::SelectAll);
+    list_->addAction(copy_);
+    list_->addAction(selectAll_);
     auto* separator = new QAction(list_);
     separator->setSeparator(true);
     list_->addAction(separator);
-    stressDiagram_ = addListAction(list_, QStringLiteral("应力分布图"),
-                                   QStringLiteral("stressDiagram"), QKeySequence::UnknownKey);
-    connect(copy_, &QAction::triggered, this, &ResultsWindow::copyRows);
-    connect(selectAll_, &QAction::triggered, list_, &QTreeWidget::selectAll);
-    connect(stressDiagram_, &QAction::triggered, this, &ResultsWindow::stressDiagramRequested);
+    list_->addAction(stressDiagram_);
 
     QWidget::setTabOrder(total_, back_);
     QWidget::setTabOrder(back_, exit_);
     QWidget::setTabOrder(exit_, list_);
     total_->setFocus();
+}
+
+void ResultsWindow::buildMenus() {
+    file_ = addMenu(QStringLiteral("文件(&F)"));
+    saveAs_ = addCommand(file_, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"),
+                         QKeySequence::SaveAs);
+
+    // Ctrl+C and Ctrl+A work wherever the focus is in the window, except in
+    // the total box, which copies and selects its own text.
+    QMenu* edit = addMenu(QStringLiteral("编辑(&E)"));
+    copy_ =
+        addCommand(edit, QStringLiteral("复制(&C)"), QStringLiteral("copy"), QKeySequence::Copy);
+    selectAll_ = addCommand(edit, QStringLiteral("全选(&A)"), QStringLiteral("selectAll"),
+                            QKeySequence::SelectAll);
+    connect(copy_, &QAction::triggered, this, &ResultsWindow::copyRows);
+    connect(selectAll_, &QAction::triggered, list_, &QTreeWidget::selectAll);
+
+    QMenu* view = addMenu(QStringLiteral("查看(&V)"));
+    stressDiagram_ =
+        addCommand(view, QStringLiteral("应力分布图(&D)"), QStringLiteral("stressDiagram"));
+    connect(stressDiagram_, &QAction::triggered, this, &ResultsWindow::stressDiagramRequested);
 }
 
 void ResultsWindow::insertRow(int position, const RowTexts& texts) {

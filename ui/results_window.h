@@ -1,14 +1,15 @@
 // Form2, the results window: the result table ListView1, the total box Text1
-// and the buttons Back and Exit. The front end fills it; Back and Exit are
-// handed on as signals. The list's context menu copies rows ("复制", Ctrl+C),
-// selects them all ("全选", Ctrl+A) and asks for the stress diagram
-// ("应力分布图").
+// and the buttons Back and Exit, below a menu bar. The front end fills it;
+// Back, Exit and the commands that concern the whole calculation are handed
+// on. The list's context menu and the 编辑 menu copy rows ("复制", Ctrl+C) and
+// select them all ("全选", Ctrl+A); the context menu and the 查看 menu ask for
+// the stress diagram ("应力分布图").
 #pragma once
 
 #include "presentation/result_columns.h"
+#include "ui/form_window.h"
 
 #include <QString>
-#include <QWidget>
 
 class QAction;
 class QLineEdit;
@@ -17,11 +18,11 @@ class QTreeWidget;
 
 namespace settlement::ui {
 
-class ResultsWindow : public QWidget {
+class ResultsWindow : public FormWindow {
     Q_OBJECT
 
 public:
-    explicit ResultsWindow(QWidget* parent = nullptr);
+    ResultsWindow();
 
     QTreeWidget* list() const { return list_; }
     QLineEdit* totalBox() const { return total_; }
@@ -40,6 +41,9 @@ public:
     // text: the header row, the rows in list order, the total line.
     QString copiedText() const;
 
+    // 文件: 另存为… (the calculation's input file) and the report commands.
+    QMenu* fileMenu() const { return file_; }
+    QAction* saveAsAction() const { return saveAs_; }
     QAction* copyAction() const { return copy_; }
     QAction* selectAllAction() const { return selectAll_; }
     QAction* stressDiagramAction() const { return stressDiagram_; }
@@ -59,10 +63,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
+
     QTreeWidget* list_ = nullptr;
     QLineEdit* total_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* exit_ = nullptr;
+    QMenu* file_ = nullptr;
+    QAction* saveAs_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* selectAll_ = nullptr;
     QAction* stressDiagram_ = nullptr;

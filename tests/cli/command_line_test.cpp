@@ -23,18 +23,22 @@ TEST(CommandLine, ReadsFormatFileHelpAndVersion) {
         Args args;
         Action action;
         OutputFormat format;
-        std::optional<std::string> file;
+        Args files;
     } cases[] = {
-        {{}, Action::Run, OutputFormat::Table, std::nullopt},
-        {{"in.json"}, Action::Run, OutputFormat::Table, "in.json"},
-        {{"-"}, Action::Run, OutputFormat::Table, "-"},
-        {{"--format", "csv", "in.json"}, Action::Run, OutputFormat::Csv, "in.json"},
-        {{"in.json", "--format=json"}, Action::Run, OutputFormat::Json, "in.json"},
-        {{"--format", "json", "--format", "table"}, Action::Run, OutputFormat::Table, std::nullopt},
-        {{"--", "--format"}, Action::Run, OutputFormat::Table, "--format"},
-        {{"--help", "--bogus"}, Action::Help, OutputFormat::Table, std::nullopt},
-        {{"-h"}, Action::Help, OutputFormat::Table, std::nullopt},
-        {{"--version"}, Action::Version, OutputFormat::Table, std::nullopt},
+        {{}, Action::Run, OutputFormat::Table, {}},
+        {{"in.json"}, Action::Run, OutputFormat::Table, {"in.json"}},
+        {{"-"}, Action::Run, OutputFormat::Table, {"-"}},
+        {{"--format", "csv", "in.json"}, Action::Run, OutputFormat::Csv, {"in.json"}},
+        {{"in.json", "--format=json"}, Action::Run, OutputFormat::Json, {"in.json"}},
+        {{"--format", "json", "--format", "table"}, Action::Run, OutputFormat::Table, {}},
+        {{"--", "--format"}, Action::Run, OutputFormat::Table, {"--format"}},
+        {{"a.json", "-", "b.json", "--format", "summary"},
+         Action::Run,
+         OutputFormat::Summary,
+         {"a.json", "-", "b.json"}},
+        {{"--help", "--bogus"}, Action::Help, OutputFormat::Table, {}},
+        {{"-h"}, Action::Help, OutputFormat::Table, {}},
+        {{"--version"}, Action::Version, OutputFormat::Table, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -42,7 +46,7 @@ TEST(CommandLine, ReadsFormatFileHelpAndVersion) {
         ASSERT_TRUE(result.commandLine) << result.error;
         EXPECT_EQ(result.commandLine->action, c.action);
         EXPECT_EQ(result.commandLine->format, c.format);
-        EXPECT_EQ(result.commandLine->file, c.file);
+        EXPECT_EQ(result.commandLine->files, c.files);
     }
 }
 
@@ -105,12 +109,13 @@ TEST(CommandLine, ExitStatusAndWhatGoesWhere) {
          "",
          1,
          "",
-         "settlement-cli: --format: 1 required FORMAT:table|csv|json missing" + moreHelp},
+         "settlement-cli: --format: 1 required FORMAT:table|csv|json|summary missing" + moreHelp},
         {{"--format", "xml"},
          "",
          1,
          "",
-         "settlement-cli: --format: unknown format 'xml' (expected table, csv or json)" + moreHelp},
+         "settlement-cli: --format: unknown format 'xml' (expected table, csv, json or summary)" +
+             moreHelp},
         {{"--verbose"},
          "",
          1,
@@ -119,8 +124,9 @@ TEST(CommandLine, ExitStatusAndWhatGoesWhere) {
         {{"a.json", "b.json"},
          "",
          1,
-         "",
-         "settlement-cli: The following argument was not expected: b.json" + moreHelp},
+         "== a.json\n\n== b.json\n\n",
+         "settlement-cli: cannot open 'a.json': No such file or directory\n"
+         "settlement-cli: cannot open 'b.json': No such file or directory\n"},
         // Help and version.
         {{"--version"}, "", 0, "settlement-cli 1.0.0\n", ""},
         {{"--help"},

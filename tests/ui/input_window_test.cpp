@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,8 +87,16 @@ private Q_SLOTS:
         InputWindow window;
         QCOMPARE(window.objectName(), QStringLiteral("Form1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("地基沉降量计算——分层总和法"));
-        QCOMPARE(window.minimumSize(), QSize(696, 636));
-        QCOMPARE(window.maximumSize(), QSize(696, 636));
+        // The form's area keeps the form's client size; the window is that
+        // area under the menu bar, and cannot be resized.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.formArea()->size(), QSize(696, 636));
+        QCOMPARE(window.formArea()->mapTo(&window, QPoint(0, 0)),
+                 QPoint(0, window.menuBar()->sizeHint().height()));
+        const QSize whole = QSize(696, 636) + QSize(0, window.menuBar()->sizeHint().height());
+        QCOMPARE(window.minimumSize(), whole);
+        QCOMPARE(window.maximumSize(), whole);
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -255,13 +264,16 @@ private Q_SLOTS:
         QCOMPARE(compute.count(), 1);
     }
 
+    // The close box asks to end the program, like Exit; the window stays
+    // open until the front end ends the program (unsaved changes may keep it).
     void closeBoxActsLikeExit() {
         InputWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy exit(&window, &InputWindow::exitRequested);
-        QVERIFY(window.close());
+        QVERIFY(!window.close());
         QCOMPARE(exit.count(), 1);
+        QVERIFY(window.isVisible());
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -43,8 +44,16 @@ private Q_SLOTS:
         ResultsWindow window;
         QCOMPARE(window.objectName(), QStringLiteral("Form2"));
         QCOMPARE(window.windowTitle(), QStringLiteral("计算结果"));
-        QCOMPARE(window.minimumSize(), QSize(908, 519));
-        QCOMPARE(window.maximumSize(), QSize(908, 519));
+        // The form's area keeps the form's client size; the window is that
+        // area under the menu bar, and cannot be resized.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.formArea()->size(), QSize(908, 519));
+        QCOMPARE(window.formArea()->mapTo(&window, QPoint(0, 0)),
+                 QPoint(0, window.menuBar()->sizeHint().height()));
+        const QSize whole = QSize(908, 519) + QSize(0, window.menuBar()->sizeHint().height());
+        QCOMPARE(window.minimumSize(), whole);
+        QCOMPARE(window.maximumSize(), whole);
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }

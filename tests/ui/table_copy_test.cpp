@@ -92,7 +92,7 @@ private Q_SLOTS:
         QStringList texts;
         for (const QAction* action : list->actions())
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        QCOMPARE(texts, QStringList({"复制", "全选", "—", "应力分布图"}));
+        QCOMPARE(texts, QStringList({"复制(&C)", "全选(&A)", "—", "应力分布图(&D)"}));
         QCOMPARE(window->copyAction()->shortcut(), QKeySequence(QKeySequence::Copy));
         QCOMPARE(window->selectAllAction()->shortcut(), QKeySequence(QKeySequence::SelectAll));
         QVERIFY(window->stressDiagramAction()->shortcut().isEmpty());
@@ -113,7 +113,7 @@ private Q_SLOTS:
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &event);
-        QCOMPARE(shown, QStringList({"复制", "全选", "—", "应力分布图"}));
+        QCOMPARE(shown, QStringList({"复制(&C)", "全选(&A)", "—", "应力分布图(&D)"}));
     }
 
     // Rows clicked in the given order (the first plainly, the others with

@@ -1,0 +1,40 @@
+// A window of one of the forms: a menu bar above the form's own area, which
+// keeps the size and layout the form gives it. The window grows by the
+// height of the menu bar, as forms with menus always have, and cannot be
+// resized or maximised.
+#pragma once
+
+#include <QKeySequence>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace settlement::ui {
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The form's client area in twips.
+    FormWindow(const QString& objectName, const QString& caption, int clientWidth,
+               int clientHeight);
+
+    QMenuBar* menuBar() const { return menuBar_; }
+    // The form's area below the menu bar: every control of the form is placed
+    // in it, relative to its top-left corner.
+    QWidget* formArea() const { return form_; }
+
+protected:
+    // A menu of the menu bar, and a command in a menu with its shortcut.
+    QMenu* addMenu(const QString& title);
+    static QAction* addCommand(QMenu* menu, const QString& text, const QString& objectName,
+                               const QKeySequence& shortcut = {});
+
+private:
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* form_ = nullptr;
+};
+
+} // namespace settlement::ui

@@ -1,0 +1,108 @@
+// The calculation as a file. Keeps which file the boxes of the input window
+// came from or were last saved to and whether they have changed since, shows
+// both in the window's caption, and carries out 新建, 打开…, 最近打开的文件,
+// 保存 and 另存为…. Nothing typed is lost: before the boxes are replaced or the
+// program ends with unsaved changes, the user is asked whether to save them.
+// The files are the input files of settlement-cli (presentation/input_file.h),
+// written atomically.
+#pragma once
+
+#include "calc/input_boxes.h"
+#include "presentation/atomic_file.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+namespace settlement::ui {
+
+class InputWindow;
+
+// The dialogs the commands need, so that tests can answer them.
+class ProjectPrompts {
+public:
+    enum class Unsaved { Save, Discard, Cancel };
+
+    virtual ~ProjectPrompts() = default;
+    // The file to open, or empty when the user cancels.
+    virtual QString fileToOpen(QWidget* parent, const QString& folder) = 0;
+    // The file to save to, starting from suggestion; empty when cancelled.
+    virtual QString fileToSave(QWidget* parent, const QString& suggestion) = 0;
+    // 保存 / 不保存 / 取消 for the calculation called name.
+    virtual Unsaved askToSave(QWidget* parent, const QString& name) = 0;
+    // A message box titled "错误" with an OK button.
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+};
+
+// The real dialogs: Qt's file dialogs and message boxes.
+std::unique_ptr<ProjectPrompts> dialogPrompts();
+
+// The extension of the program's files, and the filters of the file dialogs.
+inline const QString kProjectSuffix = QStringLiteral("settlement");
+QStringList projectFileFilters();
+
+class Project : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kRecentFiles = 8;
+
+    // Starts as a new calculation: the boxes as they are, no file.
+    Project(InputWindow& window, std::unique_ptr<ProjectPrompts> prompts);
+    ~Project() override;
+
+    QString filePath() const { return path_; }
+    bool isModified() const { return modified_; }
+    // The caption of the input window: the form's caption, the file's name
+    // and "*" when the boxes differ from the file (or from the worked example
+    // of a new calculation).
+    QString caption() const;
+    QStringList recentFiles() const;
+
+    // Whether the boxes may be given up: true when nothing is unsaved, or the
+    // user saved or chose not to save; false when the user cancelled (or the
+    // save failed). Asks over parent.
+    bool confirmDiscard(QWidget* parent);
+
+    // Reads the file into the boxes without asking first. On an error the
+    // user is told what and where, and no box changes.
+    bool open(const QString& path, QWidget* parent);
+
+    // The way the file is written; tests put a failing one in.
+    void setWriteFunction(WriteFunction write) { write_ = std::move(write); }
+
+public Q_SLOTS:
+    // 新建: the worked example, as at start-up, with no file.
+    void newCalculation();
+    // 打开…, and a file from 最近打开的文件 or dropped on the window.
+    void openWithDialog();
+    void openFile(const QString& path);
+    // 保存 (a new calculation asks for a name first) and 另存为….
+    bool save();
+    bool saveAs(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void captionChanged(const QString& caption);
+
+private:
+    void boxesChanged();
+    bool writeTo(const QString& path, QWidget* parent);
+    void startFrom(const QString& path, const BoxTexts& texts);
+    void rememberRecent(const QString& path);
+    void forgetRecent(const QString& path);
+    void fillRecentMenu();
+    void updateCaption();
+
+    InputWindow& window_;
+    std::unique_ptr<ProjectPrompts> prompts_;
+    WriteFunction write_;
+    QString path_;   // empty for a new calculation
+    BoxTexts saved_; // what the file holds, or the worked example
+    bool modified_ = false;
+};
+
+} // namespace settlement::ui
