@@ -8,11 +8,10 @@
 #include "ui/input_window.h"
 #include "ui/project.h"
 #include "ui/qt_front_end.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -41,14 +40,6 @@ bool startWithoutDisplay() {
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     return true;
-}
-
-// Qt's own texts (file dialogs, buttons, the text boxes' context menus) in
-// Chinese, like the rest of the program.
-void installChineseTranslations(QCoreApplication& app, QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_zh_CN"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
 }
 
 } // namespace
@@ -82,8 +73,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    QTranslator translator;
-    installChineseTranslations(app, translator);
+    settlement::ui::installChineseTranslations(app);
     settlement::ui::installFontSubstitutions();
     // The windows decide themselves when the program ends: Exit, or the close
     // box of the input window. Hiding the input window for the results is not

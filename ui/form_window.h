@@ -13,6 +13,10 @@ class QMenuBar;
 
 namespace settlement::ui {
 
+// Shortcuts that not every platform names as standard keys.
+inline const QKeySequence kSaveAsKey{QStringLiteral("Ctrl+Shift+S")};
+inline const QKeySequence kQuitKey{QStringLiteral("Ctrl+Q")};
+
 class FormWindow : public QWidget {
     Q_OBJECT
 

@@ -157,10 +157,10 @@ void InputWindow::buildMenus() {
     save_ = addCommand(file, QStringLiteral("保存(&S)"), QStringLiteral("saveFile"),
                        QKeySequence::Save);
     saveAs_ = addCommand(file, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"),
-                         QKeySequence::SaveAs);
+                         kSaveAsKey);
     file->addSeparator();
     exitCommand_ =
-        addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), QKeySequence::Quit);
+        addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
 
     QMenu* help = addMenu(QStringLiteral("帮助(&H)"));

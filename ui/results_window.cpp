@@ -93,8 +93,8 @@ ResultsWindow::ResultsWindow()
 
 void ResultsWindow::buildMenus() {
     file_ = addMenu(QStringLiteral("文件(&F)"));
-    saveAs_ = addCommand(file_, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"),
-                         QKeySequence::SaveAs);
+    saveAs_ =
+        addCommand(file_, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"), kSaveAsKey);
 
     // Ctrl+C and Ctrl+A work wherever the focus is in the window, except in
     // the total box, which copies and selects its own text.

@@ -312,5 +312,89 @@ TEST(CommandLine, ValuesThatAreNotFiniteAreNullInJson) {
     EXPECT_EQ(member(json, "rows").items.at(1).items.at(11).text, "-∞");
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The cells of a line of an aligned table: the texts between runs of two or
+// more blanks.
+std::vector<std::string> cells(const std::string& line) {
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t gap = line.find("  ", start);
+        if (gap == std::string::npos)
+            gap = line.size();
+        found.push_back(line.substr(start, gap - start));
+        start = line.find_first_not_of(' ', gap);
+        if (start == std::string::npos)
+            break;
+    }
+    return found;
+}
+
+// Many footings at once: every file is computed on its own, a bad file does
+// not stop the others, and the exit status is the worst of them.
+TEST(CommandLine, ManyFilesGiveOneLineEach) {
+    const std::string worked = kExamples + "/worked-example.json";
+    const std::string heavy = kExamples + "/heavy-load.json";
+    const std::string refused = "{\"baseLength\": 0, \"baseWidth\": 2}";
+    const std::string missing = "/nonexistent/footing.settlement";
+
+    const Outcome summary = run({"--format", "summary", worked, heavy, "-", missing}, refused);
+    EXPECT_EQ(summary.status, 1); // an input error outweighs the refusal
+    const std::vector<std::vector<std::string>> expected = {
+        {"文件", "总沉降量(cm)", "分层数", "提示数", "结果"},
+        {worked, "17.39", "27", "0", "完成"},
+        {heavy, "63.83", "27", "1", "完成"},
+        {"<stdin>", "1", "拒绝计算：请检查数据 基础底面长 l(m)须大于0。"},
+        {missing, "输入文件有误：cannot open '/nonexistent/footing.settlement': No such file or "
+                  "directory"},
+    };
+    const std::vector<std::string> lines = linesOf(summary.out);
+    ASSERT_EQ(lines.size(), expected.size() + 1); // and the rule under the header
+    EXPECT_EQ(cells(lines[0]), expected[0]);
+    for (std::size_t i = 1; i < expected.size(); ++i)
+        EXPECT_EQ(cells(lines[i + 1]), expected[i]) << lines[i + 1];
+    EXPECT_EQ(summary.err,
+              heavy + ": 错误: " + std::string(kOutOfRangeMessage) +
+                  "\n<stdin>: 错误: " + checkDataWith(reasonBaseLength()) +
+                  "\nsettlement-cli: cannot open '/nonexistent/footing.settlement': No such file "
+                  "or directory\n");
+
+    EXPECT_EQ(run({"--format", "summary", worked, "-"}, refused).status, 2);
+    EXPECT_EQ(run({"--format", "summary", worked, heavy}).status, 0);
+    // The summary of one file, or of none: the worked example.
+    const Outcome one = run({"--format", "summary"});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(cells(linesOf(one.out).back()),
+              (std::vector<std::string>{"<worked example>", "17.39", "27", "0", "完成"}));
+
+    const Outcome csv = run({"--format", "csv", worked, "-"}, refused);
+    EXPECT_EQ(csv.out, "文件,总沉降量(cm),分层数,提示数,结果\r\n" + worked +
+                           ",17.39,27,0,完成\r\n<stdin>,,,1,拒绝计算：请检查数据 基础底面长 "
+                           "l(m)须大于0。\r\n");
+
+    const std::vector<std::string> objects =
+        linesOf(run({"--format", "json", worked, "-", missing}, refused).out);
+    ASSERT_EQ(objects.size(), 3u);
+    const std::vector<std::string> files = {worked, "<stdin>", missing};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const JsonReadResult json = readJson(objects[i]);
+        ASSERT_TRUE(json.value) << json.error;
+        EXPECT_EQ(json.value->members.at(0).key, "file");
+        EXPECT_EQ(json.value->members.at(0).value.text, files[i]);
+    }
+    EXPECT_EQ(member(*readJson(objects[0]).value, "totalText").text, "17.39");
+    EXPECT_EQ(member(*readJson(objects[1]).value, "refused").text,
+              checkDataWith(reasonBaseLength()));
+    EXPECT_EQ(member(*readJson(objects[2]).value, "error").text,
+              "cannot open '/nonexistent/footing.settlement': No such file or directory");
+}
+
 } // namespace
 } // namespace settlement::cli

@@ -1,0 +1,42 @@
+// Answers the dialogs of the file commands from a script, so that tests can
+// save, open and answer 保存 / 不保存 / 取消 without modal dialogs, and records
+// what the program asked and showed.
+#pragma once
+
+#include "ui/project.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+struct PromptScript {
+    QStringList filesToOpen; // answers of 打开…, in order; "" cancels
+    QStringList filesToSave; // answers of the save dialog, in order; "" cancels
+    QList<settlement::ui::ProjectPrompts::Unsaved> unsavedAnswers;
+    QStringList questions; // the calculations asked about
+    QStringList errors;    // the error messages shown
+    int saveDialogs = 0;
+};
+
+class ScriptedPrompts final : public settlement::ui::ProjectPrompts {
+public:
+    explicit ScriptedPrompts(std::shared_ptr<PromptScript> script) : script_(std::move(script)) {}
+
+    QString fileToOpen(QWidget*, const QString&) override {
+        return script_->filesToOpen.isEmpty() ? QString() : script_->filesToOpen.takeFirst();
+    }
+    QString fileToSave(QWidget*, const QString&) override {
+        ++script_->saveDialogs;
+        return script_->filesToSave.isEmpty() ? QString() : script_->filesToSave.takeFirst();
+    }
+    Unsaved askToSave(QWidget*, const QString& name) override {
+        script_->questions << name;
+        return script_->unsavedAnswers.isEmpty() ? Unsaved::Cancel
+                                                 : script_->unsavedAnswers.takeFirst();
+    }
+    void showError(QWidget*, const QString& text) override { script_->errors << text; }
+
+private:
+    std::shared_ptr<PromptScript> script_;
+};
