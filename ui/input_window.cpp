@@ -156,11 +156,10 @@ void InputWindow::buildMenus() {
     file->addSeparator();
     save_ = addCommand(file, QStringLiteral("保存(&S)"), QStringLiteral("saveFile"),
                        QKeySequence::Save);
-    saveAs_ = addCommand(file, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"),
-                         kSaveAsKey);
+    saveAs_ =
+        addCommand(file, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"), kSaveAsKey);
     file->addSeparator();
-    exitCommand_ =
-        addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
+    exitCommand_ = addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
 
     QMenu* help = addMenu(QStringLiteral("帮助(&H)"));
