@@ -11,6 +11,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # The installed changelog and the AppStream releases must describe the
   # version being packaged.
   file(STRINGS "${CPACK_SETTLEMENT_CHANGELOG}" entry LIMIT_COUNT 1)
+  string(REPLACE "\\;" ";" entry "${entry}")
   if(NOT entry MATCHES "^settlement \\(([^)]*)\\)" OR NOT CMAKE_MATCH_1 STREQUAL CPACK_PACKAGE_VERSION)
     message(FATAL_ERROR "${CPACK_SETTLEMENT_CHANGELOG} starts with \"${entry}\": "
                         "add an entry for version ${CPACK_PACKAGE_VERSION} at the top")
