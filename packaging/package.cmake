@@ -39,8 +39,8 @@ execute_process(COMMAND date -d "${settlement_changelog_date}" +%s
                 OUTPUT_VARIABLE settlement_source_date OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
 
-# A program and, when installing stripped (as cpack does), without the
-# .comment and .note sections that plain strip leaves (as dh_strip does).
+# Installs a program. An install that strips (cpack's) also takes out the
+# .comment and .note sections that plain strip leaves, as dh_strip does.
 function(settlement_install_program target component)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
   install(CODE "
