@@ -2,15 +2,12 @@
 # with help2man, as OUTPUT (troff) and OUTPUT.gz (gzip -9n, as installed).
 #
 #   cmake -DPROGRAM=path -DNAME=text -DINCLUDE=file.h2m -DOUTPUT=dir/prog.1
-#         -DHELP2MAN=path [-DFALLBACK_HELP=file -DFALLBACK_VERSION=text]
-#         -P man-page.cmake
+#         -DHELP2MAN=path -P man-page.cmake
 #
 # The program runs here, once for each option, on Qt's offscreen platform
 # (the windows need a platform even for --help) and with a time limit;
 # help2man then reads the captured texts through a small stand-in script, so
-# it never starts the program itself. A program that does not answer
-# --help in time (today's settlement opens its window instead) gets the page
-# of FALLBACK_HELP, when given, and a note in the build log.
+# it never starts the program itself.
 # SOURCE_DATE_EPOCH, when set, dates the page (reproducible builds).
 
 foreach(variable PROGRAM NAME INCLUDE OUTPUT HELP2MAN)
@@ -44,11 +41,6 @@ if(help_result STREQUAL "0" AND NOT help_text STREQUAL "")
   if(NOT version_result STREQUAL "0" OR version_text STREQUAL "")
     message(FATAL_ERROR "${program_name} --version failed (${version_result})")
   endif()
-elseif(DEFINED FALLBACK_HELP)
-  message("${program_name} did not answer --help (${help_result}): its man page is made from "
-          "${FALLBACK_HELP} until it does")
-  file(READ "${FALLBACK_HELP}" help_text)
-  set(version_text "${FALLBACK_VERSION}\n")
 else()
   message(FATAL_ERROR "${program_name} --help failed (${help_result})")
 endif()

@@ -79,12 +79,8 @@ install(FILES "${settlement_packaging}/copyright" "${settlement_generated}/chang
         DESTINATION ${settlement_cli_docdir} COMPONENT cli)
 
 if(SETTLEMENT_BUILD_GUI)
-  # settlement does not answer --help yet (it opens its window): until it
-  # does, its man page is made from packaging/settlement.help.
   settlement_man_page(settlement
-    "calculator for the final settlement of shallow foundations"
-    "-DFALLBACK_HELP=${settlement_packaging}/settlement.help"
-    "-DFALLBACK_VERSION=settlement ${PROJECT_VERSION}")
+    "calculator for the final settlement of shallow foundations")
   find_program(SETTLEMENT_RSVG_CONVERT rsvg-convert REQUIRED)
   add_custom_command(
     OUTPUT "${settlement_generated}/48x48/settlement.png"
