@@ -156,42 +156,48 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    return R"(Usage: settlement-cli [--format table|csv|json] [FILE]
-       settlement-cli --help | --version
+    return R"(Usage: settlement-cli [--format table|csv|json|summary] [FILE...]
+  or:  settlement-cli --help | --version
 
 Computes the final consolidation settlement of a shallow rectangular
 foundation by the layer-wise summation method (分层总和法), as the Compute
 button of the input window does, and prints the result table.
 
-FILE is a UTF-8 JSON file with the data of the input window; '-' reads it
-from standard input. Without FILE the worked example that the input window
-opens with is computed.
+FILE is a UTF-8 JSON input file, such as the calculation files the windows
+save (.settlement); '-' reads one from standard input. Without FILE the worked
+example that the input window opens with is computed. Several files are
+computed one after the other; a bad file does not stop the others.
 
 Options:
-  --format table  the result table for a terminal, then the total (default)
-  --format csv    the same as CSV (RFC 4180): header, rows, total
-  --format json   every figure of the run as one JSON object
-  --help          show this help and exit
-  --version       show the version and exit
+  --format table    the result table for a terminal, then the total (default);
+                    with several files, each table under its file's name
+  --format csv      the same as CSV (RFC 4180): header, rows, total; with
+                    several files, the summary as CSV
+  --format json     every figure of the run as one JSON object; with several
+                    files, one object per line with a "file" key (JSON Lines)
+  --format summary  one line per file: total, sublayers, messages, outcome
+  --help            show this help and exit
+  --version         show the version and exit
 
-Input file, e.g.:
-  {"load": 640, "baseDepth": 1.2, "baseLength": 2, "baseWidth": 2,
-   "waterTableDepth": 1.2,
-   "layers": [{"thickness": 3.2, "unitWeight": 18,
-               "voidRatios": [1.19, 1.065, 0.995, 0.905, 0.850, 0.81]},
-              {"thickness": 6, "unitWeight": 19,
-               "voidRatios": [0.982, 0.964, 0.952, 0.936, 0.924, 0.919]}]}
-Loads in kN, lengths and depths in m, unit weights in kN/m3. Up to five
-layers from the ground surface down, void ratios at 0, 50, 100, 200, 300 and
-400 kPa. A value is a number or a string read like the text of its input box;
-a missing value is an empty box. A negative waterTableDepth means that
-groundwater is not considered.
+Input file:
+  {"load": 640, "baseDepth": 1.2, "baseLength": 2, "baseWidth": 2, ...}
+The keys are load, baseDepth, baseLength, baseWidth, waterTableDepth and
+layers, a list of up to five layers from the ground surface down, each with
+thickness, unitWeight and voidRatios (at 0, 50, 100, 200, 300 and 400 kPa).
+Loads in kN, lengths and depths in m, unit weights in kN/m3. A value is a
+number or a string read like the text of its input box; a missing value is
+an empty box. A negative waterTableDepth means that groundwater is not
+considered. An optional formatVersion (1) comes first in saved files.
 
-Every message the calculation shows goes to standard error as "错误: TEXT".
-In JSON output, values that are not finite numbers are written as null.
+Every message the calculation shows goes to standard error as "错误: TEXT"
+(with several files, "FILE: 错误: TEXT"). In JSON output, values that are
+not finite numbers are written as null.
 
-Exit status: 0 the calculation ran (with or without messages),
-             1 bad command line or input file, 2 the calculation was refused.
+Exit status:
+  0  the calculation ran, with or without messages
+  1  bad command line or input file
+  2  the calculation was refused
+With several files, the worst of them: 1 over 2 over 0.
 )";
 }
 

@@ -132,7 +132,7 @@ TEST(CommandLine, ExitStatusAndWhatGoesWhere) {
         {{"--help"},
          "",
          0,
-         "1 bad command line or input file, 2 the calculation was refused.\n",
+         "With several files, the worst of them: 1 over 2 over 0.\n",
          ""},
     };
     for (const auto& c : cases) {
