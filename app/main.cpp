@@ -3,15 +3,21 @@
 // buttons and menus do the rest.
 //
 //   settlement [FILE]
+//   settlement --report OUT.pdf [FILE]
 //   settlement --help | --version
+#include "presentation/headless_run.h"
+#include "presentation/input_file.h"
+#include "presentation/startup_texts.h"
 #include "ui/fonts.h"
 #include "ui/input_window.h"
 #include "ui/project.h"
 #include "ui/qt_front_end.h"
+#include "ui/report_commands.h"
 #include "ui/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <cstdio>
 
@@ -42,6 +48,37 @@ bool startWithoutDisplay() {
     return true;
 }
 
+// settlement --report: the calculation report of FILE (or of the worked
+// example) as a PDF, without a window. The run's messages go to standard
+// error as settlement-cli writes them. Returns the exit status: 0 written, 2
+// the calculation was refused (nothing written), 1 a bad FILE or an OUT that
+// cannot be written.
+int writeReport(const QString& out, const QString& file) {
+    settlement::BoxTexts boxes = settlement::startupTexts();
+    if (!file.isEmpty()) {
+        const settlement::InputFileResult input =
+            settlement::loadInputFile(QFile::encodeName(file).toStdString());
+        if (!input.boxes) {
+            std::fprintf(stderr, "settlement: %s: %s\n", qPrintable(file),
+                         settlement::describe(input.error).c_str());
+            return 1;
+        }
+        boxes = *input.boxes;
+    }
+    const settlement::HeadlessRun run = settlement::runHeadless(boxes, [](std::string_view text) {
+        std::fprintf(stderr, "错误: %.*s\n", static_cast<int>(text.size()), text.data());
+    });
+    if (run.refused)
+        return 2;
+    const QString error =
+        settlement::ui::writeReportPdf(settlement::ui::reportOf(boxes, run, file), out);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "settlement: %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,6 +95,13 @@ int main(int argc, char* argv[]) {
                        "window and a results window. settlement-cli computes without windows."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Writes the calculation report of FILE (or of the worked example) to "
+                       "OUT.pdf, without a window, and exits: 0 written, 2 the calculation was "
+                       "refused, 1 a bad FILE or an OUT that cannot be written."),
+        QStringLiteral("OUT.pdf"));
+    parser.addOption(report);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A calculation file (.settlement) to open."),
                                  QStringLiteral("[FILE]"));
@@ -66,6 +110,10 @@ int main(int argc, char* argv[]) {
     if (files.size() > 1) {
         std::fprintf(stderr, "settlement: one FILE at most (see settlement --help)\n");
         return 1;
+    }
+    if (parser.isSet(report)) {
+        settlement::ui::installFontSubstitutions();
+        return writeReport(parser.value(report), files.isEmpty() ? QString() : files.constFirst());
     }
     if (withoutDisplay) {
         std::fprintf(stderr, "settlement: no display (DISPLAY and WAYLAND_DISPLAY are unset); "

@@ -50,6 +50,8 @@ PointRow pointRow(const CalcRecords& records, int j) {
     row.e1 = s.e1;
     row.e2 = s.e2;
     row.sublayerSettlement = s.sublayerSettlement;
+    row.e1OutOfRange = s.e1OutOfRange;
+    row.e2OutOfRange = s.e2OutOfRange;
     return row;
 }
 

@@ -40,6 +40,9 @@ struct PointRow {
     Stored e1 = 0;
     Stored e2 = 0;
     Stored sublayerSettlement = 0;
+    // e1 or e2 was read at a pressure outside the curve and counts as 0.
+    bool e1OutOfRange = false;
+    bool e2OutOfRange = false;
 };
 
 class SettlementFrontEnd : public MessageSink {

@@ -30,14 +30,16 @@ struct BasicBox {
     Stored SettlementInput::*field;
     std::string_view label;   // beside the box in the input window
     std::string_view name;    // complete on its own, for messages
+    std::string_view symbol;  // in the formulas of the calculation report
     std::string_view fileKey; // key in an input file
 };
 inline constexpr std::array<BasicBox, 5> kBasicBoxes{{
-    {1, &SettlementInput::load, "荷载(kN)", "荷载(kN)", "load"},
-    {2, &SettlementInput::baseDepth, "基础埋深(m)", "基础埋深(m)", "baseDepth"},
-    {3, &SettlementInput::baseLength, "长 l(m)", "基础底面长 l(m)", "baseLength"},
-    {4, &SettlementInput::baseWidth, "宽 b(m)", "基础底面宽 b(m)", "baseWidth"},
-    {29, &SettlementInput::waterTableDepth, "地下水位线(m)", "地下水位线(m)", "waterTableDepth"},
+    {1, &SettlementInput::load, "荷载(kN)", "荷载(kN)", "F", "load"},
+    {2, &SettlementInput::baseDepth, "基础埋深(m)", "基础埋深(m)", "d", "baseDepth"},
+    {3, &SettlementInput::baseLength, "长 l(m)", "基础底面长 l(m)", "l", "baseLength"},
+    {4, &SettlementInput::baseWidth, "宽 b(m)", "基础底面宽 b(m)", "b", "baseWidth"},
+    {29, &SettlementInput::waterTableDepth, "地下水位线(m)", "地下水位线(m)", "dw",
+     "waterTableDepth"},
 }};
 
 // The boxes of soil layers 1 to 5: thickness, unit weight and the first of the

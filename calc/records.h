@@ -83,6 +83,11 @@ struct Sublayer {
     Stored e1 = 0;                   // void ratio before loading
     Stored e2 = 0;                   // void ratio after loading
     Stored sublayerSettlement = 0;   // cm
+    // The pressure e1 or e2 was to be read at lies outside the curve (0 to
+    // 400 kPa, or is not a number): the user was told, and the void ratio
+    // counts as 0.
+    bool e1OutOfRange = false;
+    bool e2OutOfRange = false;
 };
 
 struct SublayerTable {

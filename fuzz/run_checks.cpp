@@ -20,11 +20,16 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 constexpr std::string_view kMessage = "message:";
 
 void checkRefused(const RecordingFrontEnd& frontEnd, const RunResult& run) {
-    // Refused over the input window: the one message box, nothing else.
+    // Refused over the input window: the refusal, after the base message when
+    // the base lay at or below the bottom of the profile, and nothing else.
     FUZZ_CHECK(startsWith(run.refusal, std::string(kCheckDataMessage) + "\n"));
     FUZZ_CHECK(run.refusal.size() > kCheckDataMessage.size() + 1);
-    FUZZ_CHECK(frontEnd.events.size() == 1);
-    FUZZ_CHECK(frontEnd.events[0] == std::string(kMessage) + run.refusal);
+    const auto& events = frontEnd.events;
+    FUZZ_CHECK(events.size() == 1 || events.size() == 2);
+    if (events.size() == 2) {
+        FUZZ_CHECK(events[0] == std::string(kMessage) + std::string(kCheckDataMessage));
+    }
+    FUZZ_CHECK(events.back() == std::string(kMessage) + run.refusal);
     FUZZ_CHECK(frontEnd.rows.empty());
 }
 

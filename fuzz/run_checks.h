@@ -14,8 +14,9 @@ namespace settlement::fuzzing {
 BoxTexts boxTextsOf(std::string_view data);
 
 // Runs the driver on the texts through the recording front end and checks
-// the run: either refused with one "请检查数据" message before anything else
-// was shown, or completed in the order the user sees (the base message, the
+// the run: either refused with one "请检查数据" message (after the base
+// message when the base lay at or below the profile) before anything else was
+// shown, or completed in the order the user sees (the base message, the
 // results window, point 0, at most two messages per sublayer, the total, rows
 // 1 to N) with N <= 99, counts that add up to N, and rows the number
 // patterns can print. Aborts on the first broken property.

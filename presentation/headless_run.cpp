@@ -51,4 +51,12 @@ HeadlessRun runHeadless(const BoxTexts& boxes, const MessageHandler& onMessage) 
     return run;
 }
 
+std::vector<RowTexts> resultRows(const CalcRecords& records) {
+    const BoundaryPoint& base = records.table.points[0];
+    std::vector<RowTexts> rows{baseRowTexts({base.selfWeightStress, records.netPressure})};
+    for (int j = 1; j <= records.sublayerTotal; ++j)
+        rows.push_back(pointRowTexts(pointRow(records, j)));
+    return rows;
+}
+
 } // namespace settlement

@@ -32,4 +32,8 @@ struct HeadlessRun {
 // Runs one calculation on the box texts; onMessage may be empty.
 HeadlessRun runHeadless(const BoxTexts& boxes, const MessageHandler& onMessage = {});
 
+// The rows of the results window of a completed run, point 0 first, made from
+// its records the way the front ends make them.
+std::vector<RowTexts> resultRows(const CalcRecords& records);
+
 } // namespace settlement

@@ -59,6 +59,17 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
+    QString pdfToSave(QWidget* parent, const QString& suggestion) override {
+        QFileDialog dialog(parent, QStringLiteral("导出计算书(PDF)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("所有文件 (*)")});
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(suggestion);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+
     Unsaved askToSave(QWidget* parent, const QString& name) override {
         QMessageBox box(parent);
         box.setWindowTitle(InputWindow::kCaption);

@@ -32,6 +32,8 @@ public:
     virtual QString fileToOpen(QWidget* parent, const QString& folder) = 0;
     // The file to save to, starting from suggestion; empty when cancelled.
     virtual QString fileToSave(QWidget* parent, const QString& suggestion) = 0;
+    // The PDF file to export the calculation report to; empty when cancelled.
+    virtual QString pdfToSave(QWidget* parent, const QString& suggestion) = 0;
     // 保存 / 不保存 / 取消 for the calculation called name.
     virtual Unsaved askToSave(QWidget* parent, const QString& name) = 0;
     // A message box titled "错误" with an OK button.
@@ -71,6 +73,9 @@ public:
     // Reads the file into the boxes without asking first. On an error the
     // user is told what and where, and no box changes.
     bool open(const QString& path, QWidget* parent);
+
+    // The dialogs of the file commands, for the report's export too.
+    ProjectPrompts& prompts() const { return *prompts_; }
 
     // The way the file is written; tests put a failing one in.
     void setWriteFunction(WriteFunction write) { write_ = std::move(write); }

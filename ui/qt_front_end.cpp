@@ -7,6 +7,7 @@
 #include "ui/input_window.h"
 #include "ui/message_box.h"
 #include "ui/project.h"
+#include "ui/report_commands.h"
 #include "ui/results_window.h"
 #include "ui/stress_diagram_window.h"
 
@@ -41,6 +42,7 @@ std::string QtFrontEnd::boxText(int box) const {
 }
 
 void QtFrontEnd::showMessage(std::string_view text) {
+    runMessages_.emplace_back(text);
     // Over the window the user is looking at: the results window once the
     // run has switched to it, the input window before.
     QWidget* over = input_.get();
@@ -58,6 +60,18 @@ ResultsWindow& QtFrontEnd::results() {
         ResultsWindow* window = results_.get();
         connect(window->saveAsAction(), &QAction::triggered, project_.get(),
                 [this, window] { project_->saveAs(window); });
+        connect(window->exportReportAction(), &QAction::triggered, this, [this, window] {
+            if (lastReport_)
+                exportReport(window, project_->prompts(), *lastReport_, project_->filePath());
+        });
+        connect(window->previewReportAction(), &QAction::triggered, this, [this, window] {
+            if (lastReport_)
+                previewReport(window, *lastReport_);
+        });
+        connect(window->printReportAction(), &QAction::triggered, this, [this, window] {
+            if (lastReport_)
+                printReport(window, *lastReport_);
+        });
         connect(results_.get(), &ResultsWindow::stressDiagramRequested, this,
                 &QtFrontEnd::showStressDiagram);
     }
@@ -88,13 +102,22 @@ void QtFrontEnd::addPointRow(const PointRow& row) {
 void QtFrontEnd::compute() {
     // A refusal has already been shown by the driver, over the input window,
     // which stays as it was; a completed run has filled the results window,
-    // and the stress diagram, once opened, now draws that run.
-    const RunResult result = computeSettlement(*this);
+    // and the stress diagram, once opened, and the report now show that run.
+    runMessages_.clear();
+    const BoxTexts boxes = input_->boxTexts();
+    RunResult result = computeSettlement(*this);
     if (result.status != RunStatus::Completed)
         return;
     lastDiagram_ = stressDiagramModel(result.records);
     if (diagram_)
         diagram_->setModel(*lastDiagram_);
+    HeadlessRun run;
+    run.messages = std::move(runMessages_);
+    run.records = std::move(result.records);
+    run.totalSettlement = run.records.totalSettlement;
+    run.totalText = patterns::totalText(run.totalSettlement);
+    run.rows = resultRows(run.records);
+    lastReport_ = reportOf(boxes, run, project_->filePath());
 }
 
 void QtFrontEnd::showStressDiagram() {

@@ -6,6 +6,7 @@
 
 #include "calc/compute_settlement.h"
 #include "calc/frontend.h"
+#include "presentation/calculation_report.h"
 #include "presentation/stress_diagram_model.h"
 #include "ui/project.h"
 
@@ -37,6 +38,8 @@ public:
     Project& project() const { return *project_; }
     // Null until the first Compute shows it.
     ResultsWindow* resultsWindow() const { return results_.get(); }
+    // The report of the last completed calculation (none before the first).
+    const std::optional<CalculationReport>& lastReport() const { return lastReport_; }
     // Null until the stress diagram is first asked for.
     StressDiagramWindow* stressDiagramWindow() const { return diagram_.get(); }
 
@@ -74,6 +77,10 @@ private:
     // What the diagram draws: the last calculation that filled the results
     // window. A refused calculation shows nothing and changes nothing.
     std::optional<StressDiagramModel> lastDiagram_;
+    // The report of the last calculation that filled the results window.
+    std::optional<CalculationReport> lastReport_;
+    // The messages of the run going on, for its report.
+    std::vector<std::string> runMessages_;
 };
 
 } // namespace settlement::ui

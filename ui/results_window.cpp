@@ -95,6 +95,13 @@ void ResultsWindow::buildMenus() {
     file_ = addMenu(QStringLiteral("文件(&F)"));
     saveAs_ =
         addCommand(file_, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"), kSaveAsKey);
+    file_->addSeparator();
+    exportReport_ =
+        addCommand(file_, QStringLiteral("导出计算书(PDF)(&E)…"), QStringLiteral("exportReport"));
+    previewReport_ =
+        addCommand(file_, QStringLiteral("打印预览(&V)…"), QStringLiteral("previewReport"));
+    printReport_ = addCommand(file_, QStringLiteral("打印(&P)…"), QStringLiteral("printReport"),
+                              QKeySequence::Print);
 
     // Ctrl+C and Ctrl+A work wherever the focus is in the window, except in
     // the total box, which copies and selects its own text.

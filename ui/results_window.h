@@ -44,6 +44,9 @@ public:
     // 文件: 另存为… (the calculation's input file) and the report commands.
     QMenu* fileMenu() const { return file_; }
     QAction* saveAsAction() const { return saveAs_; }
+    QAction* exportReportAction() const { return exportReport_; }
+    QAction* previewReportAction() const { return previewReport_; }
+    QAction* printReportAction() const { return printReport_; }
     QAction* copyAction() const { return copy_; }
     QAction* selectAllAction() const { return selectAll_; }
     QAction* stressDiagramAction() const { return stressDiagram_; }
@@ -71,6 +74,9 @@ private:
     QPushButton* exit_ = nullptr;
     QMenu* file_ = nullptr;
     QAction* saveAs_ = nullptr;
+    QAction* exportReport_ = nullptr;
+    QAction* previewReport_ = nullptr;
+    QAction* printReport_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* selectAll_ = nullptr;
     QAction* stressDiagram_ = nullptr;

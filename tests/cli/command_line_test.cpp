@@ -129,11 +129,7 @@ TEST(CommandLine, ExitStatusAndWhatGoesWhere) {
          "settlement-cli: cannot open 'b.json': No such file or directory\n"},
         // Help and version.
         {{"--version"}, "", 0, "settlement-cli 1.0.0\n", ""},
-        {{"--help"},
-         "",
-         0,
-         "With several files, the worst of them: 1 over 2 over 0.\n",
-         ""},
+        {{"--help"}, "", 0, "With several files, the worst of them: 1 over 2 over 0.\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args) + " " + c.input);

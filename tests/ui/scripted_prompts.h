@@ -13,9 +13,11 @@
 struct PromptScript {
     QStringList filesToOpen; // answers of 打开…, in order; "" cancels
     QStringList filesToSave; // answers of the save dialog, in order; "" cancels
+    QStringList pdfsToSave;  // answers of the report's export dialog; "" cancels
     QList<settlement::ui::ProjectPrompts::Unsaved> unsavedAnswers;
-    QStringList questions; // the calculations asked about
-    QStringList errors;    // the error messages shown
+    QStringList questions;      // the calculations asked about
+    QStringList errors;         // the error messages shown
+    QStringList pdfSuggestions; // the names the export dialog offered
     int saveDialogs = 0;
 };
 
@@ -29,6 +31,10 @@ public:
     QString fileToSave(QWidget*, const QString&) override {
         ++script_->saveDialogs;
         return script_->filesToSave.isEmpty() ? QString() : script_->filesToSave.takeFirst();
+    }
+    QString pdfToSave(QWidget*, const QString& suggestion) override {
+        script_->pdfSuggestions << suggestion;
+        return script_->pdfsToSave.isEmpty() ? QString() : script_->pdfsToSave.takeFirst();
     }
     Unsaved askToSave(QWidget*, const QString& name) override {
         script_->questions << name;
