@@ -110,4 +110,21 @@ std::string boxFilePath(int number) {
     return path.append(kVoidRatiosKey) + "[" + std::to_string(box.ratio) + "]";
 }
 
+std::string boxHint(int number) {
+    const InputBox box = inputBox(number);
+    if (box.kind == InputBox::Kind::Basic)
+        return std::string(kBasicBoxes[static_cast<std::size_t>(box.basic)].hint);
+    const std::string soil = std::string(kLayerNames[static_cast<std::size_t>(box.layer - 1)]) + "土";
+    switch (box.kind) {
+    case InputBox::Kind::Thickness:
+        return soil + "的厚度，m；不需要的土层填0";
+    case InputBox::Kind::UnitWeight:
+        return soil + "的重度 γ，kN/m³；地下水位以下程序自动减去水的重度10 kN/m³";
+    default:
+        break;
+    }
+    return soil + "在 " + std::string(kPressureLabels[static_cast<std::size_t>(box.ratio)]) +
+           " kPa 压力下的孔隙比（e-p 压缩曲线）";
+}
+
 } // namespace settlement

@@ -32,14 +32,20 @@ struct BasicBox {
     std::string_view name;    // complete on its own, for messages
     std::string_view symbol;  // in the formulas of the calculation report
     std::string_view fileKey; // key in an input file
+    std::string_view hint;    // what to type, and in which unit
 };
 inline constexpr std::array<BasicBox, 5> kBasicBoxes{{
-    {1, &SettlementInput::load, "荷载(kN)", "荷载(kN)", "F", "load"},
-    {2, &SettlementInput::baseDepth, "基础埋深(m)", "基础埋深(m)", "d", "baseDepth"},
-    {3, &SettlementInput::baseLength, "长 l(m)", "基础底面长 l(m)", "l", "baseLength"},
-    {4, &SettlementInput::baseWidth, "宽 b(m)", "基础底面宽 b(m)", "b", "baseWidth"},
+    {1, &SettlementInput::load, "荷载(kN)", "荷载(kN)", "F", "load",
+     "作用在基础上的竖向荷载 F，kN"},
+    {2, &SettlementInput::baseDepth, "基础埋深(m)", "基础埋深(m)", "d", "baseDepth",
+     "基础埋深 d：基础底面在地面以下的深度，m"},
+    {3, &SettlementInput::baseLength, "长 l(m)", "基础底面长 l(m)", "l", "baseLength",
+     "基础底面的长度 l，m"},
+    {4, &SettlementInput::baseWidth, "宽 b(m)", "基础底面宽 b(m)", "b", "baseWidth",
+     "基础底面的宽度 b，m；分层厚度取 0.4b"},
     {29, &SettlementInput::waterTableDepth, "地下水位线(m)", "地下水位线(m)", "dw",
-     "waterTableDepth"},
+     "waterTableDepth",
+     "地下水位线在地面以下的深度，m；负值表示不考虑地下水，如“－1”"},
 }};
 
 // The boxes of soil layers 1 to 5: thickness, unit weight and the first of the
@@ -98,5 +104,9 @@ std::string boxName(int number);
 
 // The box's place in an input file, e.g. "load" or "layers[1].voidRatios[2]".
 std::string boxFilePath(int number);
+
+// What to type into the box, and in which unit, e.g. "第二层土在100 kPa压力
+// 下的孔隙比（e-p压缩曲线）".
+std::string boxHint(int number);
 
 } // namespace settlement

@@ -60,6 +60,11 @@ OutputJson runJson(const HeadlessRun& run, OutputJson json = OutputJson::object(
             if (column.value && (j > 0 || column.keptAtBase))
                 point[std::string(column.key)] = row.*column.value;
         }
+        // Whether e1 and e2 were read outside the curve and count as 0.
+        for (const ResultColumn& column : kResultTableColumns) {
+            if (column.outOfRange && j > 0)
+                point[std::string(column.key) + "OutOfRange"] = row.*column.outOfRange;
+        }
         points.push_back(std::move(point));
     }
     json["points"] = std::move(points);
@@ -193,7 +198,9 @@ void writeCsv(std::ostream& out, const HeadlessRun& run) {
 //   "sublayerCounts"  the six counts of the slots below the base
 //   "points"          points 0 to N, each with the values of its result
 //                     columns under the columns' keys: point 0 with
-//                     boundaryDepth, selfWeightStress and additionalStress
+//                     boundaryDepth, selfWeightStress and additionalStress;
+//                     points 1 to N also with e1OutOfRange and e2OutOfRange
+//                     (true: read outside 0 to 400 kPa, counted as 0)
 //   "totalSettlement" the 32-bit running sum, before display rounding
 //   "totalText"       what the total box shows
 //   "rows"            the twelve texts of every results-window row, point 0 first

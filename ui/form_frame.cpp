@@ -21,6 +21,10 @@ int FormFrame::topLineY() const {
     return fontMetrics().height() / 2;
 }
 
+int FormFrame::outlineBottom() const {
+    return height() - 2;
+}
+
 QRect FormFrame::captionRect() const {
     const QFontMetrics metrics = fontMetrics();
     return {kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
@@ -29,7 +33,7 @@ QRect FormFrame::captionRect() const {
 
 void FormFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QRect outline(0, topLineY(), width() - 2, height() - topLineY() - 2);
+    const QRect outline(0, topLineY(), width() - 2, outlineBottom() - topLineY());
     // Etched: a shadow line with a light line just inside and below it.
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(outline);

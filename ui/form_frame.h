@@ -16,6 +16,8 @@ protected:
     int topLineY() const;
     // Where the caption is drawn, over the top line.
     QRect captionRect() const;
+    // Frame y of the bottom border (its dark line).
+    int outlineBottom() const;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -191,8 +191,10 @@ void InputWindow::buildFoundationFrame() {
 }
 
 void InputWindow::placeBox(QWidget* parent, int number, int left, int top, int width) {
-    boxes_[boxIndex(number)] = makeBox(parent, QStringLiteral("Text%1").arg(number),
-                                       startupText(number), left, top, width, kBoxHeight);
+    QLineEdit* box = makeBox(parent, QStringLiteral("Text%1").arg(number), startupText(number),
+                             left, top, width, kBoxHeight);
+    box->setToolTip(toQString(boxHint(number)));
+    boxes_[boxIndex(number)] = box;
 }
 
 void InputWindow::buildNotesFrame() {

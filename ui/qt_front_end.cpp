@@ -12,6 +12,8 @@
 #include "ui/stress_diagram_window.h"
 
 #include <QAction>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 namespace settlement::ui {
 
@@ -97,6 +99,7 @@ void QtFrontEnd::showTotal(Stored totalSettlement) {
 void QtFrontEnd::addPointRow(const PointRow& row) {
     // Point j goes to row j, so the rows stand in the order of the points.
     results().insertRow(row.index, pointRowTexts(row));
+    results().markSuspectCells(row.index, suspectCells(row));
 }
 
 void QtFrontEnd::compute() {
@@ -108,6 +111,12 @@ void QtFrontEnd::compute() {
     RunResult result = computeSettlement(*this);
     if (result.status != RunStatus::Completed)
         return;
+    int suspect = 0;
+    for (int j = 1; j <= result.records.sublayerTotal; ++j) {
+        const Sublayer& sublayer = result.records.table.sublayers[j];
+        suspect += sublayer.e1OutOfRange || sublayer.e2OutOfRange ? 1 : 0;
+    }
+    results().setTotalNote(suspect > 0 ? toQString(suspectTotalNote(suspect)) : QString());
     lastDiagram_ = stressDiagramModel(result.records);
     if (diagram_)
         diagram_->setModel(*lastDiagram_);
@@ -148,6 +157,8 @@ void QtFrontEnd::back() {
     input_->raise();
     input_->activateWindow();
     results_->removeAllRows();
+    // The next run starts at 序号 and 深度, not where this one was scrolled to.
+    results_->list()->horizontalScrollBar()->setValue(0);
 }
 
 } // namespace settlement::ui

@@ -20,6 +20,9 @@ namespace settlement::ui {
 
 namespace {
 
+// Cells whose figures rest on a void ratio read outside the curve.
+const QColor kSuspectColour(0xFF, 0xD2, 0xD2);
+
 constexpr int kClientWidth = 13620;
 constexpr int kClientHeight = 7785;
 
@@ -50,8 +53,11 @@ QTreeWidget* makeList(QWidget* parent) {
     header->setSectionsMovable(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setMinimumSectionSize(1);
-    for (int i = 0; i < kResultColumns; ++i)
-        list->setColumnWidth(i, px(kResultTableColumns[static_cast<std::size_t>(i)].widthTwips));
+    for (int i = 0; i < kResultColumns; ++i) {
+        const ResultColumn& column = kResultTableColumns[static_cast<std::size_t>(i)];
+        list->setColumnWidth(i, px(column.widthTwips));
+        list->headerItem()->setToolTip(i, toQString(column.tooltip));
+    }
     return list;
 }
 
@@ -131,8 +137,27 @@ void ResultsWindow::removeAllRows() {
     list_->clear();
 }
 
+void ResultsWindow::markSuspectCells(int position, const std::vector<SuspectCell>& cells) {
+    QTreeWidgetItem* item = list_->topLevelItem(position);
+    if (item == nullptr)
+        return;
+    for (const SuspectCell& cell : cells) {
+        item->setBackground(cell.column, kSuspectColour);
+        item->setToolTip(cell.column, toQString(cell.note));
+    }
+}
+
 void ResultsWindow::setTotalText(const QString& text) {
+    calculatedTotal_ = text;
     total_->setText(text);
+}
+
+void ResultsWindow::setTotalNote(const QString& note) {
+    QPalette colours = palette();
+    if (!note.isEmpty())
+        colours.setColor(QPalette::Base, kSuspectColour);
+    total_->setPalette(colours);
+    total_->setToolTip(note);
 }
 
 QString ResultsWindow::copiedText() const {
@@ -150,7 +175,7 @@ QString ResultsWindow::copiedText() const {
             texts[static_cast<std::size_t>(column)] = item->text(column).toStdString();
         rows.push_back(std::move(texts));
     }
-    return QString::fromStdString(tabSeparatedTable(rows, total_->text().toStdString()));
+    return QString::fromStdString(tabSeparatedTable(rows, calculatedTotal_.toStdString()));
 }
 
 void ResultsWindow::copyRows() {

@@ -35,10 +35,18 @@ public:
     // position past the end appends.
     void insertRow(int position, const RowTexts& texts);
     void removeAllRows();
+    // Marks the cells of row position whose figures rest on a void ratio
+    // read outside the e-p curve: light red, with the note as tooltip.
+    void markSuspectCells(int position, const std::vector<SuspectCell>& cells);
+    // The total as the calculation gives it; the box may be edited afterwards.
     void setTotalText(const QString& text);
+    // Marks the total box the same way, with note as tooltip; an empty note
+    // clears the mark.
+    void setTotalNote(const QString& note);
 
     // The selected rows, or every row when none is selected, as tab-separated
-    // text: the header row, the rows in list order, the total line.
+    // text: the header row, the rows in list order, the total line (the total
+    // the calculation gave, whatever was typed into its box since).
     QString copiedText() const;
 
     // 文件: 另存为… (the calculation's input file) and the report commands.
@@ -80,6 +88,7 @@ private:
     QAction* copy_ = nullptr;
     QAction* selectAll_ = nullptr;
     QAction* stressDiagram_ = nullptr;
+    QString calculatedTotal_; // what the calculation put into the total box
 };
 
 } // namespace settlement::ui

@@ -72,12 +72,14 @@ void SoilTableFrame::paintEvent(QPaintEvent* event) {
 
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
+    // The column lines end at the frame's bottom border, not past it.
+    const int bottom = std::min(px(kTableBottom), outlineBottom());
     for (int x : kFullColumnLines) {
         const int top = px(x) <= caption.right() ? caption.bottom() + 1 : topLineY();
-        painter.drawLine(px(x), top, px(x), px(kTableBottom));
+        painter.drawLine(px(x), top, px(x), bottom);
     }
     for (int x : kPressureColumnLines)
-        painter.drawLine(px(x), px(kPressureBandTop), px(x), px(kTableBottom));
+        painter.drawLine(px(x), px(kPressureBandTop), px(x), bottom);
     for (int y : kRowLines)
         painter.drawLine(0, px(y), right, px(y));
     for (int y : kHeaderBandLines)

@@ -71,6 +71,13 @@ TEST(ComputeSettlement, HeavyLoadShowsOneOutOfRangeMessageAfterThePointZeroRow) 
     const std::string message = "message:" + std::string(kOutOfRangeMessage);
     EXPECT_EQ(frontEnd.events,
               concat({"results window", "row 0", message, "total"}, rowEvents(1, 27)));
+    // Sublayer 1's e2 is the one read off the curve, and its row says so.
+    for (int j = 1; j <= run.records.sublayerTotal; ++j) {
+        EXPECT_FALSE(run.records.table.sublayers[j].e1OutOfRange) << j;
+        EXPECT_EQ(run.records.table.sublayers[j].e2OutOfRange, j == 1) << j;
+    }
+    EXPECT_TRUE(frontEnd.rows[0].e2OutOfRange);
+    EXPECT_FALSE(frontEnd.rows[0].e1OutOfRange);
 }
 
 TEST(ComputeSettlement, BaseInsideTheFirstLayerLeavesSixBelowBaseSlots) {

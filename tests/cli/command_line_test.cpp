@@ -246,7 +246,10 @@ TEST(CommandLine, WorkedExampleAsJson) {
               (RowTexts{"0", "0", "", "21.60", "162.40", "1.000", "", "", "", "", "", ""}));
     for (std::size_t j = 1; j < points.size(); ++j) {
         const JsonValue& point = points[j];
-        ASSERT_EQ(point.members.size(), 11u) << "point " << j;
+        // Eleven values and whether e1 and e2 were read outside the curve.
+        ASSERT_EQ(point.members.size(), 13u) << "point " << j;
+        EXPECT_EQ(member(point, "e1OutOfRange").kind, JsonValue::Kind::False);
+        EXPECT_EQ(member(point, "e2OutOfRange").kind, JsonValue::Kind::False);
         PointRow row;
         row.index = static_cast<int>(j);
         row.boundaryDepth = number(member(point, "boundaryDepth"));
@@ -279,6 +282,14 @@ TEST(CommandLine, HeavyLoadAsJsonCarriesItsMessageAndCompletes) {
     ASSERT_EQ(points.size(), 28u);
     EXPECT_EQ(number(member(points[1], "e2")), 0.0f);
     EXPECT_EQ(number(member(points[1], "sublayerSettlement")), 42.4060173f);
+    // Sublayer 1's e2 was read at 476.99 kPa, off the curve; nothing else was.
+    for (std::size_t j = 1; j < points.size(); ++j) {
+        EXPECT_EQ(member(points[j], "e1OutOfRange").kind, JsonValue::Kind::False) << j;
+        EXPECT_EQ(member(points[j], "e2OutOfRange").kind,
+                  j == 1 ? JsonValue::Kind::True : JsonValue::Kind::False)
+            << j;
+    }
+    EXPECT_EQ(points[0].members.size(), 3u); // the base has no void ratios
 }
 
 TEST(CommandLine, RefusedRunAsJson) {

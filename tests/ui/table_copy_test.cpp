@@ -175,18 +175,19 @@ private Q_SLOTS:
         QCOMPARE(lines[28], kRow27);
     }
 
-    // The total line carries the text of the total box as it stands.
-    void totalLineAsShown() {
+    // The total line carries the calculation's total, not whatever was typed
+    // into the editable total box afterwards.
+    void totalLineIsTheCalculations() {
         ResultsWindow* window = results();
         window->totalBox()->setText(QStringLiteral("17.4"));
         clickRow(window->list(), 1, Qt::NoModifier);
         window->copyAction()->trigger();
         QCOMPARE(clipboardLines(),
-                 QStringList({kHeader, kRow1, QStringLiteral("总沉降量(cm)\t17.4")}));
+                 QStringList({kHeader, kRow1, QStringLiteral("总沉降量(cm)\t17.39")}));
     }
 
-    // Ctrl+C belongs to the list only while it has the focus: in the total
-    // box it copies the box's own selected text.
+    // In the total box Ctrl+C copies the box's own selected text, not the
+    // table.
     void ctrlCInTheTotalBox() {
         ResultsWindow* window = results();
         QLineEdit* total = window->totalBox();
