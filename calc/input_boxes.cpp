@@ -114,7 +114,8 @@ std::string boxHint(int number) {
     const InputBox box = inputBox(number);
     if (box.kind == InputBox::Kind::Basic)
         return std::string(kBasicBoxes[static_cast<std::size_t>(box.basic)].hint);
-    const std::string soil = std::string(kLayerNames[static_cast<std::size_t>(box.layer - 1)]) + "土";
+    const std::string soil =
+        std::string(kLayerNames[static_cast<std::size_t>(box.layer - 1)]) + "土";
     switch (box.kind) {
     case InputBox::Kind::Thickness:
         return soil + "的厚度，m；不需要的土层填0";

@@ -44,8 +44,7 @@ inline constexpr std::array<BasicBox, 5> kBasicBoxes{{
     {4, &SettlementInput::baseWidth, "宽 b(m)", "基础底面宽 b(m)", "b", "baseWidth",
      "基础底面的宽度 b，m；分层厚度取 0.4b"},
     {29, &SettlementInput::waterTableDepth, "地下水位线(m)", "地下水位线(m)", "dw",
-     "waterTableDepth",
-     "地下水位线在地面以下的深度，m；负值表示不考虑地下水，如“－1”"},
+     "waterTableDepth", "地下水位线在地面以下的深度，m；负值表示不考虑地下水，如“－1”"},
 }};
 
 // The boxes of soil layers 1 to 5: thickness, unit weight and the first of the
