@@ -123,6 +123,8 @@ int main(int argc, char* argv[]) {
 
     settlement::ui::installChineseTranslations(app);
     settlement::ui::installFontSubstitutions();
+    // Message boxes, menus and dialogs in the font of the forms.
+    QApplication::setFont(settlement::ui::windowFont());
     // The windows decide themselves when the program ends: Exit, or the close
     // box of the input window. Hiding the input window for the results is not
     // an end.

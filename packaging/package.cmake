@@ -18,7 +18,8 @@ set(SETTLEMENT_PACKAGE_MAINTAINER "Settlement maintainers <maintainers@example.o
 set(SETTLEMENT_FONT_PACKAGES
   "fonts-arphic-ukai | fonts-arphic-gkai00mp | fonts-noto-cjk"   # 楷体_GB2312
   "fonts-arphic-uming | fonts-noto-cjk | fonts-arphic-gbsn00lp"  # 宋体
-  "fonts-wqy-zenhei | fonts-noto-cjk | fonts-wqy-microhei | fonts-droid-fallback") # 幼圆
+  "fonts-wqy-zenhei | fonts-noto-cjk | fonts-wqy-microhei | fonts-droid-fallback" # 幼圆
+  "fonts-dejavu-core")   # the Latin letters and figures of the forms and the report
 
 set(settlement_packaging "${PROJECT_SOURCE_DIR}/packaging")
 set(settlement_generated "${PROJECT_BINARY_DIR}/packaging")

@@ -14,6 +14,17 @@ inline const QString kKaiFamily = QStringLiteral("楷体_GB2312");
 inline const QString kSongFamily = QStringLiteral("宋体");
 inline const QString kYouYuanFamily = QStringLiteral("幼圆");
 
+// The Latin face of the window font (fonts-dejavu-core), and the Song face
+// whose bitmap strikes (11 to 16 pixels) draw its Chinese text.
+inline const QString kLatinFamily = QStringLiteral("DejaVu Serif");
+inline const QString kSongBitmapFace = QStringLiteral("AR PL UMing CN");
+inline constexpr int kSongBitmapMinPixels = 11;
+inline constexpr int kSongBitmapMaxPixels = 16;
+
+// Whether song (a Song font) is drawn by AR PL UMing at a size it has a
+// bitmap strike for, on a screen of device pixel ratio 1.
+bool songBitmapsApply(const QFont& song);
+
 // Installed faces tried for each family, best first: the Debian packages
 // fonts-arphic-ukai, fonts-arphic-uming, fonts-wqy-zenhei and fonts-noto-cjk.
 QStringList substitutesFor(const QString& family);

@@ -9,22 +9,34 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRawFont>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace settlement::ui;
 
 namespace {
 
-// Characters of text that the face of font has no glyph for.
+// Characters of text that none of the faces of font's families has a glyph
+// for (the window font takes Latin from one face and the rest from Song).
 QString missingGlyphs(const QFont& font, const QString& text) {
-    const QRawFont raw = QRawFont::fromFont(font);
+    QList<QRawFont> faces;
+    for (const QString& family : font.families()) {
+        QFont one = font;
+        one.setFamilies({family});
+        faces.append(QRawFont::fromFont(one));
+    }
     QString missing;
     for (const char32_t ch : text.toUcs4()) {
-        if (ch > U' ' && !raw.supportsCharacter(ch))
+        const bool drawn = std::any_of(faces.cbegin(), faces.cend(), [ch](const QRawFont& raw) {
+            return raw.supportsCharacter(ch);
+        });
+        if (ch > U' ' && !drawn)
             missing += QString::fromUcs4(&ch, 1);
     }
     return missing;
@@ -92,6 +104,39 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 in %2 (%3): no glyph for %4")
                                     .arg(text, font.family(), QFontInfo(font).family(), missing)));
         }
+    }
+
+    // The small text of the forms is black and crisp: in the results list
+    // most of the ink is darker than grey level 100 (smooth AR PL UMing Light
+    // gave 5 %), and the larger faces of the total and its label keep their
+    // smooth outlines.
+    void smallTextIsDark() {
+        if (!songBitmapsApply(formFont(kSongFamily, 9)))
+            QSKIP("the Song face here has no bitmaps at the forms' size");
+        ResultsWindow window;
+        for (int row = 0; row < 20; ++row) {
+            settlement::RowTexts texts;
+            for (std::size_t column = 0; column < texts.size(); ++column)
+                texts[column] = std::to_string(row) + ".8" + std::to_string(column) + "l1";
+            window.insertRow(row, texts);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage picture = window.list()->viewport()->grab().toImage();
+        int ink = 0;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const int grey = qGray(picture.pixel(x, y));
+                ink += grey < 200 ? 1 : 0;
+                dark += grey < 100 ? 1 : 0;
+            }
+        }
+        QVERIFY(ink > 0);
+        QVERIFY2(dark * 100 >= ink * 40, qPrintable(QStringLiteral("%1 of %2").arg(dark).arg(ink)));
+        QCOMPARE(window.totalBox()->font().styleStrategy(), QFont::PreferDefault);
+        QCOMPARE(windowFont().styleStrategy(), QFont::NoAntialias);
+        QCOMPARE(windowFont().families().value(0), kLatinFamily);
     }
 };
 
