@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settlement, the desktop program: opens the input window, filled with the
 // worked example or with the calculation file named on the command line; its
 // buttons and menus do the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation through a front end that shows nothing: the worked example
 // and a profile cut into the full 99 sublayers, once with the rows left as
 // numbers and once written out with the number patterns as every front end

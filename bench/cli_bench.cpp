@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settlement-cli's work on one input file, without the process around it:
 // read the JSON input, run the calculation and write the JSON output.
 #include "cli/output_formats.h"

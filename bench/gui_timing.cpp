@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the desktop program keeps a user waiting, on Qt's offscreen
 // platform: from process start to the input window painted, and from a click
 // on Compute to the results window painted with the worked example's rows;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor under the calculation report's time: a program that only starts
 // Qt and writes a one-page PDF with one line of Chinese text, in the face the
 // report uses for its text.

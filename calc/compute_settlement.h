@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver: one press of Compute, from the 45 box texts to the filled
 // results window.
 #pragma once

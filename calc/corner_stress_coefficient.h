@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Additional-stress coefficient under the centre of a rectangular base.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/divide_into_sublayers.h"
 
 #include "calc/constants.h"

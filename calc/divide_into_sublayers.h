@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sublayer division: each below-base slot is cut into sublayers of 0.4 times
 // the base width, counted in whole centimetres.
 #pragma once

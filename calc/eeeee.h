@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Void ratio read off an e-p compression curve.
 #pragma once
 

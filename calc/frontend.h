@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculation needs from whatever shows it: the windows, the
 // command-line front end or a test double. The driver calls these in the
 // order the user sees things happen, so a front end only has to carry them out.

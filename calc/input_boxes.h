@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 45 input boxes, described once: the number of each box (Text1 to
 // Text45, as the input window numbers them), the field of SettlementInput it
 // fills, the label the user knows it by and its place in an input file. The

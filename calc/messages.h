@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the calculation shows the user, all in the message box titled
 // "错误".
 #pragma once

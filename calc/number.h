@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number discipline of the calculation.
 //
 // Every quantity the calculation keeps is a 32-bit float and every count a

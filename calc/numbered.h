@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-capacity tables indexed the way the method numbers them: slots 1 to
 // 6, boundary points 0 to 99, sublayers 1 to 99. Every access is checked, so a
 // wrong index stops the program at once instead of reading or writing past a

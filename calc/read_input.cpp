@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/read_input.h"
 
 #include "calc/input_boxes.h"

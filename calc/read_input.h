@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the 45 input boxes into a SettlementInput.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records that the stages of one settlement calculation hand to one
 // another. A run starts with every field and count at zero; a stage writes
 // only what it computes, and a field no stage wrote reads 0.

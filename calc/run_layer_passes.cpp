@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/run_layer_passes.h"
 
 #include "calc/corner_stress_coefficient.h"

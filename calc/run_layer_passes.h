@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-slot passes: boundary stresses of every point, each followed by the
 // settlement of the sublayer above it.
 #pragma once

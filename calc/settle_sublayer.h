@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compression of one sublayer from its mean stresses and the e-p curve.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Groundwater split: the five typed layers become up to six calculation
 // layers, each wholly above or wholly below the water table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/trim_at_base.h"
 
 #include "calc/constants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base pressure, net pressure and the soil below the foundation base.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settlement-cli: the settlement calculation without windows.
 #include "cli/command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What settlement-cli prints on standard output: the result table for a
 // terminal, CSV (RFC 4180) or one JSON object with every figure of the run.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SETTLEMENT_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer on every
 # target, stopping at the first report. float-cast-overflow is named on its
 # own because GCC leaves it out of "undefined": a depth or count too large for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole calculation fed arbitrary texts in its 45 boxes, one box per line
 // of the input. Every run must either be refused before anything is shown or
 // complete in the order the user sees; an index past a table aborts inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failed property in a fuzz target: says which and stops, so that libFuzzer
 // keeps the input that broke it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input files: arbitrary bytes either give the 45 box texts or a one-line
 // error. Box texts read from a file survive being written back as an input
 // file, and the run on them is checked like any other and printed in every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // readNumber on arbitrary box texts. Besides never crashing, it must agree
 // with itself the way a user expects: blanks anywhere change nothing, the
 // full-width forms of digits, signs and the point read like ASCII, text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every run of the driver must look like to the user, whatever was typed
 // into the 45 boxes.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the packaging files, run with the other tests: the files as the
 # freedesktop.org tools read them, and the generated man pages as man (and
 # lintian) render them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack before it makes the packages: stops it where a package would
 # come out wrong.
 if(CPACK_GENERATOR STREQUAL "DEB")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the man page of one program from its --help and --version output
 # with help2man, as OUTPUT (troff) and OUTPUT.gz (gzip -9n, as installed).
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the two Debian packages. Included at the end of the
 # top-level CMakeLists.txt. scripts/package builds the packages as a
 # distribution would (hardening flags, tests, lintian); by hand:

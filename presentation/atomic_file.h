@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file so that it is either wholly the new text or still wholly the
 // old one: the text goes to a temporary file in the same folder, is flushed to
 // the disk, and only then takes the file's name. A full disk, a folder that

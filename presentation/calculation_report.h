@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation report (计算书) of one completed calculation, as texts and
 // tables in the order they are printed: the title, 一、计算条件 (the inputs as
 // typed), 二、计算方法 (the formulas and this run's p, p0, half sizes and

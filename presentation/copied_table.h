@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table as text for the clipboard: one line per row, the cells
 // separated by tabs, so that it pastes into a spreadsheet cell by cell.
 // No toolkit: the results window hands in the texts it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation run without windows, for the command-line front end, the
 // headless calculation report, the benchmarks and the fuzz targets: the box
 // texts come from an input file, every message box becomes a call of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input files: the 45 input boxes as one JSON object. settlement-cli reads
 // them, and they are the project files of the windows. For example
 //

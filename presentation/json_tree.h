@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A JSON document (RFC 8259) as a small tree that keeps what the input files
 // need and a generic JSON value does not: every number exactly as it is
 // written (so that "0.850" or "1e-3" reaches its input box as typed), every

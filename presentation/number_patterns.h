@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text forms of the numbers in the results window, shared by every front
 // end. No toolkit: the windows, the command line and the tests use these.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve columns of the results table, described once: header, width,
 // which value of a row each shows and with which number pattern, what the
 // row of the base shows, and the key of the value in JSON output. The results

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the 45 input boxes hold when the input window opens: a complete
 // worked example (a 2 m x 2 m base loaded with 640 kN, five soil layers), so
 // that Compute can be pressed at once. The command-line front end computes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the stress diagram draws, taken from the records of one calculation:
 // the self-weight and additional stress at every sublayer boundary, the
 // calculation layers below the base, the water table, the depths at which the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 decoding and terminal display width, for reading input files and for
 // lining up the result table in a terminal.
 #pragma once

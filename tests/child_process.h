@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a built program as a child process, for the tests of settlement and
 // settlement-cli as a user starts them: the arguments, the text on standard
 // input, changes to the environment; the exit status and both output

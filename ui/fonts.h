@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the two windows. The forms name the Chinese Windows faces; on
 // other systems installFontSubstitutions() maps each name to an installed face
 // of the same style, so that no text falls back to a face without the glyphs.

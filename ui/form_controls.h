@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the two forms: controls named and placed as on the forms,
 // in twips relative to their parent.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame of the forms: an etched rectangle with its caption set into the top
 // line, as the original forms draw it. Controls inside are placed relative to
 // the frame's top-left corner, caption area included.

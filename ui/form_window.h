@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of one of the forms: a menu bar above the form's own area, which
 // keeps the size and layout the form gives it. The window grows by the
 // height of the menu bar, as forms with menus always have, and cannot be

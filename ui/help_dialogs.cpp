@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help_dialogs.h"
 
 #include "ui/input_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 帮助 menu: the user's guide and the about box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1, the input window: the 45 boxes of one calculation, the notes, the
 // designer credit and the buttons Compute, Clear and Exit, below a menu bar
 // with the file and help commands. It opens filled with the worked example.

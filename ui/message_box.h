@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's only dialog: a modal message titled "错误" with one OK button
 // and no icon. It blocks until the user closes it.
 #pragma once

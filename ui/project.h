@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation as a file. Keeps which file the boxes of the input window
 // came from or were last saved to and whether they have changed since, shows
 // both in the window's caption, and carries out 新建, 打开…, 最近打开的文件,

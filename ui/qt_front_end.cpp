@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
 #include "presentation/number_patterns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop front end of the calculation: the input window and the results
 // window, wired to the driver. Compute runs computeSettlement over this
 // object, which the driver uses to read the boxes, switch the windows, show

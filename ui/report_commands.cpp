@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report_commands.h"
 
 #include "presentation/atomic_file.h"

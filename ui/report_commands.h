@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report commands of the results window's 文件 menu: 导出计算书(PDF)…,
 // 打印预览… and 打印…, and the report written without a window
 // (settlement --report).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation report on paper: one renderer lays out a CalculationReport
 // on A4 portrait pages and paints them on a PDF writer, a print preview or a
 // printer alike. Every page carries the title, the file's name (or "未保存")

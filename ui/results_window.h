@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2, the results window: the result table ListView1, the total box Text1
 // and the buttons Back and Exit, below a menu bar. The front end fills it;
 // Back, Exit and the commands that concern the whole calculation are handed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/soil_table_frame.h"
 
 #include "calc/input_boxes.h"

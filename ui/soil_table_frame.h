@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame "土的物理力学指标" of the input window: a table of the five soil
 // layers drawn with straight lines, with its header and row labels. The input
 // window puts the 40 boxes of the layers into it, at the cells given here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/stress_diagram_painter.h"
 
 #include "presentation/number_patterns.h"

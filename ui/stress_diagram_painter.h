@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of the stress diagram with QPainter, the classic figure of the
 // layer-wise summation: the depth axis below the base pointing down, the
 // self-weight stress sigma_c to its left and the additional stress sigma_z to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/stress_diagram_window.h"
 
 #include "ui/fonts.h"

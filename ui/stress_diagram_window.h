@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stress diagram in a window of its own ("应力分布图"), opened from the
 // context menu of the results list. It is not modal, follows every new
 // calculation while it is open and scales with its size; "复制图像" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Chinese: file dialogs, standard buttons, the text boxes'
 // context menus, like every other text of the program.
 #pragma once

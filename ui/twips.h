@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms are laid out in twips, as the original windows were: 1440 to the
 // inch, 15 to the pixel at 96 dots per inch. Qt's high-DPI scaling takes care
 // of larger screens, so a twip value only has to become a device-independent

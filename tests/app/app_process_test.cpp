@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settlement started as a user starts it: its command line, what it says
 // without a display, and the calculation report written without a window.
 #include "tests/child_process.h"

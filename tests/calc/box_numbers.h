@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input boxes a test types into, named by what they hold and found through
 // the box table of calc/input_boxes.h: kLoadBox rather than Text1,
 // thicknessBox(5) rather than Text38, voidRatioBox(1, 400) rather than Text16.

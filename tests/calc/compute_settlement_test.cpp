@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/compute_settlement.h"
 #include "tests/calc/recording_front_end.h"
 

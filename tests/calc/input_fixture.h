@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up data of the input window as a SettlementInput, for the stage tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A front end that records what the driver asks of it, in order, so tests can
 // check what the user would see and when.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edges where a user could be misled or the program could fall over: the
 // full sublayer table, a run that shows every message it can, numbers at the
 // ends of the 32-bit range, and profiles no soil has but the boxes allow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/split_at_water_table.h"
 #include "tests/calc/input_fixture.h"
 

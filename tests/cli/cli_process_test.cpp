@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built settlement-cli run as a child process: its exit status and its
 // two output streams, with input from a file and from standard input.
 #include "tests/child_process.h"

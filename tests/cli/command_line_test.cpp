@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, and whole runs of the program in process: exit status,
 // standard output and standard error.
 #include "cli/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table, CSV and JSON forms of a run, and their pieces.
 #include "cli/output_formats.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation report's content: the inputs as typed, the method with this
 // run's values, every text of the results window, the messages and the
 // sublayers read off their curve, and the reference depths.

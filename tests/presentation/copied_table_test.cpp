@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results table as tab-separated text for the clipboard.
 #include "presentation/copied_table.h"
 

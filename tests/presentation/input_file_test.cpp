@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading input files into the 45 box texts, writing them, and the errors for
 // bad files.
 #include "presentation/input_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/number_patterns.h"
 #include "presentation/result_columns.h"
 

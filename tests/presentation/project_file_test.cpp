@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input files the windows save and open as calculation files: what is
 // written comes back character for character, the format version is kept and
 // checked, bad files are refused with what and where (in English and Chinese),

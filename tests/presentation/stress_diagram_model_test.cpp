@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of the stress diagram, from the records of real runs of the
 // calculation and from hand-made boundary points.
 #include "presentation/stress_diagram_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 text in terminal cells, for lining up the result table.
 #include "presentation/utf8.h"
 

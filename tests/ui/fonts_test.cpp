@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the forms on this system: each Windows face the forms name is
 // mapped to an installed CJK face of the same style, and every text of both
 // windows has glyphs in the face it is drawn with, so none shows as boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's flows through both windows with the real calculation: the
 // worked example, Back, Clear, and the two messages of the calculation.
 #include "message_box_catcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows tell a user beyond the figures: tooltips on the columns
 // and the boxes, light red marks on figures that rest on a void ratio read
 // outside the e-p curve, the list back at its left edge after Back, and the

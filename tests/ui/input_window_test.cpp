@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input window on its own: what it shows at start-up, where everything
 // stands, the keyboard, Clear, and the signals of Compute and Exit.
 #include "tests/calc/box_numbers.h"

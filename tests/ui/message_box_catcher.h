@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closes the program's message boxes from inside a test. While a catcher
 // lives, every modal QMessageBox that opens is recorded (title, text,
 // buttons, icon, the window it stands over), an optional check runs while it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculation files in the windows: saving and opening every box as typed,
 // the caption's mark, the question before unsaved changes are lost, bad
 // files, saves that fail, recent files, dropped files, the menus and Qt's

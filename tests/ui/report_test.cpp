@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation report on A4 pages: page count and size, the header and
 // footer of every page, the result table's header repeated on each page it
 // runs onto, every row on some page, the same pages on a printer, and the

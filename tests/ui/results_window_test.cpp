@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window on its own: where everything stands, the list's columns
 // and behaviour, the keyboard, and the signals of Back and Exit.
 #include "ui/fonts.h"

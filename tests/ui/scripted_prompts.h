@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the dialogs of the file commands from a script, so that tests can
 // save, open and answer 保存 / 不保存 / 取消 without modal dialogs, and records
 // what the program asked and showed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stress diagram window: opened from the results list, not modal, kept
 // up to date by every completed calculation, drawn offscreen at several
 // sizes and for several runs, and copied to the clipboard as a picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying the results of the worked example out of ListView1: the context
 // menu, Ctrl+C and Ctrl+A, which rows go and in which order, and what lands
 // on the clipboard.
