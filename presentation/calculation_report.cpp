@@ -116,14 +116,23 @@ void results(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
 void notes(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("五、提示"));
     std::size_t count = 0;
-    for (const std::string& message : run.messages) {
-        std::string line = "计算中的提示：" + message;
+    // In order; a message the run showed several times in a row, once with
+    // how often.
+    const auto& messages = run.messages;
+    for (std::size_t i = 0; i < messages.size();) {
+        std::size_t same = 1;
+        while (i + same < messages.size() && messages[i + same] == messages[i])
+            ++same;
+        std::string line = same > 1 ? "计算中的提示（连续" + std::to_string(same) + "次）："
+                                    : std::string("计算中的提示：");
+        line += messages[i];
         for (char& c : line) {
             if (c == '\n')
                 c = ' ';
         }
         blocks.push_back(paragraph(line));
         ++count;
+        i += same;
     }
     const CalcRecords& r = run.records;
     for (int j = 1; j <= r.sublayerTotal; ++j) {

@@ -78,6 +78,20 @@ TEST(CalculationReport, HeavyLoadNamesItsMessageAndTheSublayerReadOffTheCurve) {
     EXPECT_TRUE(holds(text, "总沉降量(cm)：63.83\n"));
 }
 
+TEST(CalculationReport, AMessageShownManyTimesInARowIsListedOnceWithItsCount) {
+    // A 64.8 m fifth layer under the worked example: from sublayer 46 down
+    // the mean self-weight stress passes 400 kPa, both void ratios of each
+    // sublayer are read off the curve, and each reading showed the message.
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kBaseDepthBox)] = "1.0";
+    boxes[boxIndex(thicknessBox(5))] = "64.8";
+    const std::string text = reportOn(boxes).plainText();
+    EXPECT_TRUE(holds(text,
+                      "计算中的提示（连续108次）：请检查数据,超出孔隙比计算范围(0-400kPa)。部分数据"
+                      "可能有误。\n第46分层的e1：平均自重应力 406.60 kPa"));
+    EXPECT_TRUE(holds(text, "第99分层的e2："));
+}
+
 TEST(CalculationReport, ShallowProfileNeverReachesTheStressRatios) {
     // Only the first layer, 2 m below the base: σz stays far above 0.2 σc.
     BoxTexts boxes = startupTexts();
