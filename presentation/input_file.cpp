@@ -268,26 +268,6 @@ std::string problemText(const InputFileError& error) {
     return "no problem";
 }
 
-std::string_view kindInChinese(JsonValue::Kind kind) {
-    switch (kind) {
-    case JsonValue::Kind::Null:
-        return "null";
-    case JsonValue::Kind::False:
-        return "false";
-    case JsonValue::Kind::True:
-        return "true";
-    case JsonValue::Kind::Number:
-        return "数字";
-    case JsonValue::Kind::String:
-        return "字符串";
-    case JsonValue::Kind::Array:
-        return "数组";
-    case JsonValue::Kind::Object:
-        return "对象";
-    }
-    return "值";
-}
-
 std::string_view expectationInChinese(ExpectedValue expected) {
     switch (expected) {
     case ExpectedValue::StringOrNumber:
@@ -331,7 +311,8 @@ std::string problemInChinese(const InputFileError& error) {
     case InputFileProblem::NestedTooDeeply:
         return "数组和对象嵌套过深。";
     case InputFileProblem::NotAnObject:
-        return "文件内容应为一个JSON对象，此处为" + std::string(kindInChinese(error.found)) + "。";
+        return "文件内容应为一个JSON对象，此处为" +
+               std::string(describeKindInChinese(error.found)) + "。";
     case InputFileProblem::UnknownKey:
         return "未知的键“" + shortKey(error.key) + "”（应为 " +
                (error.path.empty() ? keyListInChinese(topLevelKeys())
@@ -341,7 +322,7 @@ std::string problemInChinese(const InputFileError& error) {
         return "键“" + shortKey(error.key) + "”重复。";
     case InputFileProblem::WrongType:
         return "应为" + std::string(expectationInChinese(error.expected)) + "，此处为" +
-               std::string(kindInChinese(error.found)) + "。";
+               std::string(describeKindInChinese(error.found)) + "。";
     case InputFileProblem::TooManyLayers:
         return "土层多于五层（输入窗口只有五层）。";
     case InputFileProblem::TooManyVoidRatios:

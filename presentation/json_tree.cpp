@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <iterator>
 #include <limits>
 
@@ -259,24 +260,40 @@ JsonReadResult readJson(std::string_view text) {
     return builder.result();
 }
 
-std::string_view describeKind(JsonValue::Kind kind) {
-    switch (kind) {
-    case JsonValue::Kind::Null:
-        return "null";
-    case JsonValue::Kind::False:
-        return "false";
-    case JsonValue::Kind::True:
-        return "true";
-    case JsonValue::Kind::Number:
-        return "a number";
-    case JsonValue::Kind::String:
-        return "a string";
-    case JsonValue::Kind::Array:
-        return "an array";
-    case JsonValue::Kind::Object:
-        return "an object";
+namespace {
+
+// The kinds of JSON value in messages, in English and in Chinese.
+struct KindWords {
+    JsonValue::Kind kind;
+    std::string_view english;
+    std::string_view chinese;
+};
+constexpr std::array<KindWords, 7> kKindWords{{
+    {JsonValue::Kind::Null, "null", "null"},
+    {JsonValue::Kind::False, "false", "false"},
+    {JsonValue::Kind::True, "true", "true"},
+    {JsonValue::Kind::Number, "a number", "数字"},
+    {JsonValue::Kind::String, "a string", "字符串"},
+    {JsonValue::Kind::Array, "an array", "数组"},
+    {JsonValue::Kind::Object, "an object", "对象"},
+}};
+
+const KindWords& wordsFor(JsonValue::Kind kind) {
+    for (const KindWords& words : kKindWords) {
+        if (words.kind == kind)
+            return words;
     }
-    return "a value";
+    return kKindWords[0];
+}
+
+} // namespace
+
+std::string_view describeKind(JsonValue::Kind kind) {
+    return wordsFor(kind).english;
+}
+
+std::string_view describeKindInChinese(JsonValue::Kind kind) {
+    return wordsFor(kind).chinese;
 }
 
 TextPosition textPosition(std::string_view text, std::size_t offset) {

@@ -48,6 +48,8 @@ JsonReadResult readJson(std::string_view text);
 
 // "null", "true", "false", "a number", "a string", "an array", "an object".
 std::string_view describeKind(JsonValue::Kind kind);
+// The same in Chinese: "数字", "字符串", "数组", "对象" (the literals as they are).
+std::string_view describeKindInChinese(JsonValue::Kind kind);
 
 struct TextPosition {
     int line = 1;   // counted from 1

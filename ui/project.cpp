@@ -30,6 +30,13 @@ QString displayName(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+// The file the user chose in the dialog, or empty when cancelled.
+QString chosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 class DialogPrompts final : public ProjectPrompts {
 public:
     QString fileToOpen(QWidget* parent, const QString& folder) override {
@@ -37,9 +44,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(projectFileFilters());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().constFirst();
+        return chosenFile(dialog);
     }
 
     QString fileToSave(QWidget* parent, const QString& suggestion) override {
@@ -55,9 +60,7 @@ public:
                                                          : kProjectSuffix);
                          });
         dialog.selectFile(suggestion);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().constFirst();
+        return chosenFile(dialog);
     }
 
     QString pdfToSave(QWidget* parent, const QString& suggestion) override {
@@ -66,9 +69,7 @@ public:
         dialog.setNameFilters({QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("所有文件 (*)")});
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.selectFile(suggestion);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().constFirst();
+        return chosenFile(dialog);
     }
 
     Unsaved askToSave(QWidget* parent, const QString& name) override {
