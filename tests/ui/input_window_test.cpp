@@ -22,14 +22,19 @@ using settlement::ui::InputWindow;
 namespace {
 
 // The window's three buttons, reached through its accessors.
-const struct {
-    const char* name;
-    QPushButton* (InputWindow::*button)() const;
-} kButtons[] = {
-    {"Compute", &InputWindow::computeButton},
-    {"Clear", &InputWindow::clearButton},
-    {"Exit", &InputWindow::exitButton},
-};
+// The window's buttons, by name and through its accessors.
+constexpr const char* kButtons[] = {"Compute", "Clear", "Exit"};
+
+QPushButton* buttonAt(const InputWindow& window, int index) {
+    switch (index) {
+    case 0:
+        return window.computeButton();
+    case 1:
+        return window.clearButton();
+    default:
+        return window.exitButton();
+    }
+}
 
 } // namespace
 
@@ -223,7 +228,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("button"); // index into kButtons
         QTest::addColumn<int>("key");
         for (int button = 0; button < int(std::size(kButtons)); ++button) {
-            const char* name = kButtons[button].name;
+            const char* name = kButtons[button];
             QTest::addRow("%s, Return", name) << button << int(Qt::Key_Return);
             QTest::addRow("%s, Enter", name) << button << int(Qt::Key_Enter);
             QTest::addRow("%s, Space", name) << button << int(Qt::Key_Space);
@@ -236,7 +241,7 @@ private Q_SLOTS:
         InputWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QPushButton* pushButton = (window.*kButtons[button].button)();
+        QPushButton* pushButton = buttonAt(window, button);
         pushButton->setFocus();
         QSignalSpy clicked(pushButton, &QPushButton::clicked);
         QTest::keyClick(pushButton, Qt::Key(key));
