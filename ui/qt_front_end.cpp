@@ -46,12 +46,13 @@ std::string QtFrontEnd::boxText(int box) const {
 
 void QtFrontEnd::showMessage(std::string_view text) {
     runMessages_.emplace_back(text);
-    // Over the window the user is looking at: the results window once the
-    // run has switched to it, the input window before.
-    QWidget* over = input_.get();
+    showErrorMessage(windowInFront(), toQString(text));
+}
+
+QWidget* QtFrontEnd::windowInFront() const {
     if (results_ && results_->isVisible())
-        over = results_.get();
-    showErrorMessage(over, toQString(text));
+        return results_.get();
+    return input_.get();
 }
 
 ResultsWindow& QtFrontEnd::results() {
@@ -64,16 +65,16 @@ ResultsWindow& QtFrontEnd::results() {
         connect(window->saveAsAction(), &QAction::triggered, project_.get(),
                 [this, window] { project_->saveAs(window); });
         connect(window->exportReportAction(), &QAction::triggered, this, [this, window] {
-            if (lastReport_)
-                exportReport(window, project_->prompts(), *lastReport_, project_->filePath());
+            if (const auto report = lastReport())
+                exportReport(window, project_->prompts(), *report, project_->filePath());
         });
         connect(window->previewReportAction(), &QAction::triggered, this, [this, window] {
-            if (lastReport_)
-                previewReport(window, *lastReport_);
+            if (const auto report = lastReport())
+                previewReport(window, *report);
         });
         connect(window->printReportAction(), &QAction::triggered, this, [this, window] {
-            if (lastReport_)
-                printReport(window, *lastReport_);
+            if (const auto report = lastReport())
+                printReport(window, *report);
         });
         connect(results_.get(), &ResultsWindow::stressDiagramRequested, this,
                 &QtFrontEnd::showStressDiagram);
@@ -90,7 +91,8 @@ void QtFrontEnd::showResultsWindow() {
 }
 
 void QtFrontEnd::addBaseRow(const BaseRow& row) {
-    results().insertRow(0, baseRowTexts(row));
+    runRows_.push_back(baseRowTexts(row));
+    results().insertRow(0, runRows_.back());
 }
 
 void QtFrontEnd::showTotal(Stored totalSettlement) {
@@ -99,7 +101,8 @@ void QtFrontEnd::showTotal(Stored totalSettlement) {
 
 void QtFrontEnd::addPointRow(const PointRow& row) {
     // Point j goes to row j, so the rows stand in the order of the points.
-    results().insertRow(row.index, pointRowTexts(row));
+    runRows_.push_back(pointRowTexts(row));
+    results().insertRow(row.index, runRows_.back());
     results().markSuspectCells(row.index, suspectCells(row));
 }
 
@@ -108,6 +111,7 @@ void QtFrontEnd::compute() {
     // which stays as it was; a completed run has filled the results window,
     // and the stress diagram, once opened, and the report now show that run.
     runMessages_.clear();
+    runRows_.clear();
     const BoxTexts boxes = input_->boxTexts();
     RunResult result = computeSettlement(*this);
     if (result.status != RunStatus::Completed)
@@ -124,10 +128,15 @@ void QtFrontEnd::compute() {
     HeadlessRun run;
     run.messages = std::move(runMessages_);
     run.records = std::move(result.records);
-    run.totalSettlement = run.records.totalSettlement;
-    run.totalText = patterns::totalText(run.totalSettlement);
-    run.rows = resultRows(run.records);
-    lastReport_ = reportOf(boxes, run, project_->filePath());
+    run.totalText = patterns::totalText(run.records.totalSettlement);
+    run.rows = std::move(runRows_);
+    lastRun_ = ShownRun{boxes, std::move(run)};
+}
+
+std::optional<CalculationReport> QtFrontEnd::lastReport() const {
+    if (!lastRun_)
+        return std::nullopt;
+    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath());
 }
 
 void QtFrontEnd::showStressDiagram() {
@@ -143,10 +152,7 @@ void QtFrontEnd::showStressDiagram() {
 }
 
 void QtFrontEnd::requestExit() {
-    QWidget* over = input_.get();
-    if (results_ && results_->isVisible())
-        over = results_.get();
-    if (project_->confirmDiscard(over))
+    if (project_->confirmDiscard(windowInFront()))
         Q_EMIT exitRequested();
 }
 

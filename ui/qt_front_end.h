@@ -39,8 +39,10 @@ public:
     Project& project() const { return *project_; }
     // Null until the first Compute shows it.
     ResultsWindow* resultsWindow() const { return results_.get(); }
-    // The report of the last completed calculation (none before the first).
-    const std::optional<CalculationReport>& lastReport() const { return lastReport_; }
+    // The report of the last completed calculation as a report command would
+    // give it now, under the calculation file's present name (none before
+    // the first calculation).
+    std::optional<CalculationReport> lastReport() const;
     // Null until the stress diagram is first asked for.
     StressDiagramWindow* stressDiagramWindow() const { return diagram_.get(); }
 
@@ -70,6 +72,9 @@ Q_SIGNALS:
 
 private:
     ResultsWindow& results();
+    // The window the user is looking at: the results once a run has switched
+    // to them, the input window before.
+    QWidget* windowInFront() const;
 
     std::unique_ptr<InputWindow> input_;
     std::unique_ptr<Project> project_;
@@ -78,10 +83,17 @@ private:
     // What the diagram draws: the last calculation that filled the results
     // window. A refused calculation shows nothing and changes nothing.
     std::optional<StressDiagramModel> lastDiagram_;
-    // The report of the last calculation that filled the results window.
-    std::optional<CalculationReport> lastReport_;
-    // The messages of the run going on, for its report.
+    // The last calculation that filled the results window, with the boxes as
+    // they were typed, for its report. The report itself is made when it is
+    // asked for, so that it names the file as it is called then.
+    struct ShownRun {
+        BoxTexts boxes;
+        HeadlessRun run;
+    };
+    std::optional<ShownRun> lastRun_;
+    // The messages and row texts of the run going on, as they are shown.
     std::vector<std::string> runMessages_;
+    std::vector<RowTexts> runRows_;
 };
 
 } // namespace settlement::ui

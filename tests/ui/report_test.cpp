@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace settlement;
 using namespace settlement::testing;
 using settlement::ui::QtFrontEnd;
@@ -142,6 +144,33 @@ private Q_SLOTS:
         QVERIFY(frontEnd.lastReport().has_value());
         QCOMPARE(QString::fromStdString(frontEnd.lastReport()->fileName),
                  QStringLiteral("条基A.settlement"));
+    }
+
+    // Saved from the results window after Compute: the report names the file
+    // as it is called now, and its table holds the rows the window showed.
+    void aCalculationSavedAfterComputeIsNamedInItsReport() {
+        QTemporaryDir folder;
+        auto script = std::make_shared<PromptScript>();
+        QtFrontEnd frontEnd(std::make_unique<ScriptedPrompts>(script));
+        frontEnd.start();
+        frontEnd.inputWindow()->computeButton()->click();
+        QCOMPARE(QString::fromStdString(frontEnd.lastReport()->fileName),
+                 QString::fromStdString(std::string(kUnsavedName)));
+        script->filesToSave << folder.filePath(QStringLiteral("条基B.settlement"));
+        frontEnd.resultsWindow()->saveAsAction()->trigger();
+        const std::optional<CalculationReport> report = frontEnd.lastReport();
+        QCOMPARE(QString::fromStdString(report->fileName), QStringLiteral("条基B.settlement"));
+
+        std::vector<std::vector<std::string>> shown;
+        for (const RowTexts& row : runHeadless(startupTexts()).rows)
+            shown.emplace_back(row.begin(), row.end());
+        const auto results =
+            std::find_if(report->blocks.begin(), report->blocks.end(), [](const ReportBlock& b) {
+                return b.kind == ReportBlock::Kind::Table &&
+                       b.table.header.size() == kResultTableColumns.size();
+            });
+        QVERIFY(results != report->blocks.end());
+        QVERIFY(results->table.rows == shown);
     }
 
     void anUnwritableFileIsNamed() {
