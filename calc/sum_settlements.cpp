@@ -3,11 +3,15 @@
 
 namespace settlement {
 
+Stored settlementDownTo(const CalcRecords& records, int point) {
+    Stored sum = 0;
+    for (int j = 1; j <= point; ++j)
+        sum = store(wide(sum) + records.table.sublayers[j].sublayerSettlement);
+    return sum;
+}
+
 void sumSettlements(CalcRecords& records) {
-    Stored total = 0;
-    for (int j = 1; j <= records.sublayerTotal; ++j)
-        total = store(wide(total) + records.table.sublayers[j].sublayerSettlement);
-    records.totalSettlement = total;
+    records.totalSettlement = settlementDownTo(records, records.sublayerTotal);
 }
 
 } // namespace settlement

@@ -6,8 +6,11 @@
 
 namespace settlement {
 
-// Adds the sublayer settlements 1 to N in order into totalSettlement, keeping
-// the running sum as a 32-bit value at every step.
+// The settlement of sublayers 1 to point added in order, the running sum kept
+// as a 32-bit value at every step: at point N, the total.
+Stored settlementDownTo(const CalcRecords& records, int point);
+
+// Puts the settlement down to the last point, N, into totalSettlement.
 void sumSettlements(CalcRecords& records);
 
 } // namespace settlement

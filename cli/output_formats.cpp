@@ -69,7 +69,7 @@ OutputJson runJson(const HeadlessRun& run, OutputJson json = OutputJson::object(
         points.push_back(std::move(point));
     }
     json["points"] = std::move(points);
-    json["totalSettlement"] = run.totalSettlement;
+    json["totalSettlement"] = records.totalSettlement;
     json["totalText"] = run.totalText;
     json["rows"] = run.rows;
     return json;
@@ -96,7 +96,8 @@ std::vector<std::string> summaryLine(const FileOutcome& file) {
 const std::vector<std::string> kSummaryHeader{"文件", std::string(kTotalLabel), "分层数", "提示数",
                                               "结果"};
 
-void writeCsvLine(std::ostream& out, const std::vector<std::string>& fields) {
+// One CSV record of any sequence of texts (a row of the table, a summary line).
+template <typename Fields> void writeCsvLine(std::ostream& out, const Fields& fields) {
     bool first = true;
     for (const std::string& field : fields) {
         if (!first)
@@ -173,23 +174,13 @@ void writeTable(std::ostream& out, const HeadlessRun& run) {
 void writeCsv(std::ostream& out, const HeadlessRun& run) {
     if (run.refused)
         return;
-    const auto writeLine = [&out](const auto& fields) {
-        bool first = true;
-        for (const auto& field : fields) {
-            if (!first)
-                out << ',';
-            out << csvField(field);
-            first = false;
-        }
-        out << "\r\n";
-    };
-    writeLine(headerTexts());
+    writeCsvLine(out, headerTexts());
     for (const RowTexts& row : run.rows)
-        writeLine(row);
+        writeCsvLine(out, row);
     RowTexts total;
     total[0] = kTotalLabel;
     total[1] = run.totalText;
-    writeLine(total);
+    writeCsvLine(out, total);
 }
 
 // Keys, in this order:

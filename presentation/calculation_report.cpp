@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/calculation_report.h"
 
+#include "calc/compute_settlement.h"
 #include "calc/constants.h"
+#include "calc/sum_settlements.h"
 #include "presentation/number_patterns.h"
 
 #include <charconv>
@@ -134,19 +136,20 @@ void notes(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
         ++count;
         i += same;
     }
+    // The void ratios read outside the curve, in the order of the sublayers
+    // and the columns.
     const CalcRecords& r = run.records;
     for (int j = 1; j <= r.sublayerTotal; ++j) {
-        const Sublayer& s = r.table.sublayers[j];
-        const auto outside = [&](bool flag, const char* name, const char* pressure, Stored value) {
-            if (!flag)
-                return;
-            blocks.push_back(paragraph("第" + std::to_string(j) + "分层的" + name + "：" +
-                                       pressure + " " + fixed2(value) +
-                                       " kPa 超出孔隙比计算范围（0～400 kPa），按0计。"));
+        const PointRow row = pointRow(r, j);
+        for (const ResultColumn& column : kResultTableColumns) {
+            if (column.outOfRange == nullptr || !(row.*column.outOfRange))
+                continue;
+            blocks.push_back(
+                paragraph("第" + std::to_string(j) + "分层的" + std::string(column.header) + "：" +
+                          std::string(column.readAtName) + " " + fixed2(row.*column.readAt) +
+                          " kPa 超出孔隙比计算范围（0～400 kPa），按0计。"));
             ++count;
-        };
-        outside(s.e1OutOfRange, "e1", "平均自重应力", s.meanSelfWeightStress);
-        outside(s.e2OutOfRange, "e2", "平均应力之和", s.meanStressSum);
+        }
     }
     if (count == 0)
         blocks.push_back(paragraph("无"));
@@ -159,19 +162,15 @@ void references(const CalcRecords& r, const StressDiagramModel& diagram,
     blocks.push_back(heading("六、参考"));
     blocks.push_back(paragraph("按应力比法确定的压缩层深度，仅供参考；总沉降量仍按全部分层计算。"));
     for (const ReferenceDepth& reference : diagram.references) {
-        const std::string ratio = reference.ratio == kReferenceStressRatios[0] ? "0.2" : "0.1";
-        std::string line = "σz ≤ " + ratio + "σc：";
+        std::string line = "σz ≤ " + constant(reference.ratio) + "σc：";
         if (!reference.reached) {
             blocks.push_back(paragraph(line + "未达到"));
             continue;
         }
         const int j = reference.point;
-        Stored above = 0; // the sublayers' settlements added as the total is
-        for (int i = 1; i <= j; ++i)
-            above = store(wide(above) + r.table.sublayers[i].sublayerSettlement);
         line += "第" + std::to_string(j) + "点，基底以下 " +
                 fixed2(r.table.points[j].boundaryDepth) + " m；其上各分层沉降量之和 " +
-                fixed2(above) + " cm。";
+                fixed2(settlementDownTo(r, j)) + " cm。";
         blocks.push_back(paragraph(line));
     }
 }

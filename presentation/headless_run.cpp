@@ -45,19 +45,10 @@ HeadlessRun runHeadless(const BoxTexts& boxes, const MessageHandler& onMessage) 
     run.refused = result.status == RunStatus::Refused;
     run.refusal = std::move(result.refusal);
     run.records = std::move(result.records);
-    run.totalSettlement = run.records.totalSettlement;
     if (!run.refused)
-        run.totalText = patterns::totalText(run.totalSettlement);
+        run.totalText = patterns::totalText(run.records.totalSettlement);
     run.rows = std::move(frontEnd.rows);
     return run;
-}
-
-std::vector<RowTexts> resultRows(const CalcRecords& records) {
-    const BoundaryPoint& base = records.table.points[0];
-    std::vector<RowTexts> rows{baseRowTexts({base.selfWeightStress, records.netPressure})};
-    for (int j = 1; j <= records.sublayerTotal; ++j)
-        rows.push_back(pointRowTexts(pointRow(records, j)));
-    return rows;
 }
 
 } // namespace settlement

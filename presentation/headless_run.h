@@ -24,17 +24,12 @@ struct HeadlessRun {
     std::vector<std::string> messages; // every message text, in order
     bool refused = false;
     std::string refusal;        // the refusal text when refused
-    CalcRecords records;        // the run's records
-    Stored totalSettlement = 0; // the 32-bit running sum, before display rounding
+    CalcRecords records;        // the run's records, the 32-bit total among them
     std::string totalText;      // what the total box shows
     std::vector<RowTexts> rows; // the results-window rows, point 0 first
 };
 
 // Runs one calculation on the box texts; onMessage may be empty.
 HeadlessRun runHeadless(const BoxTexts& boxes, const MessageHandler& onMessage = {});
-
-// The rows of the results window of a completed run, point 0 first, made from
-// its records the way the front ends make them.
-std::vector<RowTexts> resultRows(const CalcRecords& records);
 
 } // namespace settlement

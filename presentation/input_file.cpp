@@ -22,15 +22,22 @@ struct Problem {
     std::size_t offset;
 };
 
-// "a, b, c or d"
-template <typename Keys> std::string keyList(const Keys& keys) {
+// The keys as a list: "a, b, c or d" with ", " and " or ".
+template <typename Keys>
+std::string keyList(const Keys& keys, std::string_view comma = ", ",
+                    std::string_view lastComma = " or ") {
     std::string list;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0)
-            list += i + 1 == keys.size() ? " or " : ", ";
+            list += i + 1 == keys.size() ? lastComma : comma;
         list += keys[i];
     }
     return list;
+}
+
+// "a、b、c 或 d"
+template <typename Keys> std::string keyListInChinese(const Keys& keys) {
+    return keyList(keys, "、", " 或 ");
 }
 
 std::vector<std::string_view> topLevelKeys() {
@@ -284,17 +291,6 @@ std::string_view expectationInChinese(ExpectedValue expected) {
         break;
     }
     return "值";
-}
-
-// "a、b、c 或 d"
-template <typename Keys> std::string keyListInChinese(const Keys& keys) {
-    std::string list;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == keys.size() ? " 或 " : "、";
-        list += keys[i];
-    }
-    return list;
 }
 
 std::string problemInChinese(const InputFileError& error) {

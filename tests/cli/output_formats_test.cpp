@@ -45,7 +45,7 @@ HeadlessRun completedReport() {
     row.e2 = 0.931f;
     row.sublayerSettlement = 7.4f;
     report.rows.push_back(pointRowTexts(row));
-    report.totalSettlement = 7.4f;
+    report.records.totalSettlement = 7.4f;
     report.totalText = "7.4";
     report.records.sublayerTotal = 1;
     return report;
