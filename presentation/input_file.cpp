@@ -45,10 +45,27 @@ std::vector<std::string_view> topLevelKeys() {
     for (const BasicBox& box : kBasicBoxes)
         keys.push_back(box.fileKey);
     keys.push_back(kLayersKey);
+    keys.push_back(kProjectKey);
+    return keys;
+}
+
+std::vector<std::string_view> projectKeys() {
+    std::vector<std::string_view> keys;
+    for (const ProjectField& field : kProjectFields)
+        keys.push_back(field.key);
     return keys;
 }
 
 constexpr std::array<std::string_view, 3> kLayerKeys{kThicknessKey, kUnitWeightKey, kVoidRatiosKey};
+
+// The keys an object may hold, by where it stands.
+std::vector<std::string_view> keysExpectedAt(const std::string& path) {
+    if (path.empty())
+        return topLevelKeys();
+    if (path == kProjectKey)
+        return projectKeys();
+    return {kLayerKeys.begin(), kLayerKeys.end()};
+}
 
 // A key as the file has it, for a message: on one line and not too long.
 std::string shortKey(std::string_view key) {
@@ -95,10 +112,12 @@ public:
             const auto basic =
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
-            if (basic == kBasicBoxes.end() && member.key != kLayersKey)
+            if (basic == kBasicBoxes.end() && member.key != kLayersKey && member.key != kProjectKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
-            if (basic == kBasicBoxes.end())
+            if (member.key == kProjectKey)
+                readProject(member.value);
+            else if (basic == kBasicBoxes.end())
                 readLayers(member.value);
             else
                 setBox(basic->number, member.value, member.key);
@@ -106,8 +125,31 @@ public:
         return boxes_;
     }
 
+    const ProjectInfo& project() const { return project_; }
+
 private:
     BoxTexts boxes_{};
+    ProjectInfo project_{};
+
+    void readProject(const JsonValue& project) {
+        const std::string path(kProjectKey);
+        if (project.kind != JsonValue::Kind::Object)
+            fail(project, InputFileProblem::WrongType, path, ExpectedValue::ProjectObject);
+        KeysSeen seen;
+        for (const JsonMember& member : project.members) {
+            const auto field =
+                std::find_if(kProjectFields.begin(), kProjectFields.end(),
+                             [&member](const ProjectField& f) { return f.key == member.key; });
+            if (field == kProjectFields.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const JsonValue& value = member.value;
+            if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
+                fail(value, InputFileProblem::WrongType, within(path, member.key),
+                     ExpectedValue::StringOrNumber);
+            project_.*(field->field) = value.text;
+        }
+    }
 
     // The known keys already met in one object: a key given twice is an
     // error, since only one of its values could reach the box.
@@ -234,6 +276,8 @@ std::string_view expectation(ExpectedValue expected) {
         return "an array of at most six void ratios";
     case ExpectedValue::FormatVersion:
         return "a whole number of 1 or more";
+    case ExpectedValue::ProjectObject:
+        return "an object of project information";
     case ExpectedValue::None:
         break;
     }
@@ -256,7 +300,7 @@ std::string problemText(const InputFileError& error) {
         return "the input must be a JSON object, found " + std::string(describeKind(error.found));
     case InputFileProblem::UnknownKey:
         return "unknown key " + quotedKey(error.key) + " (expected " +
-               (error.path.empty() ? keyList(topLevelKeys()) : keyList(kLayerKeys)) + ")";
+               keyList(keysExpectedAt(error.path)) + ")";
     case InputFileProblem::DuplicateKey:
         return "duplicate key " + quotedKey(error.key);
     case InputFileProblem::WrongType:
@@ -287,6 +331,8 @@ std::string_view expectationInChinese(ExpectedValue expected) {
         return "不多于六个孔隙比的数组";
     case ExpectedValue::FormatVersion:
         return "不小于1的整数";
+    case ExpectedValue::ProjectObject:
+        return "工程信息对象";
     case ExpectedValue::None:
         break;
     }
@@ -311,9 +357,7 @@ std::string problemInChinese(const InputFileError& error) {
                std::string(describeKindInChinese(error.found)) + "。";
     case InputFileProblem::UnknownKey:
         return "未知的键“" + shortKey(error.key) + "”（应为 " +
-               (error.path.empty() ? keyListInChinese(topLevelKeys())
-                                   : keyListInChinese(kLayerKeys)) +
-               "）。";
+               keyListInChinese(keysExpectedAt(error.path)) + "）。";
     case InputFileProblem::DuplicateKey:
         return "键“" + shortKey(error.key) + "”重复。";
     case InputFileProblem::WrongType:
@@ -350,7 +394,9 @@ InputFileResult readInputFile(std::string_view text) {
         return result;
     }
     try {
-        result.boxes = InputMapper().map(*json.value);
+        InputMapper mapper;
+        result.boxes = mapper.map(*json.value);
+        result.project = mapper.project();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }
@@ -429,9 +475,10 @@ std::string systemErrorInChinese(int error) {
     return std::string("系统错误：") + std::strerror(error);
 }
 
-std::string writeInputFile(const BoxTexts& boxes) {
+std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {
     nlohmann::ordered_json file;
-    file[std::string(kFormatVersionKey)] = kInputFileFormatVersion;
+    file[std::string(kFormatVersionKey)] =
+        project.empty() ? kPlainInputFileVersion : kInputFileFormatVersion;
     const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
     for (const BasicBox& box : kBasicBoxes)
         file[std::string(box.fileKey)] = text(box.number);
@@ -447,6 +494,12 @@ std::string writeInputFile(const BoxTexts& boxes) {
         layers.push_back(std::move(layer));
     }
     file[std::string(kLayersKey)] = std::move(layers);
+    if (!project.empty()) {
+        nlohmann::ordered_json info;
+        for (const ProjectField& field : kProjectFields)
+            info[std::string(field.key)] = project.*field.field;
+        file[std::string(kProjectKey)] = std::move(info);
+    }
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -15,11 +15,15 @@
 //
 // The windows write every box as a string, exactly as typed, under a
 // "formatVersion" key. A file without that key is read as version 1; a
-// newer version than this program knows is refused.
+// newer version than this program knows is refused. A file may also hold the
+// project information of its report (presentation/project_info.h) under
+// "project"; a file that does is written as version 2, one that does not as
+// version 1, so that older programs still open it.
 #pragma once
 
 #include "calc/input_boxes.h"
 #include "presentation/json_tree.h"
+#include "presentation/project_info.h"
 
 #include <optional>
 #include <string>
@@ -27,8 +31,10 @@
 
 namespace settlement {
 
-// The version of the input files this program writes, and the newest it reads.
-inline constexpr int kInputFileFormatVersion = 1;
+// The newest version of the input files this program reads, and the version
+// of a file with nothing beyond the boxes.
+inline constexpr int kInputFileFormatVersion = 2;
+inline constexpr int kPlainInputFileVersion = 1;
 inline constexpr std::string_view kFormatVersionKey = "formatVersion";
 
 // What is wrong with an input file.
@@ -56,6 +62,7 @@ enum class ExpectedValue {
     LayerObject,
     VoidRatioArray,
     FormatVersion, // a whole number, 1 or more
+    ProjectObject, // the project information
 };
 
 struct InputFileError {
@@ -72,6 +79,7 @@ struct InputFileError {
 
 struct InputFileResult {
     std::optional<BoxTexts> boxes;
+    ProjectInfo project;  // as the file gives it; empty when it has none
     InputFileError error; // when there are no boxes
 };
 
@@ -90,18 +98,19 @@ InputFileResult readInputFile(std::string_view text);
 InputFileResult loadInputFile(const std::string& path);
 
 // The error on one line, naming the problem and where it is, e.g.
-// "line 3, column 5: unknown key \"lod\" (expected load, ..., or layers)".
+// "line 3, column 5: unknown key \"lod\" (expected load, ..., layers or project)".
 std::string describe(const InputFileError& error);
 
 // The same in Chinese, for the windows, e.g.
-// "第3行第5列：未知的键“lod”（应为 load、baseDepth、…或 layers）".
+// "第3行第5列：未知的键“lod”（应为 load、baseDepth、…、layers 或 project）".
 std::string describeInChinese(const InputFileError& error);
 
 // What a system error code (errno) means, in Chinese, e.g. "磁盘空间不足".
 std::string systemErrorInChinese(int error);
 
-// An input file of the current format version that gives every box its text
-// as a JSON string, exactly as typed; reading it back gives the same texts.
-std::string writeInputFile(const BoxTexts& boxes);
+// An input file that gives every box its text as a JSON string, exactly as
+// typed, and the project information when any is given; reading it back
+// gives the same texts.
+std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project = {});
 
 } // namespace settlement
