@@ -50,12 +50,14 @@ bool startWithoutDisplay() {
 }
 
 // settlement --report: the calculation report of FILE (or of the worked
-// example) as a PDF, without a window. The run's messages go to standard
+// example) as a PDF, or as an OpenDocument text when OUT ends in .odt,
+// without a window. The run's messages go to standard
 // error as settlement-cli writes them. Returns the exit status: 0 written, 2
 // the calculation was refused (nothing written), 1 a bad FILE or an OUT that
 // cannot be written.
 int writeReport(const QString& out, const QString& file) {
     settlement::BoxTexts boxes = settlement::startupTexts();
+    settlement::ProjectInfo project;
     if (!file.isEmpty()) {
         const settlement::InputFileResult input =
             settlement::loadInputFile(QFile::encodeName(file).toStdString());
@@ -65,6 +67,7 @@ int writeReport(const QString& out, const QString& file) {
             return 1;
         }
         boxes = *input.boxes;
+        project = input.project;
     }
     const settlement::HeadlessRun run = settlement::runHeadless(boxes, [](std::string_view text) {
         std::fprintf(stderr, "错误: %.*s\n", static_cast<int>(text.size()), text.data());
@@ -72,7 +75,7 @@ int writeReport(const QString& out, const QString& file) {
     if (run.refused)
         return 2;
     const QString error =
-        settlement::ui::writeReportPdf(settlement::ui::reportOf(boxes, run, file), out);
+        settlement::ui::writeReportFile(settlement::ui::reportOf(boxes, run, file, project), out);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "settlement: %s\n", qPrintable(error));
         return 1;
@@ -99,7 +102,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Writes the calculation report of FILE (or of the worked example) to "
-                       "OUT.pdf, without a window, and exits: 0 written, 2 the calculation was "
+                       "OUT.pdf, or to an editable OpenDocument text when OUT ends in .odt, "
+                       "without a window, and exits: 0 written, 2 the calculation was "
                        "refused, 1 a bad FILE or an OUT that cannot be written."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);

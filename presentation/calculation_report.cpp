@@ -62,7 +62,8 @@ void projectInformation(const ProjectInfo& project, std::vector<ReportBlock>& bl
         if (field.field == &ProjectInfo::calculatedBy || field.field == &ProjectInfo::checkedBy ||
             field.field == &ProjectInfo::approvedBy)
             continue; // they sign at the end
-        std::string value = project.*field.field;
+        std::string value =
+            field.field == &ProjectInfo::basis ? basisText(project) : project.*field.field;
         if (field.field == &ProjectInfo::allowableSettlement && !allowableSettlementMm(project))
             value = value.empty() ? "未给定" : value + "（不是正数，不作比较）";
         info.rows.push_back({std::string(field.label), value});
@@ -86,14 +87,18 @@ void conditions(const BoxTexts& boxes, std::vector<ReportBlock>& blocks) {
         basic.rows.push_back({std::string(box.name), std::string(box.symbol),
                               boxes[boxIndex(box.number)],
                               valueUsed(box.number, boxes[boxIndex(box.number)])});
+    basic.numeric = {false, false, true, false};
     blocks.push_back(table(std::move(basic)));
     blocks.push_back(paragraph("地下水位线为负值时不考虑地下水。土层自地面向下排列："));
 
-    ReportTable soil = shortTable(
-        {"土层", std::string(kThicknessLabel), std::string(kUnitWeightLabel)}, {3, 4, 4});
+    // The units as the rest of the report writes them.
+    ReportTable soil =
+        shortTable({"土层", std::string(kThicknessLabel), "重度γ(kN/m³)"}, {3, 4, 4});
+    soil.numeric = {false, true, true};
     for (const std::string_view pressure : kPressureLabels) {
-        soil.header.push_back(std::string(kVoidRatioLabel) + "(" + std::string(pressure) + "kPa)");
+        soil.header.push_back(std::string(kVoidRatioLabel) + "(" + std::string(pressure) + " kPa)");
         soil.weights.push_back(3);
+        soil.numeric.push_back(true);
     }
     for (std::size_t layer = 0; layer < kLayerBoxes.size(); ++layer) {
         const LayerBoxes& layerBoxes = kLayerBoxes[layer];

@@ -7,10 +7,8 @@
 
 namespace settlement {
 
-ProjectInfo defaultProjectInfo() {
-    ProjectInfo info;
-    info.basis = kDefaultBasis;
-    return info;
+std::string basisText(const ProjectInfo& info) {
+    return info.basis.empty() ? std::string(kDefaultBasis) : info.basis;
 }
 
 std::optional<double> allowableSettlementMm(const ProjectInfo& info) {

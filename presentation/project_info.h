@@ -8,7 +8,9 @@
 //               "calculatedBy": "…", "checkedBy": "…", "approvedBy": "…",
 //               "basis": "…", "allowableSettlement": "…"}
 //
-// every value a string exactly as typed. No toolkit.
+// every value a string exactly as typed. An empty basis stands for the usual
+// one (kDefaultBasis), so a file that gives nothing else carries no project
+// object. No toolkit.
 #pragma once
 
 #include <array>
@@ -55,8 +57,8 @@ inline constexpr std::array<ProjectField, 8> kProjectFields{{
     {&ProjectInfo::allowableSettlement, "allowableSettlement", "容许沉降量[s](mm)"},
 }};
 
-// A new calculation's project information: only the basis is filled in.
-ProjectInfo defaultProjectInfo();
+// The basis as the report states it: the usual one when none is typed.
+std::string basisText(const ProjectInfo& info);
 
 // The allowable settlement in mm when its text is a positive number; a text
 // that is empty or not a positive number gives none.

@@ -8,6 +8,7 @@
 #include "ui/input_window.h"
 #include "ui/message_box.h"
 #include "ui/project.h"
+#include "ui/project_info_dialog.h"
 #include "ui/report_commands.h"
 #include "ui/results_window.h"
 #include "ui/stress_diagram_window.h"
@@ -30,6 +31,10 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input->openAction(), &QAction::triggered, project, &Project::openWithDialog);
     connect(input->saveAction(), &QAction::triggered, project, &Project::save);
     connect(input->saveAsAction(), &QAction::triggered, project, [project] { project->saveAs(); });
+    connect(input->projectInfoAction(), &QAction::triggered, project, [input, project] {
+        if (const auto info = editProjectInfo(input, project->info()))
+            project->setInfo(*info);
+    });
     connect(input->helpAction(), &QAction::triggered, input, [input] { showUserGuide(input); });
     connect(input->aboutAction(), &QAction::triggered, input, [input] { showAbout(input); });
 }
@@ -67,6 +72,10 @@ ResultsWindow& QtFrontEnd::results() {
         connect(window->exportReportAction(), &QAction::triggered, this, [this, window] {
             if (const auto report = lastReport())
                 exportReport(window, project_->prompts(), *report, project_->filePath());
+        });
+        connect(window->exportEditableReportAction(), &QAction::triggered, this, [this, window] {
+            if (const auto report = lastReport())
+                exportEditableReport(window, project_->prompts(), *report, project_->filePath());
         });
         connect(window->previewReportAction(), &QAction::triggered, this, [this, window] {
             if (const auto report = lastReport())
@@ -136,7 +145,7 @@ void QtFrontEnd::compute() {
 std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     if (!lastRun_)
         return std::nullopt;
-    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath());
+    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath(), project_->info());
 }
 
 void QtFrontEnd::showStressDiagram() {

@@ -85,7 +85,7 @@ TEST(CalculationReport, HeavyLoadNamesItsMessageAndTheSublayerReadOffTheCurve) {
 TEST(CalculationReport, HeavyLoadMarksItsSuspectFiguresWhereTheyStandAndInTheConclusion) {
     BoxTexts boxes = startupTexts();
     boxes[boxIndex(kLoadBox)] = "2000";
-    ProjectInfo project = defaultProjectInfo();
+    ProjectInfo project;
     project.allowableSettlement = "200";
     const CalculationReport report = reportOn(boxes, "", project);
     const std::string text = report.plainText();
@@ -113,7 +113,7 @@ TEST(CalculationReport, HeavyLoadMarksItsSuspectFiguresWhereTheyStandAndInTheCon
 }
 
 TEST(CalculationReport, ProjectInformationOnTheFirstPageAndASignatureBlockAtTheEnd) {
-    ProjectInfo project = defaultProjectInfo();
+    ProjectInfo project;
     project.name = "某住宅楼";
     project.number = "2026-01";
     project.footing = "J-1";

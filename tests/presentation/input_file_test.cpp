@@ -186,8 +186,8 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
                            "baseLength, baseWidth, waterTableDepth, layers or project)"},
         {"{\"" + std::string(39, 'k') + "汉\": 1}",
          "line 1, column 2: unknown key \"" + std::string(39, 'k') +
-             "...\" (expected load, baseDepth, baseLength, baseWidth, waterTableDepth or "
-             "layers)"},
+             "...\" (expected load, baseDepth, baseLength, baseWidth, waterTableDepth, "
+             "layers or project)"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.json);

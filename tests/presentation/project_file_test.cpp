@@ -68,7 +68,7 @@ TEST(ProjectFile, EveryBoxComesBackAsTyped) {
 
 TEST(ProjectFile, ProjectInformationComesBackAsTypedUnderVersionTwo) {
     const BoxTexts boxes = startupTexts();
-    ProjectInfo project = defaultProjectInfo();
+    ProjectInfo project;
     project.name = "某住宅楼 \"A\" 栋";
     project.number = "２０２６－０１"; // full-width, as typed
     project.footing = "J-1 独立基础";
@@ -76,6 +76,7 @@ TEST(ProjectFile, ProjectInformationComesBackAsTypedUnderVersionTwo) {
     project.checkedBy = "李四";
     project.approvedBy = "王五";
     project.allowableSettlement = "200";
+    project.basis = "GB 50007-2011";
     const std::string file = writeInputFile(boxes, project);
     EXPECT_EQ(file.rfind("{\n  \"formatVersion\": 2,", 0), 0u) << file;
     EXPECT_NE(file.find("\"project\": {\n    \"name\": "), std::string::npos) << file;
