@@ -144,7 +144,7 @@ TEST(Robustness, NumbersAtTheEndsOfTheThirtyTwoBitRange) {
         RecordingFrontEnd frontEnd = startupWith({{voidRatioBox(5, 400), c.text}});
         const RunResult run = frontEnd.compute();
         EXPECT_EQ(run.status, RunStatus::Completed);
-        const float kept = run.records.input.layers[5].curve.e400;
+        const float kept = run.records.input.layers[5].curve[5];
         EXPECT_EQ(kept, c.stored);
         EXPECT_EQ(std::signbit(kept), std::signbit(c.stored));
     }
