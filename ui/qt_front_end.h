@@ -9,7 +9,7 @@
 #include "calc/front_end.h"
 #include "presentation/calculation_report.h"
 #include "presentation/stress_diagram_model.h"
-#include "ui/project.h"
+#include "ui/project/project.h"
 
 #include <QObject>
 

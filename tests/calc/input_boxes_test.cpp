@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input window's own numbering of its boxes, Text1 to Text45: the one
 // place where the tests write box numbers out. Everywhere else a test names a
-// box by what it holds (tests/calc/box_numbers.h).
+// box by what it holds (tests/support/box_numbers.h).
 #include "calc/input_boxes.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // ends of the 32-bit range, and profiles no soil has but the boxes allow.
 #include "calc/compute_settlement.h"
 #include "calc/read_number.h"
-#include "tests/calc/recording_front_end.h"
+#include "tests/support/recording_front_end.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/split_at_water_table.h"
-#include "tests/calc/input_fixture.h"
+#include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
 
