@@ -3,7 +3,7 @@
 // sublayers, and the conclusion against the allowable settlement.
 #include "presentation/report_sections.h"
 
-#include "tests/calc/box_numbers.h"
+#include "tests/support/box_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/project_info_dialog.h"
+#include "ui/project/project_info_dialog.h"
 
-#include "ui/form_controls.h"
+#include "ui/common/form_controls.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
