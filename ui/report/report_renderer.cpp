@@ -32,6 +32,8 @@ const QColor kSuspectShade(0xFF, 0xD2, 0xD2);
 const QColor kHeaderShade(0xEE, 0xEE, 0xEE);
 // The last rows of a table that go with the paragraphs kept after it.
 constexpr std::size_t kRowsKeptWithTotal = 2;
+// A section shorter than this share of a page is never split.
+constexpr double kShortSection = 0.3;
 
 QFont reportFont(const QString& family, qreal points, bool bold = false) {
     QFont font(family);
@@ -64,9 +66,8 @@ public:
             switch (block.kind) {
             case ReportBlock::Kind::Heading:
                 // A heading never ends a page: it goes where what follows it
-                // starts.
-                heading(toQString(block.text),
-                        i + 1 < blocks.size() ? leadingHeight(blocks[i + 1]) : 0);
+                // starts, and a short section goes whole.
+                heading(toQString(block.text), followingHeight(i));
                 break;
             case ReportBlock::Kind::Paragraph:
                 paragraph(toQString(block.text));
@@ -109,6 +110,36 @@ private:
         const auto& blocks = report_.blocks;
         for (std::size_t k = i + 1; k < blocks.size() && blocks[k].keepWithPrevious; ++k)
             height += paragraphHeight(blocks[k].text);
+        return height;
+    }
+
+    // What must stand under heading i on its page: the first block, or the
+    // whole section when it takes less than kShortSection of a page.
+    double followingHeight(std::size_t i) const {
+        const auto& blocks = report_.blocks;
+        if (i + 1 >= blocks.size())
+            return 0;
+        double section = 0;
+        for (std::size_t k = i + 1; k < blocks.size(); ++k) {
+            if (blocks[k].kind == ReportBlock::Kind::Heading)
+                break;
+            section += blocks[k].kind == ReportBlock::Kind::Table
+                           ? leadingHeight(blocks[k]) + tableRest(blocks[k].table)
+                           : leadingHeight(blocks[k]);
+        }
+        if (section < kShortSection * (bodyBottom_ - bodyTop_))
+            return section;
+        return leadingHeight(blocks[i + 1]);
+    }
+
+    // The rows of a table below its first, unless it is kept whole.
+    double tableRest(const ReportTable& table) const {
+        if (table.keepTogether || table.rows.size() < 2)
+            return 0;
+        const Grid grid = gridOf(table);
+        double height = 0;
+        for (std::size_t r = 1; r < table.rows.size(); ++r)
+            height += grid.rowHeight(table.rows[r], false);
         return height;
     }
 
