@@ -6,6 +6,7 @@
 #include "calc/sum_settlements.h"
 #include "presentation/number_patterns.h"
 #include "presentation/report_sections.h"
+#include "presentation/stress_diagram_texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -276,9 +277,11 @@ void references(const CalcRecords& r, const StressDiagramModel& diagram,
         blocks.push_back(paragraph("基底以下没有可计算的土层，无参考深度。"));
         return;
     }
-    blocks.push_back(paragraph(
-        "内插深度：在相邻分层界面之间按直线内插，σz = r·σc 处的深度（应力分布图中的虚线）；"
-        "分层界面点：自基底向下第一个 σz ≤ r·σc 的分层界面。"));
+    blocks.push_back(
+        paragraph(std::string(diagram::kInterpolatedDepthName) +
+                  "：在相邻分层界面之间按直线内插，σz = r·σc 处的深度（应力分布图中的虚线）；" +
+                  std::string(diagram::kBoundaryPointName) +
+                  "：自基底向下第一个 σz ≤ r·σc 的分层界面，其上各分层沉降量之和按此点计。"));
     for (const ReferenceDepth& reference : diagram.references) {
         std::string line = "σz ≤ " + constant(reference.ratio) + "σc：";
         if (!reference.reached) {
