@@ -173,7 +173,9 @@ void results(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
     ReportTable rows;
     for (const ResultColumn& column : kResultTableColumns) {
         rows.header.emplace_back(column.header);
-        rows.weights.push_back(column.widthTwips);
+        // The void ratios' columns a half wider than on screen: room for
+        // the mark of a figure read off the curve.
+        rows.weights.push_back(column.outOfRange ? column.widthTwips * 3 / 2 : column.widthTwips);
         rows.numeric.push_back(true);
     }
     for (const RowTexts& row : run.rows)

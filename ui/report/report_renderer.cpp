@@ -172,6 +172,7 @@ private:
         QFont font;
         QFont headerFont;
         std::vector<double> lefts;
+        std::vector<bool> numeric;
 
         double rowHeight(const std::vector<std::string>& cells, bool header) const {
             double height = 0;
@@ -189,7 +190,9 @@ private:
         // inputs' tables.
         const double points = columns > 9 ? 6 : 8;
         Grid grid{*this, reportFont(kSongFamily, points), reportFont(kSongFamily, points, true),
-                  std::vector<double>(columns + 1, 0)};
+                  std::vector<double>(columns + 1, 0), std::vector<bool>(columns, false)};
+        for (std::size_t i = 0; i < columns; ++i)
+            grid.numeric[i] = table.isNumeric(i);
         double weights = 0;
         for (std::size_t i = 0; i < columns; ++i)
             weights += table.weights.at(i);
@@ -200,18 +203,21 @@ private:
 
     QFont bodyFont() const { return reportFont(kSongFamily, 9); }
 
-    double textHeight(const QFont& font, const QString& text, double width) const {
+    double textHeight(const QFont& font, const QString& text, double width,
+                      bool wrap = true) const {
         const QFontMetricsF metrics(font, &device_);
-        return metrics.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text).height();
+        return metrics.boundingRect(QRectF(0, 0, width, 1e7), wrap ? Qt::TextWordWrap : 0, text)
+            .height();
     }
 
-    void text(const QRectF& rect, int flags, const QString& text, const QFont& font) {
+    void text(const QRectF& rect, int flags, const QString& text, const QFont& font,
+              bool wrap = true) {
         texts_.last() << text;
         if (!painter_)
             return;
         painter_->setFont(font);
         painter_->setPen(Qt::black);
-        painter_->drawText(rect, flags | Qt::TextWordWrap, text);
+        painter_->drawText(rect, flags | (wrap ? Qt::TextWordWrap : Qt::TextDontClip), text);
     }
 
     void line(double x1, double y1, double x2, double y2, double width) {
@@ -302,7 +308,7 @@ private:
                                                                  : Qt::AlignRight;
                 text(cell, across | Qt::AlignVCenter,
                      i < cells.size() ? toQString(cells[i]) : QString(),
-                     header ? grid.headerFont : grid.font);
+                     header ? grid.headerFont : grid.font, header || !table.isNumeric(i));
                 line(left, y_, left, y_ + height, 0.4);
             }
             line(width_, y_, width_, y_ + height, 0.4);
