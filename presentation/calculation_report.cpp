@@ -318,7 +318,12 @@ CalculationReport calculationReport(const ReportSource& source) {
     method(source.run.records, blocks);
     results(source.run, blocks);
     blocks.push_back(heading("四、应力分布图"));
-    blocks.push_back({ReportBlock::Kind::Diagram, {}, {}});
+    // With nothing below the base the diagram's caption would show figures
+    // that mean nothing: the sentence alone.
+    if (noSublayers(source.run.records))
+        blocks.push_back(paragraph(std::string(diagram::kNothingToDraw) + "。"));
+    else
+        blocks.push_back({ReportBlock::Kind::Diagram, {}, {}, false});
     notes(source.run, blocks);
     references(source.run.records, report.diagram, blocks);
     ConclusionInput judged = conclusionInput(source);

@@ -155,7 +155,7 @@ TEST(CalculationReport, ABaseBelowTheProfileSaysInWordsThatNothingWasComputed) {
     const std::string text = reportOn(boxes).plainText();
     EXPECT_TRUE(holds(text, "本次计算未算出沉降量：基础埋深 d = 25 m，基底位于各土层底面或其下"));
     EXPECT_TRUE(holds(text, "三、计算结果\n基底以下没有可计算的土层，未计算沉降量，无计算结果。\n"
-                            "四、应力分布图"));
+                            "四、应力分布图\n基底以下没有计算土层，无应力分布可绘。\n五、提示"));
     EXPECT_TRUE(holds(text,
                       "六、参考\n按应力比法确定的压缩层深度，仅供参考；总沉降量仍按全部分层计算。\n"
                       "基底以下没有可计算的土层，无参考深度。\n"));
