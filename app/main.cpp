@@ -6,7 +6,7 @@
 //   settlement [FILE]
 //   settlement --report OUT.pdf [FILE]
 //   settlement --help | --version
-#include "presentation/headless_run.h"
+#include "presentation/transcript.h"
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
 #include "ui/common/fonts.h"
@@ -66,7 +66,7 @@ int writeReport(const QString& out, const QString& file) {
         }
         boxes = *input.boxes;
     }
-    const settlement::HeadlessRun run = settlement::runHeadless(boxes, [](std::string_view text) {
+    const settlement::Transcript run = settlement::runHeadless(boxes, [](std::string_view text) {
         std::fprintf(stderr, "错误: %.*s\n", static_cast<int>(text.size()), text.data());
     });
     if (run.refused)

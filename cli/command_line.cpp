@@ -106,7 +106,7 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
         err << kProgram << ": " << input.error << '\n';
         return kExitUsage;
     }
-    const HeadlessRun run = runHeadless(*input.boxes, [&err](std::string_view text) {
+    const Transcript run = runHeadless(*input.boxes, [&err](std::string_view text) {
         err << "错误: " << text << '\n' << std::flush;
     });
     writeRun(out, run, commandLine.format);

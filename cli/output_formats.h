@@ -3,7 +3,7 @@
 // terminal, CSV (RFC 4180) or one JSON object with every figure of the run.
 #pragma once
 
-#include "presentation/headless_run.h"
+#include "presentation/transcript.h"
 
 #include <iosfwd>
 #include <optional>
@@ -18,21 +18,21 @@ enum class OutputFormat { Table, Csv, Json, Summary };
 // Writes a run in the given format. A refused run gives nothing in the
 // table and CSV formats (its message is on standard error) and, in JSON, an
 // object with only "messages" and "refused".
-void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format);
+void writeRun(std::ostream& out, const Transcript& run, OutputFormat format);
 
 // The result table with its Chinese headers, columns lined up in terminal
 // cells (a 汉字 takes two), then the total line.
-void writeTable(std::ostream& out, const HeadlessRun& run);
+void writeTable(std::ostream& out, const Transcript& run);
 // Header row, the rows of points 0 to N and a last line with the total; every
 // line has twelve fields and ends with CRLF.
-void writeCsv(std::ostream& out, const HeadlessRun& run);
+void writeCsv(std::ostream& out, const Transcript& run);
 // One JSON object; see writeJson in output_formats.cpp for the keys.
-void writeJson(std::ostream& out, const HeadlessRun& run);
+void writeJson(std::ostream& out, const Transcript& run);
 
 // One input file of a batch and what became of it.
 struct FileOutcome {
     std::string name;               // as given; "<stdin>" for "-"
-    std::optional<HeadlessRun> run; // none when the file could not be read
+    std::optional<Transcript> run; // none when the file could not be read
     std::string error;              // then why, on one line
 };
 
