@@ -6,9 +6,9 @@
 //   settlement [FILE]
 //   settlement --report OUT.pdf [FILE]
 //   settlement --help | --version
-#include "presentation/transcript.h"
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
+#include "presentation/transcript.h"
 #include "ui/common/fonts.h"
 #include "ui/common/translations.h"
 #include "ui/forms/input_window.h"

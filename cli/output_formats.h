@@ -31,9 +31,9 @@ void writeJson(std::ostream& out, const Transcript& run);
 
 // One input file of a batch and what became of it.
 struct FileOutcome {
-    std::string name;               // as given; "<stdin>" for "-"
+    std::string name;              // as given; "<stdin>" for "-"
     std::optional<Transcript> run; // none when the file could not be read
-    std::string error;              // then why, on one line
+    std::string error;             // then why, on one line
 };
 
 // One line per file under a header line: the file, the total as the total
