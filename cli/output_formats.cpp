@@ -227,21 +227,61 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
     }
 }
 
-void writeRun(std::ostream& out, const Transcript& run, OutputFormat format) {
-    switch (format) {
-    case OutputFormat::Table:
-        writeTable(out, run);
-        return;
-    case OutputFormat::Csv:
-        writeCsv(out, run);
-        return;
-    case OutputFormat::Json:
-        writeJson(out, run);
-        return;
-    case OutputFormat::Summary:
-        writeSummary(out, {FileOutcome{"", run, ""}});
-        return;
+void writeTableOfFile(std::ostream& out, const FileOutcome& file) {
+    out << "== " << file.name << '\n';
+    if (file.run)
+        writeTable(out, *file.run);
+    out << '\n';
+}
+
+const std::array<OutputFormatEntry, 4> kOutputFormats{{
+    {OutputFormat::Table,
+     "table",
+     {"the result table for a terminal, then the total (default);",
+      "with several files, each table under its file's name"},
+     &writeTable,
+     &writeTableOfFile,
+     nullptr},
+    {OutputFormat::Csv,
+     "csv",
+     {"the same as CSV (RFC 4180): header, rows, total; with", "several files, the summary as CSV"},
+     &writeCsv,
+     nullptr,
+     &writeSummaryCsv},
+    {OutputFormat::Json,
+     "json",
+     {"every figure of the run as one JSON object; with several",
+      "files, one object per line with a \"file\" key (JSON Lines)"},
+     &writeJson,
+     nullptr,
+     &writeJsonLines},
+    {OutputFormat::Summary,
+     "summary",
+     {"one line per file: total, sublayers, messages, outcome", ""},
+     nullptr,
+     nullptr,
+     &writeSummary},
+}};
+
+const OutputFormatEntry& outputFormat(OutputFormat format) {
+    for (const OutputFormatEntry& entry : kOutputFormats) {
+        if (entry.format == format)
+            return entry;
     }
+    return kOutputFormats.front();
+}
+
+const OutputFormatEntry* outputFormatNamed(std::string_view name) {
+    for (const OutputFormatEntry& entry : kOutputFormats) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void writeRun(std::ostream& out, const Transcript& run, OutputFormat format) {
+    if (const auto write = outputFormat(format).writeOne)
+        write(out, run);
 }
 
 } // namespace settlement::cli

@@ -3,6 +3,7 @@
 
 #include "calc/input_boxes.h"
 #include "presentation/input_file.h"
+#include "presentation/word_lists.h"
 
 #include <algorithm>
 #include <array>
@@ -103,15 +104,8 @@ std::string_view inLanguage(const auto& words, Language language) {
 
 // The keys as a list: "a, b, c or d" in English, "a、b、c 或 d" in Chinese.
 template <typename Keys> std::string keyList(const Keys& keys, Language language) {
-    const std::string_view comma = language == Language::English ? ", " : "、";
-    const std::string_view lastComma = language == Language::English ? " or " : " 或 ";
-    std::string list;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == keys.size() ? lastComma : comma;
-        list += keys[i];
-    }
-    return list;
+    return language == Language::English ? wordList(keys, ", ", " or ")
+                                         : wordList(keys, "、", " 或 ");
 }
 
 std::vector<std::string_view> topLevelKeys() {

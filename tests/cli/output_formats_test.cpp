@@ -139,5 +139,22 @@ TEST(OutputFormats, RefusedRunPrintsOnlyTheRefusalInJsonAndNothingElsewhere) {
     EXPECT_EQ(csv.str(), "");
 }
 
+// Every format is found by its name and by its enumerator, and says in the
+// help text what it writes; only summary writes even one file as a batch.
+TEST(OutputFormats, OneTableOfFormats) {
+    std::vector<std::string> names;
+    for (const OutputFormatEntry& format : kOutputFormats) {
+        names.emplace_back(format.name);
+        EXPECT_EQ(outputFormatNamed(format.name), &format);
+        EXPECT_EQ(&outputFormat(format.format), &format);
+        EXPECT_FALSE(format.help[0].empty());
+        EXPECT_EQ(format.writeOne == nullptr, format.format == OutputFormat::Summary);
+        EXPECT_TRUE(format.writeEach != nullptr || format.writeAll != nullptr) << format.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"table", "csv", "json", "summary"}));
+    EXPECT_EQ(outputFormatNamed("xml"), nullptr);
+    EXPECT_EQ(outputFormatNamed("Table"), nullptr);
+}
+
 } // namespace
 } // namespace settlement::cli
