@@ -163,7 +163,7 @@ void method(const CalcRecords& r, std::vector<ReportBlock>& blocks) {
 // shows it.
 // Suspect cells carry the mark and are shaded; under the total, how much of
 // it rests on them.
-void results(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
+void results(const Transcript& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("三、计算结果"));
     const CalcRecords& r = run.records;
     if (noSublayers(r)) {
@@ -220,7 +220,7 @@ void results(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
 
 // 五、提示: every message in order, then the sublayers whose void ratios were
 // read outside the curve.
-void notes(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
+void notes(const Transcript& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("五、提示"));
     std::size_t count = 0;
     // In order; a message the run showed several times in a row, once with

@@ -16,10 +16,10 @@
 #pragma once
 
 #include "calc/input_boxes.h"
-#include "presentation/headless_run.h"
 #include "presentation/project_info.h"
 #include "presentation/report_sections.h"
 #include "presentation/stress_diagram_model.h"
+#include "presentation/transcript.h"
 
 #include <optional>
 #include <string>
@@ -82,7 +82,7 @@ struct CalculationReport {
 // the run on them, which must have completed.
 struct ReportSource {
     BoxTexts boxes;
-    HeadlessRun run;
+    Transcript run;
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;

@@ -107,7 +107,7 @@ private Q_SLOTS:
         int pages = 0;
         QList<QStringList> texts;
         ui::reportPdf(report, &pages, &texts);
-        const HeadlessRun headless = runHeadless(boxes);
+        const Transcript headless = runHeadless(boxes);
         const QString total =
             QStringLiteral("总沉降量(cm)：") + QString::fromStdString(headless.totalText);
         for (int page = 0; page < pages; ++page) {
