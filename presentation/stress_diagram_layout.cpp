@@ -647,7 +647,12 @@ private:
                     }
                 }
         }
-        if (!place(text(s, ink, Align::Centre, true), candidates, l_.stressPanel, true))
+        // A value stays on its own side of the depth axis.
+        const Box& panel = l_.stressPanel;
+        const Box side = x >= l_.axisX
+                             ? Box{l_.axisX, panel.top, panel.right() - l_.axisX, panel.height}
+                             : Box{panel.left, panel.top, l_.axisX - panel.left, panel.height};
+        if (!place(text(s, ink, Align::Centre, true), candidates, side, true))
             ++l_.droppedValues;
     }
 
