@@ -20,9 +20,10 @@ constexpr double kArrowLength = 10;
 constexpr double kEpsilon = 0.01;
 // How far a text may be moved from its point, in steps of half a line.
 constexpr int kNudges = 6;
-// A value may go two lines from its point with a leader back to it; the
-// values at the base, which matter most, may go six.
-constexpr int kValueNudges = 4;
+// A value may go half a line from its point with a leader back to it (further
+// it would read as the value of the next line); the values at the base, which
+// matter most, may go six lines.
+constexpr int kValueNudges = 1;
 constexpr int kBaseValueNudges = 12;
 
 } // namespace
