@@ -20,10 +20,10 @@ constexpr double kArrowLength = 10;
 constexpr double kEpsilon = 0.01;
 // How far a text may be moved from its point, in steps of half a line.
 constexpr int kNudges = 6;
-// A value may go half a line from its point with a leader back to it (further
-// it would read as the value of the next line); the values at the base, which
-// matter most, may go six lines.
-constexpr int kValueNudges = 1;
+// A value may go two lines from its point with a leader back to it, within
+// the layers next to its line (further it would read as another line's
+// value); the values at the base, which matter most, may go six lines.
+constexpr int kValueNudges = 4;
 constexpr int kBaseValueNudges = 12;
 
 } // namespace
@@ -612,17 +612,34 @@ private:
                 continue;
             // The base's values under the line (the scales stand above it).
             const bool belowFirst = j == 0;
+            const auto [from, to] = neighbouringLayers(point.depth, j == 0);
             if (std::isfinite(point.selfWeightStress))
                 value(l_.selfWeightX(point.selfWeightStress), l_.y(point.depth), false,
-                      stressValue(point.selfWeightStress), Ink::SelfWeight, belowFirst);
+                      stressValue(point.selfWeightStress), Ink::SelfWeight, belowFirst, from, to);
             if (std::isfinite(point.additionalStress))
                 value(l_.additionalX(point.additionalStress), l_.y(point.depth), true,
-                      stressValue(point.additionalStress), Ink::Additional, belowFirst);
+                      stressValue(point.additionalStress), Ink::Additional, belowFirst, from, to);
         }
     }
 
-    void value(double x, double line, bool toRight, const std::string& s, Ink ink,
-               bool belowFirst) {
+    // The y range a value of the line at depth may take: from the layer
+    // boundary above it to the one below (the whole panel for the base).
+    std::pair<double, double> neighbouringLayers(double depth, bool base) const {
+        double from = l_.stressPanel.top, to = l_.stressPanel.bottom();
+        if (base)
+            return {from, to};
+        for (const DiagramLayer& layer : model_.layers) {
+            const double at = l_.y(layer.bottom);
+            if (layer.bottom < depth)
+                from = std::max(from, at);
+            else if (layer.bottom > depth)
+                to = std::min(to, at);
+        }
+        return {from, to};
+    }
+
+    void value(double x, double line, bool toRight, const std::string& s, Ink ink, bool belowFirst,
+               double from, double to) {
         const double width = textWidth(s);
         std::vector<Candidate> candidates;
         // On the line's own row first, then half a line further away at a
@@ -650,9 +667,8 @@ private:
         }
         // A value stays on its own side of the depth axis.
         const Box& panel = l_.stressPanel;
-        const Box side = x >= l_.axisX
-                             ? Box{l_.axisX, panel.top, panel.right() - l_.axisX, panel.height}
-                             : Box{panel.left, panel.top, l_.axisX - panel.left, panel.height};
+        const Box side = x >= l_.axisX ? Box{l_.axisX, from, panel.right() - l_.axisX, to - from}
+                                       : Box{panel.left, from, l_.axisX - panel.left, to - from};
         if (!place(text(s, ink, Align::Centre, true), candidates, side, true))
             ++l_.droppedValues;
     }
