@@ -55,12 +55,13 @@ struct FileInput {
     std::string name;
     std::optional<BoxTexts> boxes;
     std::string error; // on one line, naming the file
+    CodeMethodTexts codeMethod;
 };
 
 FileInput readInput(const std::string& file, std::istream& in) {
     if (file.empty())
-        return {"<worked example>", startupTexts(), ""};
-    FileInput input{file == "-" ? "<stdin>" : file, std::nullopt, ""};
+        return {"<worked example>", startupTexts(), "", {}};
+    FileInput input{file == "-" ? "<stdin>" : file, std::nullopt, "", {}};
     InputFileResult read;
     if (file == "-") {
         // Past the largest input file there is no need to read on.
@@ -75,9 +76,10 @@ FileInput readInput(const std::string& file, std::istream& in) {
     } else {
         read = loadInputFile(file);
     }
-    if (read.boxes)
+    if (read.boxes) {
         input.boxes = std::move(read.boxes);
-    else
+        input.codeMethod = std::move(read.codeMethod);
+    } else
         input.error = inputFileError(input.name, read.error);
     return input;
 }
@@ -109,15 +111,15 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
     const HeadlessRun run = runHeadless(*input.boxes, [&err](std::string_view text) {
         err << "错误: " << text << '\n' << std::flush;
     });
-    writeRun(out, run, commandLine.format);
+    writeRun(out, run, commandLine.format, {input.codeMethod, commandLine.codeMethod});
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
 }
 
 // In a batch, the table of each file comes under a line naming it.
-void writeTableOf(std::ostream& out, const FileOutcome& outcome) {
+void writeTableOf(std::ostream& out, const FileOutcome& outcome, bool codeMethod) {
     out << "== " << outcome.name << '\n';
     if (outcome.run)
-        writeTable(out, *outcome.run);
+        writeTable(out, *outcome.run, {outcome.codeMethod, codeMethod});
     out << '\n';
 }
 
@@ -133,6 +135,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         ->type_name("FORMAT")
         ->check(formatName())
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--code-method", commandLine.codeMethod);
     app.add_option("files", commandLine.files);
 
     // CLI11 takes the arguments last to first.
@@ -157,7 +160,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    return R"(Usage: settlement-cli [--format table|csv|json|summary] [FILE...]
+    return R"(Usage: settlement-cli [--format table|csv|json|summary] [--code-method] [FILE...]
   or:  settlement-cli --help | --version
 
 Computes the final consolidation settlement of a shallow rectangular
@@ -177,6 +180,8 @@ Options:
   --format json     every figure of the run as one JSON object; with several
                     files, one object per line with a "file" key (JSON Lines)
   --format summary  one line per file: total, sublayers, messages, outcome
+  --code-method     also the code method (规范法, GB 50007-2011) after the
+                    total, in the table and CSV formats (JSON always has it)
   --help            show this help and exit
   --version         show the version and exit
 
@@ -188,7 +193,11 @@ thickness, unitWeight and voidRatios (at 0, 50, 100, 200, 300 and 400 kPa).
 Loads in kN, lengths and depths in m, unit weights in kN/m3. A value is a
 number or a string read like the text of its input box; a missing value is
 an empty box. A negative waterTableDepth means that groundwater is not
-considered. An optional formatVersion (1) comes first in saved files.
+considered. The code method takes "codeMethod": {"fak": "180", "psiS": "",
+"zn": "", "Es": ["", "", "", "", ""]}: fak in kPa, zn in m below the base, Es
+in MPa for layers 1 to 5; a blank or missing value is found by the method.
+An optional formatVersion (1, or 2 with codeMethod) comes first in saved
+files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
@@ -233,7 +242,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         commandLine.files.empty() ? std::vector<std::string>{""} : commandLine.files;
     for (const std::string& file : files) {
         const FileInput input = readInput(file, in);
-        FileOutcome outcome{input.name, std::nullopt, input.error};
+        FileOutcome outcome{input.name, std::nullopt, input.error, input.codeMethod};
         if (input.boxes) {
             outcome.run = runHeadless(*input.boxes, [&err, &input](std::string_view text) {
                 err << input.name << ": 错误: " << text << '\n' << std::flush;
@@ -244,7 +253,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
             status = worse(status, kExitUsage);
         }
         if (commandLine.format == OutputFormat::Table)
-            writeTableOf(out, outcome);
+            writeTableOf(out, outcome, commandLine.codeMethod);
         outcomes.push_back(std::move(outcome));
     }
     switch (commandLine.format) {

@@ -3,6 +3,7 @@
 // terminal, CSV (RFC 4180) or one JSON object with every figure of the run.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "presentation/headless_run.h"
 
 #include <iosfwd>
@@ -15,25 +16,36 @@ namespace settlement::cli {
 
 enum class OutputFormat { Table, Csv, Json, Summary };
 
+// The code method (规范法) of a run: its inputs from the input file, and
+// whether the table and CSV formats show it (--code-method).
+struct CodeMethodOutput {
+    CodeMethodTexts texts;
+    bool shown = false;
+};
+
 // Writes a run in the given format. A refused run gives nothing in the
 // table and CSV formats (its message is on standard error) and, in JSON, an
 // object with only "messages" and "refused".
-void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format);
+void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format,
+              const CodeMethodOutput& codeMethod = {});
 
 // The result table with its Chinese headers, columns lined up in terminal
-// cells (a 汉字 takes two), then the total line.
-void writeTable(std::ostream& out, const HeadlessRun& run);
+// cells (a 汉字 takes two), then the total line; with the code method shown,
+// then its table, figures, notes and the side-by-side line.
+void writeTable(std::ostream& out, const HeadlessRun& run, const CodeMethodOutput& codeMethod = {});
 // Header row, the rows of points 0 to N and a last line with the total; every
-// line has twelve fields and ends with CRLF.
-void writeCsv(std::ostream& out, const HeadlessRun& run);
+// line has twelve fields and ends with CRLF. With the code method shown, then
+// its header and rows (fourteen fields) and its figures, one field a line.
+void writeCsv(std::ostream& out, const HeadlessRun& run, const CodeMethodOutput& codeMethod = {});
 // One JSON object; see writeJson in output_formats.cpp for the keys.
-void writeJson(std::ostream& out, const HeadlessRun& run);
+void writeJson(std::ostream& out, const HeadlessRun& run, const CodeMethodTexts& codeMethod = {});
 
 // One input file of a batch and what became of it.
 struct FileOutcome {
     std::string name;               // as given; "<stdin>" for "-"
     std::optional<HeadlessRun> run; // none when the file could not be read
     std::string error;              // then why, on one line
+    CodeMethodTexts codeMethod;     // the file's code-method inputs
 };
 
 // One line per file under a header line: the file, the total as the total

@@ -4,6 +4,7 @@
 #include "calc/compute_settlement.h"
 #include "calc/constants.h"
 #include "calc/sum_settlements.h"
+#include "presentation/code_method_report.h"
 #include "presentation/number_patterns.h"
 
 #include <charconv>
@@ -193,6 +194,7 @@ CalculationReport calculationReport(const ReportSource& source) {
     blocks.push_back({ReportBlock::Kind::Diagram, {}, {}});
     notes(source.run, blocks);
     references(source.run.records, report.diagram, blocks);
+    appendCodeMethodSection(source.codeMethod, source.codeMethodAsked, source.run.records, blocks);
     return report;
 }
 

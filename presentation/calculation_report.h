@@ -5,13 +5,15 @@
 // number of sublayers), 三、计算结果 (the twelve columns of the results
 // window and the total), 四、应力分布图, 五、提示 (every message, and the
 // sublayers read off their curve outside 0–400 kPa), 六、参考 (the depths of
-// the compressed zone by the usual stress ratios). No toolkit: the report
+// the compressed zone by the usual stress ratios), and 七、规范法 when the
+// calculation has code-method inputs or asks for it. No toolkit: the report
 // renderer of the windows lays it out on A4 pages, the tests read it.
 //
 // Everything is built from the box table and the result-column table, so a
 // new box or column appears in the report without touching the renderer.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "presentation/headless_run.h"
 #include "presentation/stress_diagram_model.h"
@@ -65,6 +67,8 @@ struct ReportSource {
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;
+    CodeMethodTexts codeMethod;   // the code method's boxes as typed
+    bool codeMethodAsked = false; // section 七 even without code-method inputs
 };
 
 CalculationReport calculationReport(const ReportSource& source);

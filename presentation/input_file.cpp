@@ -35,20 +35,39 @@ std::string keyList(const Keys& keys, std::string_view comma = ", ",
     return list;
 }
 
-// "a、b、c 或 d"
-template <typename Keys> std::string keyListInChinese(const Keys& keys) {
-    return keyList(keys, "、", " 或 ");
-}
-
 std::vector<std::string_view> topLevelKeys() {
     std::vector<std::string_view> keys; // and the optional formatVersion
     for (const BasicBox& box : kBasicBoxes)
         keys.push_back(box.fileKey);
     keys.push_back(kLayersKey);
+    keys.push_back(kCodeMethodKey);
     return keys;
 }
 
 constexpr std::array<std::string_view, 3> kLayerKeys{kThicknessKey, kUnitWeightKey, kVoidRatiosKey};
+
+// The code method's boxes in the file.
+struct CodeMethodKey {
+    std::string_view key;
+    std::string CodeMethodTexts::*text;
+};
+constexpr std::array<CodeMethodKey, 3> kCodeMethodBoxKeys{{
+    {"fak", &CodeMethodTexts::fak},
+    {"psiS", &CodeMethodTexts::psiS},
+    {"zn", &CodeMethodTexts::zn},
+}};
+constexpr std::string_view kModulusKey = "Es";
+constexpr std::array<std::string_view, 4> kCodeMethodKeys{"fak", "psiS", "zn", kModulusKey};
+
+// The keys expected where an unknown one was found.
+std::string expectedKeys(const std::string& path, std::string_view comma,
+                         std::string_view lastComma) {
+    if (path.empty())
+        return keyList(topLevelKeys(), comma, lastComma);
+    if (path == kCodeMethodKey)
+        return keyList(kCodeMethodKeys, comma, lastComma);
+    return keyList(kLayerKeys, comma, lastComma);
+}
 
 // A key as the file has it, for a message: on one line and not too long.
 std::string shortKey(std::string_view key) {
@@ -95,19 +114,25 @@ public:
             const auto basic =
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
-            if (basic == kBasicBoxes.end() && member.key != kLayersKey)
+            if (basic == kBasicBoxes.end() && member.key != kLayersKey &&
+                member.key != kCodeMethodKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
-            if (basic == kBasicBoxes.end())
+            if (basic != kBasicBoxes.end())
+                setBox(basic->number, member.value, member.key);
+            else if (member.key == kLayersKey)
                 readLayers(member.value);
             else
-                setBox(basic->number, member.value, member.key);
+                readCodeMethod(member.value);
         }
         return boxes_;
     }
 
+    const CodeMethodTexts& codeMethod() const { return codeMethod_; }
+
 private:
     BoxTexts boxes_{};
+    CodeMethodTexts codeMethod_;
 
     // The known keys already met in one object: a key given twice is an
     // error, since only one of its values could reach the box.
@@ -167,10 +192,45 @@ private:
         }
     }
 
-    void setBox(int box, const JsonValue& value, const std::string& path) {
+    static const std::string& boxText(const JsonValue& value, const std::string& path) {
         if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
             fail(value, InputFileProblem::WrongType, path, ExpectedValue::StringOrNumber);
-        boxes_[boxIndex(box)] = value.text;
+        return value.text;
+    }
+
+    void setBox(int box, const JsonValue& value, const std::string& path) {
+        boxes_[boxIndex(box)] = boxText(value, path);
+    }
+
+    void readCodeMethod(const JsonValue& object) {
+        const std::string path(kCodeMethodKey);
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::CodeMethodObject);
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto box =
+                std::find_if(kCodeMethodBoxKeys.begin(), kCodeMethodBoxKeys.end(),
+                             [&member](const CodeMethodKey& key) { return key.key == member.key; });
+            if (box == kCodeMethodBoxKeys.end() && member.key != kModulusKey)
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (box != kCodeMethodBoxKeys.end())
+                codeMethod_.*(box->text) = boxText(member.value, memberPath);
+            else
+                readModuli(member.value, memberPath);
+        }
+    }
+
+    void readModuli(const JsonValue& moduli, const std::string& path) {
+        std::array<std::string, kInputLayers>& es = codeMethod_.es;
+        if (moduli.kind != JsonValue::Kind::Array)
+            fail(moduli, InputFileProblem::WrongType, path, ExpectedValue::ModulusArray);
+        if (moduli.items.size() > es.size())
+            fail(moduli.items[es.size()], InputFileProblem::TooManyModuli, path,
+                 ExpectedValue::None);
+        for (std::size_t i = 0; i < moduli.items.size(); ++i)
+            es[i] = boxText(moduli.items[i], path + "[" + std::to_string(i) + "]");
     }
 
     void readLayers(const JsonValue& layers) {
@@ -234,6 +294,10 @@ std::string_view expectation(ExpectedValue expected) {
         return "an array of at most six void ratios";
     case ExpectedValue::FormatVersion:
         return "a whole number of 1 or more";
+    case ExpectedValue::CodeMethodObject:
+        return "an object of the code method's inputs";
+    case ExpectedValue::ModulusArray:
+        return "an array of at most five Es";
     case ExpectedValue::None:
         break;
     }
@@ -256,7 +320,7 @@ std::string problemText(const InputFileError& error) {
         return "the input must be a JSON object, found " + std::string(describeKind(error.found));
     case InputFileProblem::UnknownKey:
         return "unknown key " + quotedKey(error.key) + " (expected " +
-               (error.path.empty() ? keyList(topLevelKeys()) : keyList(kLayerKeys)) + ")";
+               expectedKeys(error.path, ", ", " or ") + ")";
     case InputFileProblem::DuplicateKey:
         return "duplicate key " + quotedKey(error.key);
     case InputFileProblem::WrongType:
@@ -266,6 +330,8 @@ std::string problemText(const InputFileError& error) {
         return "more than five layers (the input window has five)";
     case InputFileProblem::TooManyVoidRatios:
         return "more than six void ratios (at 0, 50, 100, 200, 300 and 400 kPa)";
+    case InputFileProblem::TooManyModuli:
+        return "more than five Es (one for each layer)";
     case InputFileProblem::NewerVersion:
         return "format version " + error.detail + " is newer than this program reads (" +
                std::to_string(kInputFileFormatVersion) + "): open the file with a newer version";
@@ -287,6 +353,10 @@ std::string_view expectationInChinese(ExpectedValue expected) {
         return "不多于六个孔隙比的数组";
     case ExpectedValue::FormatVersion:
         return "不小于1的整数";
+    case ExpectedValue::CodeMethodObject:
+        return "规范法参数对象";
+    case ExpectedValue::ModulusArray:
+        return "不多于五个Es的数组";
     case ExpectedValue::None:
         break;
     }
@@ -311,9 +381,7 @@ std::string problemInChinese(const InputFileError& error) {
                std::string(describeKindInChinese(error.found)) + "。";
     case InputFileProblem::UnknownKey:
         return "未知的键“" + shortKey(error.key) + "”（应为 " +
-               (error.path.empty() ? keyListInChinese(topLevelKeys())
-                                   : keyListInChinese(kLayerKeys)) +
-               "）。";
+               expectedKeys(error.path, "、", " 或 ") + "）。";
     case InputFileProblem::DuplicateKey:
         return "键“" + shortKey(error.key) + "”重复。";
     case InputFileProblem::WrongType:
@@ -323,6 +391,8 @@ std::string problemInChinese(const InputFileError& error) {
         return "土层多于五层（输入窗口只有五层）。";
     case InputFileProblem::TooManyVoidRatios:
         return "孔隙比多于六个（对应0、50、100、200、300、400kPa）。";
+    case InputFileProblem::TooManyModuli:
+        return "Es多于五个（每层一个）。";
     case InputFileProblem::NewerVersion:
         return "文件格式版本为" + error.detail + "，本程序只能读取版本" +
                std::to_string(kInputFileFormatVersion) + "：请用更新版本的程序打开。";
@@ -350,7 +420,9 @@ InputFileResult readInputFile(std::string_view text) {
         return result;
     }
     try {
-        result.boxes = InputMapper().map(*json.value);
+        InputMapper mapper;
+        result.boxes = mapper.map(*json.value);
+        result.codeMethod = mapper.codeMethod();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }
@@ -429,9 +501,11 @@ std::string systemErrorInChinese(int error) {
     return std::string("系统错误：") + std::strerror(error);
 }
 
-std::string writeInputFile(const BoxTexts& boxes) {
+std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod) {
     nlohmann::ordered_json file;
-    file[std::string(kFormatVersionKey)] = kInputFileFormatVersion;
+    const bool withCodeMethod = !codeMethod.blank();
+    file[std::string(kFormatVersionKey)] =
+        withCodeMethod ? kInputFileFormatVersion : kPlainInputFileFormatVersion;
     const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
     for (const BasicBox& box : kBasicBoxes)
         file[std::string(box.fileKey)] = text(box.number);
@@ -447,6 +521,13 @@ std::string writeInputFile(const BoxTexts& boxes) {
         layers.push_back(std::move(layer));
     }
     file[std::string(kLayersKey)] = std::move(layers);
+    if (withCodeMethod) {
+        nlohmann::ordered_json object;
+        for (const CodeMethodKey& key : kCodeMethodBoxKeys)
+            object[std::string(key.key)] = codeMethod.*(key.text);
+        object[std::string(kModulusKey)] = codeMethod.es;
+        file[std::string(kCodeMethodKey)] = std::move(object);
+    }
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -13,11 +13,20 @@
 // at 0, 50, 100, 200, 300 and 400 kPa. A missing key, layer or void ratio is
 // an empty box. The keys are those of the box table (calc/input_boxes.h).
 //
+// The code method's boxes come under "codeMethod":
+//
+//   "codeMethod": {"fak": "180", "psiS": "", "zn": "", "Es": ["", "", "", "", ""]}
+//
+// each a string or a number like the other boxes, missing or blank meaning
+// "from the method", Es for layers 1 to 5 from the ground down.
+//
 // The windows write every box as a string, exactly as typed, under a
-// "formatVersion" key. A file without that key is read as version 1; a
-// newer version than this program knows is refused.
+// "formatVersion" key: 2 when the file carries code-method inputs, 1
+// otherwise. A file without that key is read as version 1; a newer version
+// than this program knows is refused. "codeMethod" is read from any version.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "presentation/json_tree.h"
 
@@ -27,8 +36,12 @@
 
 namespace settlement {
 
-// The version of the input files this program writes, and the newest it reads.
-inline constexpr int kInputFileFormatVersion = 1;
+// The newest version of the input files this program reads, and the one it
+// writes for files with code-method inputs.
+inline constexpr int kInputFileFormatVersion = 2;
+// The version of files without them, which older programs read as well.
+inline constexpr int kPlainInputFileFormatVersion = 1;
+inline constexpr std::string_view kCodeMethodKey = "codeMethod";
 inline constexpr std::string_view kFormatVersionKey = "formatVersion";
 
 // What is wrong with an input file.
@@ -45,7 +58,8 @@ enum class InputFileProblem {
     WrongType,     // a value of the wrong kind
     TooManyLayers, // more than the five layers of the input window
     TooManyVoidRatios,
-    NewerVersion, // a format version this program does not know yet: detail holds it
+    TooManyModuli, // more than five Es in codeMethod
+    NewerVersion,  // a format version this program does not know yet: detail holds it
 };
 
 // What the value at `path` should have been, for WrongType.
@@ -56,6 +70,8 @@ enum class ExpectedValue {
     LayerObject,
     VoidRatioArray,
     FormatVersion, // a whole number, 1 or more
+    CodeMethodObject,
+    ModulusArray,
 };
 
 struct InputFileError {
@@ -72,7 +88,8 @@ struct InputFileError {
 
 struct InputFileResult {
     std::optional<BoxTexts> boxes;
-    InputFileError error; // when there are no boxes
+    CodeMethodTexts codeMethod; // blank when the file has none
+    InputFileError error;       // when there are no boxes
 };
 
 // No input file holds anywhere near this much; a larger file is refused before
@@ -100,8 +117,9 @@ std::string describeInChinese(const InputFileError& error);
 // What a system error code (errno) means, in Chinese, e.g. "磁盘空间不足".
 std::string systemErrorInChinese(int error);
 
-// An input file of the current format version that gives every box its text
-// as a JSON string, exactly as typed; reading it back gives the same texts.
-std::string writeInputFile(const BoxTexts& boxes);
+// An input file that gives every box its text as a JSON string, exactly as
+// typed; reading it back gives the same texts. Code-method inputs that are
+// not all blank go under "codeMethod", and the file is then version 2.
+std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {});
 
 } // namespace settlement

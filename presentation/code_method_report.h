@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Section 七 of the calculation report: the code method (规范法, GB
+// 50007-2011) beside the layer-wise summation, with the same table, check,
+// figures and side-by-side line as the 规范法 window.
+#pragma once
+
+#include "calc/code_method_input.h"
+#include "presentation/calculation_report.h"
+
+#include <vector>
+
+namespace settlement {
+
+inline constexpr std::string_view kCodeMethodHeading = "七、规范法（GB 50007-2011）";
+
+// Appends the section when the calculation has code-method inputs or asked
+// is true; otherwise appends nothing.
+void appendCodeMethodSection(const CodeMethodTexts& texts, bool asked, const CalcRecords& records,
+                             std::vector<ReportBlock>& blocks);
+
+} // namespace settlement
