@@ -56,6 +56,7 @@ bool startWithoutDisplay() {
 // cannot be written.
 int writeReport(const QString& out, const QString& file) {
     settlement::BoxTexts boxes = settlement::startupTexts();
+    settlement::CodeMethodTexts codeMethod;
     if (!file.isEmpty()) {
         const settlement::InputFileResult input =
             settlement::loadInputFile(QFile::encodeName(file).toStdString());
@@ -65,6 +66,7 @@ int writeReport(const QString& out, const QString& file) {
             return 1;
         }
         boxes = *input.boxes;
+        codeMethod = input.codeMethod;
     }
     const settlement::HeadlessRun run = settlement::runHeadless(boxes, [](std::string_view text) {
         std::fprintf(stderr, "错误: %.*s\n", static_cast<int>(text.size()), text.data());
@@ -72,7 +74,7 @@ int writeReport(const QString& out, const QString& file) {
     if (run.refused)
         return 2;
     const QString error =
-        settlement::ui::writeReportPdf(settlement::ui::reportOf(boxes, run, file), out);
+        settlement::ui::writeReportPdf(settlement::ui::reportOf(boxes, run, file, codeMethod), out);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "settlement: %s\n", qPrintable(error));
         return 1;

@@ -178,7 +178,8 @@ void references(const CalcRecords& r, const StressDiagramModel& diagram,
 
 } // namespace
 
-CalculationReport calculationReport(const ReportSource& source) {
+CalculationReport calculationReport(const ReportSource& source,
+                                    const CodeMethodRequest& codeMethod) {
     CalculationReport report;
     report.title = kReportTitle;
     report.fileName = source.fileName.empty() ? std::string(kUnsavedName) : source.fileName;
@@ -194,7 +195,7 @@ CalculationReport calculationReport(const ReportSource& source) {
     blocks.push_back({ReportBlock::Kind::Diagram, {}, {}});
     notes(source.run, blocks);
     references(source.run.records, report.diagram, blocks);
-    appendCodeMethodSection(source.codeMethod, source.codeMethodAsked, source.run.records, blocks);
+    appendCodeMethodSection(codeMethod.texts, codeMethod.asked, source.run.records, blocks);
     return report;
 }
 

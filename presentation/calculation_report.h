@@ -67,10 +67,16 @@ struct ReportSource {
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;
-    CodeMethodTexts codeMethod;   // the code method's boxes as typed
-    bool codeMethodAsked = false; // section 七 even without code-method inputs
 };
 
-CalculationReport calculationReport(const ReportSource& source);
+// The code method's part of a report: its boxes as typed, and whether
+// section 七 is wanted even without code-method inputs.
+struct CodeMethodRequest {
+    CodeMethodTexts texts;
+    bool asked = false;
+};
+
+CalculationReport calculationReport(const ReportSource& source,
+                                    const CodeMethodRequest& codeMethod = {});
 
 } // namespace settlement

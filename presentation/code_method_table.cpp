@@ -158,6 +158,10 @@ void figures(const CodeMethodResult& r, CodeMethodView& view) {
 
 } // namespace
 
+std::string modulusLabel(int layer) {
+    return "第" + std::to_string(layer) + "层土 压缩模量 Es";
+}
+
 std::string_view znRuleKey(ZnRule rule) {
     switch (rule) {
     case ZnRule::Given:

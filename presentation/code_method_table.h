@@ -17,6 +17,24 @@ namespace settlement {
 
 inline constexpr std::string_view kCodeMethodTitle = "规范法（GB 50007-2011）";
 
+// The 规范法参数 dialog: its title, what an empty box means, and its boxes.
+inline constexpr std::string_view kCodeMethodDialogTitle = "规范法参数";
+inline constexpr std::string_view kCodeMethodDialogNote =
+    "空白表示由规范法确定：Es按该层实际受到的压力范围由e-p曲线求得，zn按 Δs'n ≤ 0.025ΣΔs' "
+    "确定，ψs由表5.3.5按Ēs和p0/fak查得。fak与ψs都不给出时只算s'。";
+struct CodeMethodBoxLabel {
+    std::string_view label;
+    std::string_view unit;
+};
+inline constexpr CodeMethodBoxLabel kFakLabel{"地基承载力特征值 fak", "kPa"};
+inline constexpr CodeMethodBoxLabel kPsiSLabel{"沉降计算经验系数 ψs", ""};
+inline constexpr CodeMethodBoxLabel kZnLabel{"沉降计算深度 zn（基底以下）", "m"};
+// "第1层土 压缩模量 Es" … "第5层土 压缩模量 Es", in MPa.
+std::string modulusLabel(int layer);
+inline constexpr std::string_view kModulusUnit = "MPa";
+// What the 规范法 window shows of a refused code method.
+inline constexpr std::string_view kCodeMethodRefusedPrefix = "规范法不计算：";
+
 struct CodeMethodView {
     std::string refusal;                        // the reason, when the method was refused
     std::vector<std::string> header;            // the fourteen columns

@@ -156,7 +156,8 @@ bool Project::open(const QString& path, QWidget* parent) {
         return false;
     }
     window_.setBoxTexts(*file.boxes);
-    startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes);
+    window_.setCodeMethodTexts(file.codeMethod);
+    startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.codeMethod);
     rememberRecent(path_);
     return true;
 }
@@ -166,7 +167,8 @@ void Project::newCalculation() {
         return;
     const BoxTexts texts = startupTexts();
     window_.setBoxTexts(texts);
-    startFrom(QString(), texts);
+    window_.setCodeMethodTexts({});
+    startFrom(QString(), texts, {});
 }
 
 void Project::openWithDialog() {
@@ -202,7 +204,9 @@ bool Project::saveAs(QWidget* parent) {
 
 bool Project::writeTo(const QString& path, QWidget* parent) {
     const BoxTexts texts = window_.boxTexts();
-    const int error = writeFileAtomically(localPath(path), writeInputFile(texts), write_);
+    const CodeMethodTexts codeMethod = window_.codeMethodTexts();
+    const int error =
+        writeFileAtomically(localPath(path), writeInputFile(texts, codeMethod), write_);
     if (error != 0) {
         QString text = QStringLiteral("无法保存“%1”：%2")
                            .arg(displayName(path), toQString(systemErrorInChinese(error)));
@@ -211,20 +215,23 @@ bool Project::writeTo(const QString& path, QWidget* parent) {
         prompts_->showError(parent, text);
         return false;
     }
-    startFrom(QFileInfo(path).absoluteFilePath(), texts);
+    startFrom(QFileInfo(path).absoluteFilePath(), texts, codeMethod);
     rememberRecent(path_);
     return true;
 }
 
-void Project::startFrom(const QString& path, const BoxTexts& texts) {
+void Project::startFrom(const QString& path, const BoxTexts& texts,
+                        const CodeMethodTexts& codeMethod) {
     path_ = path;
     saved_ = texts;
+    savedCodeMethod_ = codeMethod;
     modified_ = false;
     updateCaption();
 }
 
 void Project::boxesChanged() {
-    const bool modified = window_.boxTexts() != saved_;
+    const bool modified =
+        window_.boxTexts() != saved_ || window_.codeMethodTexts() != savedCodeMethod_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();

@@ -8,6 +8,7 @@
 // written atomically.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "presentation/atomic_file.h"
 
@@ -97,7 +98,7 @@ Q_SIGNALS:
 private:
     void boxesChanged();
     bool writeTo(const QString& path, QWidget* parent);
-    void startFrom(const QString& path, const BoxTexts& texts);
+    void startFrom(const QString& path, const BoxTexts& texts, const CodeMethodTexts& codeMethod);
     void rememberRecent(const QString& path);
     void forgetRecent(const QString& path);
     void fillRecentMenu();
@@ -108,6 +109,7 @@ private:
     WriteFunction write_;
     QString path_;   // empty for a new calculation
     BoxTexts saved_; // what the file holds, or the worked example
+    CodeMethodTexts savedCodeMethod_;
     bool modified_ = false;
 };
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
+#include "calc/compute_code_method.h"
 #include "presentation/number_patterns.h"
 #include "presentation/result_columns.h"
+#include "ui/code_method_dialog.h"
+#include "ui/code_method_window.h"
 #include "ui/form_controls.h"
 #include "ui/help_dialogs.h"
 #include "ui/input_window.h"
@@ -32,6 +35,8 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input->saveAsAction(), &QAction::triggered, project, [project] { project->saveAs(); });
     connect(input->helpAction(), &QAction::triggered, input, [input] { showUserGuide(input); });
     connect(input->aboutAction(), &QAction::triggered, input, [input] { showAbout(input); });
+    connect(input->codeMethodAction(), &QAction::triggered, this,
+            &QtFrontEnd::editCodeMethodInputs);
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
@@ -78,6 +83,7 @@ ResultsWindow& QtFrontEnd::results() {
         });
         connect(results_.get(), &ResultsWindow::stressDiagramRequested, this,
                 &QtFrontEnd::showStressDiagram);
+        connect(window->codeMethodAction(), &QAction::triggered, this, &QtFrontEnd::showCodeMethod);
     }
     return *results_;
 }
@@ -125,18 +131,41 @@ void QtFrontEnd::compute() {
     lastDiagram_ = stressDiagramModel(result.records);
     if (diagram_)
         diagram_->setModel(*lastDiagram_);
+    const CodeMethodTexts codeMethod = input_->codeMethodTexts();
+    lastCodeMethod_ = codeMethodView(computeCodeMethod(result.records, codeMethod),
+                                     result.records.totalSettlement);
+    if (codeMethod_)
+        codeMethod_->setView(*lastCodeMethod_);
     HeadlessRun run;
     run.messages = std::move(runMessages_);
     run.records = std::move(result.records);
     run.totalText = patterns::totalText(run.records.totalSettlement);
     run.rows = std::move(runRows_);
-    lastRun_ = ShownRun{boxes, std::move(run)};
+    lastRun_ = ShownRun{boxes, std::move(run), codeMethod};
 }
 
 std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     if (!lastRun_)
         return std::nullopt;
-    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath());
+    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath(), lastRun_->codeMethod);
+}
+
+void QtFrontEnd::showCodeMethod() {
+    if (!lastCodeMethod_)
+        return;
+    if (!codeMethod_) {
+        codeMethod_ = std::make_unique<CodeMethodWindow>();
+        codeMethod_->setView(*lastCodeMethod_);
+    }
+    codeMethod_->show();
+    codeMethod_->raise();
+    codeMethod_->activateWindow();
+}
+
+void QtFrontEnd::editCodeMethodInputs() {
+    CodeMethodDialog dialog(input_->codeMethodTexts(), input_.get());
+    if (dialog.exec() == QDialog::Accepted)
+        input_->setCodeMethodTexts(dialog.texts());
 }
 
 void QtFrontEnd::showStressDiagram() {

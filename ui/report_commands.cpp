@@ -37,7 +37,8 @@ QString programName() {
     return QStringLiteral("settlement %1").arg(QStringLiteral(SETTLEMENT_VERSION));
 }
 
-CalculationReport reportOf(const BoxTexts& boxes, const HeadlessRun& run, const QString& file) {
+CalculationReport reportOf(const BoxTexts& boxes, const HeadlessRun& run, const QString& file,
+                           const CodeMethodTexts& codeMethod) {
     ReportSource source;
     source.boxes = boxes;
     source.run = run;
@@ -45,7 +46,7 @@ CalculationReport reportOf(const BoxTexts& boxes, const HeadlessRun& run, const 
     source.createdAt =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     source.program = programName().toStdString();
-    return calculationReport(source);
+    return calculationReport(source, {codeMethod, false});
 }
 
 QString suggestedPdfName(const QString& file) {

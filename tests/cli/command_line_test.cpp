@@ -204,7 +204,7 @@ TEST(CommandLine, WorkedExampleAsJson) {
         keys.push_back(m.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"messages", "refused", "basePressure", "netPressure",
                                               "sublayerCounts", "points", "totalSettlement",
-                                              "totalText", "rows"}));
+                                              "totalText", "rows", "codeMethod"}));
     EXPECT_EQ(strings(member(json, "messages")), std::vector<std::string>{});
     EXPECT_EQ(member(json, "refused").kind, JsonValue::Kind::Null);
     EXPECT_EQ(number(member(json, "basePressure")), 184.0f);

@@ -148,10 +148,10 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
         {"\"640\"", "line 1, column 1: the input must be a JSON object, found a string"},
         {"{\n  \"load\": \"六百四十\",\n  \"lod\": 640\n}",
          "line 3, column 3: unknown key \"lod\" (expected load, baseDepth, baseLength, "
-         "baseWidth, waterTableDepth or layers)"},
+         "baseWidth, waterTableDepth, layers or codeMethod)"},
         {R"({"load": 1, "Load": 2, "load": 3})", "line 1, column 13: unknown key \"Load\" "
                                                  "(expected load, baseDepth, baseLength, "
-                                                 "baseWidth, waterTableDepth or layers)"},
+                                                 "baseWidth, waterTableDepth, layers or codeMethod)"},
         {R"({"load": 1, "load": 2})", "line 1, column 13: duplicate key \"load\""},
         {R"({"load": true})", "line 1, column 10: load: expected a string or a number, found true"},
         {R"({"waterTableDepth": null})",
@@ -183,11 +183,11 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
          "false"},
         // Keys are quoted on one line and cut when long.
         {"{\"a\\nb\": 1}", "line 1, column 2: unknown key \"a?b\" (expected load, baseDepth, "
-                           "baseLength, baseWidth, waterTableDepth or layers)"},
+                           "baseLength, baseWidth, waterTableDepth, layers or codeMethod)"},
         {"{\"" + std::string(39, 'k') + "汉\": 1}",
          "line 1, column 2: unknown key \"" + std::string(39, 'k') +
-             "...\" (expected load, baseDepth, baseLength, baseWidth, waterTableDepth or "
-             "layers)"},
+             "...\" (expected load, baseDepth, baseLength, baseWidth, waterTableDepth, "
+             "layers or codeMethod)"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.json);

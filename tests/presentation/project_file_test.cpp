@@ -77,10 +77,10 @@ TEST(ProjectFile, FormatVersionIsCheckedBeforeAnythingElse) {
         {"the current version", R"({"formatVersion": 1, "load": "640"})", InputFileProblem::None,
          "", ""},
         {"a newer version, whatever else the file holds",
-         R"({"load": 640, "formatVersion": 2, "newKey": []})", InputFileProblem::NewerVersion,
-         "line 1, column 32: formatVersion: format version 2 is newer than this program reads "
-         "(1): open the file with a newer version",
-         "第1行第32列：formatVersion：文件格式版本为2，本程序只能读取版本1：请用更新版本的程序打开"
+         R"({"load": 640, "formatVersion": 3, "newKey": []})", InputFileProblem::NewerVersion,
+         "line 1, column 32: formatVersion: format version 3 is newer than this program reads "
+         "(2): open the file with a newer version",
+         "第1行第32列：formatVersion：文件格式版本为3，本程序只能读取版本2：请用更新版本的程序打开"
          "。"},
         {"a version as a string", R"({"formatVersion": "1"})", InputFileProblem::WrongType,
          "line 1, column 19: formatVersion: expected a whole number of 1 or more, found a string",
@@ -120,7 +120,7 @@ TEST(ProjectFile, MalformedFilesAreRefusedWithWhatAndWhere) {
          "第1行第10列：load：应为字符串或数字，此处为true。"},
         {"an unknown key", "{\n  \"lod\": 640\n}", InputFileProblem::UnknownKey,
          "第2行第3列：未知的键“lod”（应为 load、baseDepth、baseLength、baseWidth、"
-         "waterTableDepth 或 layers）。"},
+         "waterTableDepth、layers 或 codeMethod）。"},
         {"a box text that is not UTF-8", "{\"load\": \"6\xB4\"}", InputFileProblem::Syntax,
          "第1行第12列：不是有效的JSON格式。"},
         {"a file in GBK", "{\"load\": \"\xC8\xFD\"}", InputFileProblem::Syntax, ""},
