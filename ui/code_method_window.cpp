@@ -19,7 +19,7 @@ CodeMethodWindow::CodeMethodWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setWindowTitle(toQString(kCodeMethodTitle));
     setWindowModality(Qt::NonModal);
     setFont(windowFont());
-    resize(1180, 520);
+    resize(900, 440);
 
     auto* layout = new QVBoxLayout(this);
     table_ = new QTableWidget(this);
