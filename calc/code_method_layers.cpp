@@ -16,15 +16,15 @@ Numbered<int, 1, kSlots> originOfSlots(const SettlementInput& input) {
     CalcRecords tagged;
     tagged.input = input;
     for (int k = 1; k <= kInputLayers; ++k) {
-        EpCurve tag;
-        tag.e0 = store(k);
+        EpCurve tag{};
+        tag[0] = store(k);
         tagged.input.layers[k].curve = tag;
     }
     splitAtWaterTable(tagged.input, tagged.profile);
     trimAtBase(tagged);
     Numbered<int, 1, kSlots> origin;
     for (int m = 1; m <= kSlots; ++m)
-        origin[m] = static_cast<int>(tagged.belowBase.slots[m].curve.e0);
+        origin[m] = static_cast<int>(tagged.belowBase.slots[m].curve[0]);
     return origin;
 }
 

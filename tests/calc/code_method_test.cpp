@@ -8,7 +8,7 @@
 #include "calc/mean_stress_coefficient.h"
 #include "calc/psi_s.h"
 #include "calc/void_ratio_in_double.h"
-#include "tests/calc/recording_front_end.h"
+#include "tests/support/recording_front_end.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ struct OneLayer {
         layer.layer = 1;
         layer.bottom = 1.0;
         layer.unitWeight = 10;
-        layer.curve = {e[0], e[1], e[2], e[3], e[4], e[5]};
+        layer.curve = e;
         profile.layers.push_back(layer);
         profile.baseStress = 20;
     }

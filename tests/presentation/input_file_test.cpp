@@ -4,7 +4,7 @@
 #include "presentation/input_file.h"
 
 #include "presentation/startup_texts.h"
-#include "tests/calc/box_numbers.h"
+#include "tests/support/box_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -149,9 +149,10 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
         {"{\n  \"load\": \"六百四十\",\n  \"lod\": 640\n}",
          "line 3, column 3: unknown key \"lod\" (expected load, baseDepth, baseLength, "
          "baseWidth, waterTableDepth, layers or codeMethod)"},
-        {R"({"load": 1, "Load": 2, "load": 3})", "line 1, column 13: unknown key \"Load\" "
-                                                 "(expected load, baseDepth, baseLength, "
-                                                 "baseWidth, waterTableDepth, layers or codeMethod)"},
+        {R"({"load": 1, "Load": 2, "load": 3})",
+         "line 1, column 13: unknown key \"Load\" "
+         "(expected load, baseDepth, baseLength, "
+         "baseWidth, waterTableDepth, layers or codeMethod)"},
         {R"({"load": 1, "load": 2})", "line 1, column 13: duplicate key \"load\""},
         {R"({"load": true})", "line 1, column 10: load: expected a string or a number, found true"},
         {R"({"waterTableDepth": null})",

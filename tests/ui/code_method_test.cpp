@@ -7,13 +7,13 @@
 #include "scripted_prompts.h"
 
 #include "presentation/code_method_table.h"
-#include "tests/calc/box_numbers.h"
-#include "ui/code_method_dialog.h"
-#include "ui/code_method_window.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/box_numbers.h"
+#include "ui/code_method/code_method_dialog.h"
+#include "ui/code_method/code_method_window.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QApplication>

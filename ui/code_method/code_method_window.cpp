@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/code_method_window.h"
+#include "ui/code_method/code_method_window.h"
 
-#include "ui/fonts.h"
-#include "ui/form_controls.h"
+#include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 
 #include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
-#include "ui/form_window.h"
+#include "ui/common/form_window.h"
 
 #include <QString>
 

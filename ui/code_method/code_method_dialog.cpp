@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/code_method_dialog.h"
+#include "ui/code_method/code_method_dialog.h"
 
 #include "presentation/code_method_table.h"
-#include "ui/form_controls.h"
+#include "ui/common/form_controls.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
