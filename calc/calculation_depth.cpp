@@ -141,6 +141,10 @@ DepthFigures figuresAt(const CodeSetting& s, double zn) {
     return f;
 }
 
+bool tooManyCandidates(const CodeSetting& s) {
+    return !(s.profile.bottom() / s.deltaZ <= kMostCandidates);
+}
+
 DepthChoice scanCalculationDepth(const CodeSetting& s) {
     const double bottom = s.profile.bottom();
     const CodeLayer* target = nullptr; // the softer layer the calculation is carried into

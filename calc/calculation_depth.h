@@ -52,6 +52,12 @@ struct DepthChoice {
     std::vector<CodeMethodNote> notes;
 };
 
+// No footing on soil gets near this many candidates (a 30 m wide base on 100
+// m of soil has a hundred); a profile that would need more is too deep for
+// the scan to finish in reasonable time.
+inline constexpr double kMostCandidates = 100000;
+bool tooManyCandidates(const CodeSetting& setting);
+
 // The first candidate k·Δz (then the bottom of the profile) that passes.
 DepthChoice scanCalculationDepth(const CodeSetting& setting);
 

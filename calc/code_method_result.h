@@ -61,6 +61,7 @@ enum class CodeMethodRefusalKind {
     NetPressureNotPositive, // p0 ≤ 0
     NoSoilBelowBase,        // nothing below the base to settle
     ModulusUnreadable,      // layer's Es cannot be read off its curve: give it
+    TooDeepToScan,          // more than kMostCandidates candidates: give zn
 };
 
 struct CodeMethodRefusal {

@@ -52,6 +52,8 @@ CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodT
     const CodeSetting setting{
         profile, {r.longSide / r.shortSide, r.shortSide / 2, p0}, in.es, depthStep(r.shortSide)};
     r.deltaZ = setting.deltaZ;
+    if (!in.zn && tooManyCandidates(setting))
+        return refused({CodeMethodRefusalKind::TooDeepToScan, {}, 0});
     const DepthChoice choice =
         in.zn ? givenCalculationDepth(setting, *in.zn) : scanCalculationDepth(setting);
     DepthFigures figures = figuresAt(setting, choice.zn);

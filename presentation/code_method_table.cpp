@@ -193,6 +193,9 @@ std::string codeMethodRefusalText(const CodeMethodRefusal& refusal) {
         return "基底附加压力p0不大于0，规范法不计算。";
     case CodeMethodRefusalKind::NoSoilBelowBase:
         return "基底以下没有土层，规范法不计算。";
+    case CodeMethodRefusalKind::TooDeepToScan:
+        return "基底以下土层过厚，按Δz试算计算深度的次数超过十万次，规范法不计算；请在规范法参数中"
+               "给出zn。";
     case CodeMethodRefusalKind::ModulusUnreadable:
         return layer +
                "的压缩模量Es无法由e-p曲线求得（压力超出0～400 kPa，或孔隙比不随压力减小），"

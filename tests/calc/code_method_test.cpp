@@ -425,6 +425,32 @@ TEST(CodeMethod, RefusedWhereAnEsNeededCannotBeReadNamingTheShallowestLayer) {
     EXPECT_FALSE(computeCodeMethod(records, texts).refused);
 }
 
+// A base a kilometre wide on 40 km of soil: 40000 candidates at Δz = 1 m
+// are scanned; 1000 km of soil would take too long and is refused unless zn
+// is given.
+TEST(CodeMethod, AProfileTooDeepToScanIsRefusedUnlessZnIsGiven) {
+    RecordingFrontEnd frontEnd;
+    frontEnd.box(kBaseLengthBox) = "1000";
+    frontEnd.box(kBaseWidthBox) = "1000";
+    frontEnd.box(kLoadBox) = "100000000";
+    frontEnd.box(thicknessBox(5)) = "40000";
+    const CalcRecords records = frontEnd.compute().records;
+    ASSERT_GT(records.netPressure, 0.0f);
+    CodeMethodTexts texts;
+    texts.es = {"10", "10", "10", "10", "10"}; // far below σc is off the curves
+    EXPECT_FALSE(computeCodeMethod(records, texts).refused);
+
+    frontEnd.box(thicknessBox(5)) = "110000";
+    frontEnd.box(kBaseLengthBox) = "3000";
+    frontEnd.box(kBaseWidthBox) = "3000";
+    const CalcRecords deep = frontEnd.compute().records;
+    const CodeMethodResult r = computeCodeMethod(deep, texts);
+    ASSERT_TRUE(r.refused);
+    EXPECT_EQ(r.refused->kind, CodeMethodRefusalKind::TooDeepToScan);
+    texts.zn = "20";
+    EXPECT_FALSE(computeCodeMethod(deep, texts).refused);
+}
+
 TEST(CodeMethodTexts, BlankBoxesMeanFromTheMethod) {
     CodeMethodTexts texts;
     EXPECT_TRUE(texts.blank());
