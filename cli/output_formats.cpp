@@ -24,7 +24,7 @@ std::vector<std::string> headerTexts() {
 }
 
 // The points 0 to N the run has: N as the run counted it, within the table.
-int lastPoint(const HeadlessRun& run) {
+int lastPoint(const Transcript& run) {
     return std::clamp<int>(run.records.sublayerTotal, 0, kMaxSublayers);
 }
 
@@ -97,8 +97,20 @@ OutputJson codeMethodJson(const CodeMethodResult& r) {
     return json;
 }
 
+CodeMethodView codeMethodViewOf(const Transcript& run, const CodeMethodTexts& texts) {
+    return codeMethodView(computeCodeMethod(run.records, texts), run.records.totalSettlement);
+}
+
+// The lines under the code method's table: figures, notes, side by side.
+std::vector<std::string> codeMethodLines(const CodeMethodView& view) {
+    std::vector<std::string> lines = view.figures;
+    lines.insert(lines.end(), view.notes.begin(), view.notes.end());
+    lines.push_back(view.sideBySide);
+    return lines;
+}
+
 // The keys of writeJson, in order, for one run.
-OutputJson runJson(const HeadlessRun& run, const CodeMethodTexts& codeMethod,
+OutputJson runJson(const Transcript& run, const CodeMethodTexts& codeMethod,
                    OutputJson json = OutputJson::object()) {
     json["messages"] = run.messages;
     if (run.refused) {
@@ -122,9 +134,11 @@ OutputJson runJson(const HeadlessRun& run, const CodeMethodTexts& codeMethod,
                 point[std::string(column.key)] = row.*column.value;
         }
         // Whether e1 and e2 were read outside the curve and count as 0.
-        for (const ResultColumn& column : kResultTableColumns) {
+        for (std::size_t i = 0; i < kResultTableColumns.size(); ++i) {
+            const ResultColumn& column = kResultTableColumns[i];
             if (column.outOfRange && j > 0)
-                point[std::string(column.key) + "OutOfRange"] = row.*column.outOfRange;
+                point[std::string(column.key) + "OutOfRange"] =
+                    run.readOffCurve(j, static_cast<int>(i));
         }
         points.push_back(std::move(point));
     }
@@ -136,24 +150,12 @@ OutputJson runJson(const HeadlessRun& run, const CodeMethodTexts& codeMethod,
     return json;
 }
 
-CodeMethodView codeMethodViewOf(const HeadlessRun& run, const CodeMethodTexts& texts) {
-    return codeMethodView(computeCodeMethod(run.records, texts), run.records.totalSettlement);
-}
-
-// The lines under the code method's table: figures, notes, side by side.
-std::vector<std::string> codeMethodLines(const CodeMethodView& view) {
-    std::vector<std::string> lines = view.figures;
-    lines.insert(lines.end(), view.notes.begin(), view.notes.end());
-    lines.push_back(view.sideBySide);
-    return lines;
-}
-
 // The line of one file in the summary: file, total, sublayers, messages,
 // outcome.
 std::vector<std::string> summaryLine(const FileOutcome& file) {
     if (!file.run)
         return {file.name, "", "", "", "输入文件有误：" + file.error};
-    const HeadlessRun& run = *file.run;
+    const Transcript& run = *file.run;
     const std::string messages = std::to_string(run.messages.size());
     if (run.refused) {
         std::string refusal = run.refusal;
@@ -235,7 +237,7 @@ std::string jsonNumber(Stored value) {
     return OutputJson(value).dump();
 }
 
-void writeTable(std::ostream& out, const HeadlessRun& run, const CodeMethodOutput& codeMethod) {
+void writeTable(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
     if (run.refused)
         return;
     std::vector<std::vector<std::string>> lines{headerTexts()};
@@ -257,7 +259,7 @@ void writeTable(std::ostream& out, const HeadlessRun& run, const CodeMethodOutpu
         out << line << '\n';
 }
 
-void writeCsv(std::ostream& out, const HeadlessRun& run, const CodeMethodOutput& codeMethod) {
+void writeCsv(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
     if (run.refused)
         return;
     writeCsvLine(out, headerTexts());
@@ -304,8 +306,8 @@ void writeCsv(std::ostream& out, const HeadlessRun& run, const CodeMethodOutput&
 //                     ψs), "psiSGiven", "sPrime", "s" (null without ψs), "notes"
 //                     and "refused" (the reason, or null; when refused every
 //                     other key is null); m, kPa, MPa, mm
-void writeJson(std::ostream& out, const HeadlessRun& run, const CodeMethodTexts& codeMethod) {
-    out << dumped(runJson(run, codeMethod));
+void writeJson(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
+    out << dumped(runJson(run, codeMethod.texts));
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -326,29 +328,69 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
         OutputJson json = OutputJson::object();
         json["file"] = file.name;
         if (file.run)
-            json = runJson(*file.run, file.codeMethod, std::move(json));
+            json = runJson(*file.run, file.codeMethod.texts, std::move(json));
         else
             json["error"] = file.error;
         out << json.dump(-1, ' ', false, OutputJson::error_handler_t::replace) << '\n';
     }
 }
 
-void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format,
-              const CodeMethodOutput& codeMethod) {
-    switch (format) {
-    case OutputFormat::Table:
-        writeTable(out, run, codeMethod);
-        return;
-    case OutputFormat::Csv:
-        writeCsv(out, run, codeMethod);
-        return;
-    case OutputFormat::Json:
-        writeJson(out, run, codeMethod.texts);
-        return;
-    case OutputFormat::Summary:
-        writeSummary(out, {FileOutcome{"", run, "", {}}});
-        return;
+void writeTableOfFile(std::ostream& out, const FileOutcome& file) {
+    out << "== " << file.name << '\n';
+    if (file.run)
+        writeTable(out, *file.run, file.codeMethod);
+    out << '\n';
+}
+
+const std::array<OutputFormatEntry, 4> kOutputFormats{{
+    {OutputFormat::Table,
+     "table",
+     {"the result table for a terminal, then the total (default);",
+      "with several files, each table under its file's name"},
+     &writeTable,
+     &writeTableOfFile,
+     nullptr},
+    {OutputFormat::Csv,
+     "csv",
+     {"the same as CSV (RFC 4180): header, rows, total; with", "several files, the summary as CSV"},
+     &writeCsv,
+     nullptr,
+     &writeSummaryCsv},
+    {OutputFormat::Json,
+     "json",
+     {"every figure of the run as one JSON object; with several",
+      "files, one object per line with a \"file\" key (JSON Lines)"},
+     &writeJson,
+     nullptr,
+     &writeJsonLines},
+    {OutputFormat::Summary,
+     "summary",
+     {"one line per file: total, sublayers, messages, outcome", ""},
+     nullptr,
+     nullptr,
+     &writeSummary},
+}};
+
+const OutputFormatEntry& outputFormat(OutputFormat format) {
+    for (const OutputFormatEntry& entry : kOutputFormats) {
+        if (entry.format == format)
+            return entry;
     }
+    return kOutputFormats.front();
+}
+
+const OutputFormatEntry* outputFormatNamed(std::string_view name) {
+    for (const OutputFormatEntry& entry : kOutputFormats) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void writeRun(std::ostream& out, const Transcript& run, OutputFormat format,
+              const CodeMethodOutput& codeMethod) {
+    if (const auto write = outputFormat(format).writeOne)
+        write(out, run, codeMethod);
 }
 
 } // namespace settlement::cli

@@ -15,8 +15,8 @@
 
 #include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
-#include "presentation/headless_run.h"
 #include "presentation/stress_diagram_model.h"
+#include "presentation/transcript.h"
 
 #include <string>
 #include <vector>
@@ -63,7 +63,7 @@ struct CalculationReport {
 // the run on them, which must have completed.
 struct ReportSource {
     BoxTexts boxes;
-    HeadlessRun run;
+    Transcript run;
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;

@@ -6,9 +6,9 @@
 #include "presentation/calculation_report.h"
 #include "presentation/code_method_report.h"
 #include "presentation/code_method_table.h"
-#include "presentation/headless_run.h"
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
+#include "presentation/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ CodeMethodTexts withFak(const char* fak) {
 }
 
 CodeMethodView workedExampleView(const CodeMethodTexts& texts) {
-    const HeadlessRun run = runHeadless(startupTexts());
+    const Transcript run = runHeadless(startupTexts());
     return codeMethodView(computeCodeMethod(run.records, texts), run.records.totalSettlement);
 }
 

@@ -20,7 +20,7 @@ QString programName();
 // The report of a completed run on the boxes as they were typed; file is the
 // calculation file's path, empty when it was never saved. With code-method
 // inputs the report has section 七.
-CalculationReport reportOf(const BoxTexts& boxes, const HeadlessRun& run, const QString& file,
+CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
                            const CodeMethodTexts& codeMethod = {});
 
 // The name offered for the PDF: the calculation file's, with .pdf, in its
