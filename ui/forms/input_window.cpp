@@ -109,6 +109,13 @@ void InputWindow::setBoxTexts(const BoxTexts& texts) {
         box(number)->setText(toQString(texts[boxIndex(number)]));
 }
 
+void InputWindow::setCodeMethodTexts(const CodeMethodTexts& texts) {
+    if (texts == codeMethod_)
+        return;
+    codeMethod_ = texts;
+    Q_EMIT boxesChanged();
+}
+
 void InputWindow::clearBoxes() {
     for (QLineEdit* box : boxes_)
         box->clear();
@@ -165,6 +172,10 @@ void InputWindow::buildMenus() {
     file->addSeparator();
     exitCommand_ = addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
+
+    QMenu* calculation = addMenu(QStringLiteral("计算(&C)"));
+    codeMethodCommand_ = addCommand(calculation, QStringLiteral("规范法参数(&G)…"),
+                                    QStringLiteral("codeMethodInputs"));
 
     QMenu* help = addMenu(QStringLiteral("帮助(&H)"));
     help_ = addCommand(help, QStringLiteral("使用说明(&U)"), QStringLiteral("help"),

@@ -40,7 +40,7 @@ QString programName() {
 }
 
 CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
-                           const ProjectInfo& project) {
+                           const ProjectInfo& project, const CodeMethodTexts& codeMethod) {
     ReportSource source;
     source.project = project;
     source.boxes = boxes;
@@ -49,7 +49,7 @@ CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const Q
     source.createdAt =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     source.program = programName().toStdString();
-    return calculationReport(source);
+    return calculationReport(source, {codeMethod, false});
 }
 
 namespace {

@@ -126,6 +126,7 @@ void ResultsWindow::buildMenus() {
     stressDiagram_ =
         addCommand(view, QStringLiteral("应力分布图(&D)"), QStringLiteral("stressDiagram"));
     connect(stressDiagram_, &QAction::triggered, this, &ResultsWindow::stressDiagramRequested);
+    codeMethod_ = addCommand(view, QStringLiteral("规范法(&G)"), QStringLiteral("codeMethod"));
 }
 
 void ResultsWindow::insertRow(int position, const RowTexts& texts) {
