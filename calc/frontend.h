@@ -5,7 +5,9 @@
 #pragma once
 
 #include "calc/input_boxes.h"
+#include "calc/messages.h"
 #include "calc/number.h"
+#include "calc/out_of_range.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +20,12 @@ public:
     virtual ~MessageSink() = default;
     // A modal message box titled "错误" with an OK button; returns when closed.
     virtual void showMessage(std::string_view text) = 0;
+    // The out-of-range message of the void-ratio interpolation, with the
+    // place it arose; a sink that has no use for the place shows the message
+    // as it has always read.
+    virtual void showOutOfRange(const OutOfRangeRead& /*where*/) {
+        showMessage(kOutOfRangeMessage);
+    }
 };
 
 // The row of point 0, the foundation base.

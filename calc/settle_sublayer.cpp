@@ -8,10 +8,25 @@
 namespace settlement {
 namespace {
 
+// Hands the interpolation's one message on with the place it arose.
+class OutOfRangeAt final : public MessageSink {
+public:
+    OutOfRangeAt(MessageSink& messages, const OutOfRangeRead& where)
+        : messages_(messages), where_(where) {}
+    void showMessage(std::string_view /*outOfRange*/) override { messages_.showOutOfRange(where_); }
+
+private:
+    MessageSink& messages_;
+    OutOfRangeRead where_;
+};
+
 // A void ratio off the curve; a pressure off the curve counts as 0, and is
 // noted.
-Stored voidRatioAt(Stored q, const EpCurve& c, MessageSink& messages, bool& outOfRange) {
-    const std::optional<Stored> e = EEEEE(q, c.e0, c.e50, c.e100, c.e200, c.e300, c.e400, messages);
+Stored voidRatioAt(const OutOfRangeRead& where, const EpCurve& c, MessageSink& messages,
+                   bool& outOfRange) {
+    OutOfRangeAt placed(messages, where);
+    const Stored q = where.pressure;
+    const std::optional<Stored> e = EEEEE(q, c.e0, c.e50, c.e100, c.e200, c.e300, c.e400, placed);
     outOfRange = !e.has_value();
     return e.value_or(0.0f);
 }
@@ -29,8 +44,9 @@ void settleSublayer(SublayerTable& table, int j, const EpCurve& curve, MessageSi
 
     // Before loading the soil carries its own weight; after, that plus the
     // additional stress from the foundation.
-    s.e1 = voidRatioAt(s.meanSelfWeightStress, curve, messages, s.e1OutOfRange);
-    s.e2 = voidRatioAt(s.meanStressSum, curve, messages, s.e2OutOfRange);
+    s.e1 = voidRatioAt({j, VoidRatioKind::E1, s.meanSelfWeightStress}, curve, messages,
+                       s.e1OutOfRange);
+    s.e2 = voidRatioAt({j, VoidRatioKind::E2, s.meanStressSum}, curve, messages, s.e2OutOfRange);
 
     if (s.e1 == -1.0f) {
         messages.showMessage(checkDataWith(reasonVoidRatioMinusOne(j)));

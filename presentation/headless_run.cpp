@@ -42,6 +42,7 @@ HeadlessRun runHeadless(const BoxTexts& boxes, const MessageHandler& onMessage) 
     RunResult result = computeSettlement(frontEnd);
     HeadlessRun run;
     run.messages = std::move(frontEnd.messages);
+    run.inputNotes = inputNotes(boxes);
     run.refused = result.status == RunStatus::Refused;
     run.refusal = std::move(result.refusal);
     run.records = std::move(result.records);

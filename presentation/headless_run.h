@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/compute_settlement.h"
+#include "presentation/input_notes.h"
 #include "presentation/result_columns.h"
 
 #include <functional>
@@ -22,6 +23,7 @@ using MessageHandler = std::function<void(std::string_view text)>;
 // records.
 struct HeadlessRun {
     std::vector<std::string> messages; // every message text, in order
+    std::vector<InputNote> inputNotes; // the boxes that read as another number
     bool refused = false;
     std::string refusal;        // the refusal text when refused
     CalcRecords records;        // the run's records, the 32-bit total among them

@@ -293,6 +293,49 @@ TEST(CommandLine, HeavyLoadAsJsonCarriesItsMessageAndCompletes) {
     EXPECT_EQ(points[0].members.size(), 3u); // the base has no void ratios
 }
 
+TEST(CommandLine, BoxesThatReadAsAnotherNumberAreListedInJsonOnly) {
+    // A mistyped load and void ratio next to the same calculation typed
+    // cleanly: the table and CSV stay the same byte for byte, standard error
+    // too, and the JSON names each such box with what was read from it.
+    const std::string rest = R"(, "baseDepth": "1.2", "baseLength": "2", "baseWidth": "2",
+        "waterTableDepth": "1.2", "layers": [{"thickness": "3.2", "unitWeight": "18",
+        "voidRatios": [)";
+    const std::string typo = R"({"load": "64o")" + rest + R"("1.19m", "1.065"]}]})";
+    const std::string clean = R"({"load": "64")" + rest + R"("1.19", "1.065"]}]})";
+    for (const Args& format : {Args{}, Args{"--format", "csv"}}) {
+        SCOPED_TRACE(::testing::PrintToString(format));
+        Args args = format;
+        args.push_back("-");
+        const Outcome typed = run(args, typo);
+        const Outcome meant = run(args, clean);
+        EXPECT_EQ(typed.status, meant.status);
+        EXPECT_EQ(typed.out, meant.out);
+        EXPECT_EQ(typed.err, meant.err);
+    }
+    const JsonValue json = jsonOf(run({"--format", "json", "-"}, typo));
+    ASSERT_GE(json.members.size(), 2u);
+    EXPECT_EQ(json.members[1].key, "inputNotes");
+    const auto& notes = member(json, "inputNotes").items;
+    ASSERT_EQ(notes.size(), 2u);
+    const struct {
+        const char* box;
+        const char* key;
+        const char* text;
+        float value;
+    } expected[] = {{"1", "load", "64o", 64.0f}, {"11", "layers[0].voidRatios[0]", "1.19m", 1.19f}};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(member(notes[i], "box").text, expected[i].box);
+        EXPECT_EQ(member(notes[i], "key").text, expected[i].key);
+        EXPECT_EQ(member(notes[i], "text").text, expected[i].text);
+        EXPECT_EQ(number(member(notes[i], "value")), expected[i].value);
+    }
+    // Clean input has no notes at all.
+    const JsonValue cleanJson = jsonOf(run({"--format", "json", "-"}, clean));
+    for (const JsonMember& m : cleanJson.members)
+        EXPECT_NE(m.key, "inputNotes");
+}
+
 TEST(CommandLine, RefusedRunAsJson) {
     const Outcome result = run({"--format", "json", "-"}, "{}");
     EXPECT_EQ(result.status, 2);
