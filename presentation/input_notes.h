@@ -35,6 +35,9 @@ std::string readAsText(Stored value);
 // The question before computing with such boxes, one line for each box.
 std::string inputNotesQuestion(const std::vector<InputNote>& notes);
 
+// Its title.
+inline constexpr std::string_view kInputNotesTitle = "数据读取";
+
 // The answers to it, and the check box that stops it being asked again.
 inline constexpr std::string_view kGoOnAnswer = "继续";
 inline constexpr std::string_view kGoBackAnswer = "返回修改";

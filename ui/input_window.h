@@ -43,13 +43,21 @@ public:
     // Empties all 45 boxes and changes nothing else.
     void clearBoxes();
 
-    // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 帮助: 使用说明, 关于.
+    // The box after TextN in the order Enter moves through them: the basic
+    // data, the base dimensions, then the soil table row by row; after the
+    // last box, the first again.
+    static int nextBoxByRows(int number);
+
+    // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 计算: 计算 (F5,
+    // Ctrl+Enter); 帮助: 使用说明, 关于.
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
     QMenu* recentFilesMenu() const { return recent_; }
     QAction* saveAction() const { return save_; }
     QAction* saveAsAction() const { return saveAs_; }
     QAction* exitAction() const { return exitCommand_; }
+    QMenu* calculationMenu() const { return calculation_; }
+    QAction* computeAction() const { return computeCommand_; }
     QAction* helpAction() const { return help_; }
     QAction* aboutAction() const { return about_; }
 
@@ -89,6 +97,8 @@ private:
     QAction* save_ = nullptr;
     QAction* saveAs_ = nullptr;
     QAction* exitCommand_ = nullptr;
+    QMenu* calculation_ = nullptr;
+    QAction* computeCommand_ = nullptr;
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
+#include "presentation/input_notes.h"
 #include "presentation/number_patterns.h"
+#include "presentation/out_of_range_note.h"
 #include "presentation/result_columns.h"
 #include "ui/form_controls.h"
 #include "ui/help_dialogs.h"
@@ -13,7 +15,9 @@
 #include "ui/stress_diagram_window.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTreeWidget>
 
 namespace settlement::ui {
@@ -28,7 +32,7 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input, &InputWindow::fileDropped, project, &Project::openFile);
     connect(input->newAction(), &QAction::triggered, project, &Project::newCalculation);
     connect(input->openAction(), &QAction::triggered, project, &Project::openWithDialog);
-    connect(input->saveAction(), &QAction::triggered, project, &Project::save);
+    connect(input->saveAction(), &QAction::triggered, project, [project] { project->save(); });
     connect(input->saveAsAction(), &QAction::triggered, project, [project] { project->saveAs(); });
     connect(input->helpAction(), &QAction::triggered, input, [input] { showUserGuide(input); });
     connect(input->aboutAction(), &QAction::triggered, input, [input] { showAbout(input); });
@@ -36,8 +40,19 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
 
 QtFrontEnd::~QtFrontEnd() = default;
 
+namespace {
+
+const QString kResultsSizeKey = QStringLiteral("resultsWindow/size");
+
+} // namespace
+
 void QtFrontEnd::start() {
+    input_->fitToScreen();
     input_->show();
+}
+
+QSize QtFrontEnd::resultsSize() const {
+    return QSettings().value(kResultsSizeKey).toSize();
 }
 
 std::string QtFrontEnd::boxText(int box) const {
@@ -47,6 +62,17 @@ std::string QtFrontEnd::boxText(int box) const {
 void QtFrontEnd::showMessage(std::string_view text) {
     runMessages_.emplace_back(text);
     showErrorMessage(windowInFront(), toQString(text));
+}
+
+void QtFrontEnd::showOutOfRange(const OutOfRangeRead& where) {
+    // The run keeps the message as settlement-cli writes it; the window
+    // says where, and from the second message on lets the rest go.
+    runMessages_.emplace_back(kOutOfRangeMessage);
+    ++outOfRangeMessages_;
+    if (skipOutOfRange_)
+        return;
+    const QString skip = outOfRangeMessages_ >= 2 ? toQString(kSkipRestOfRun) : QString();
+    skipOutOfRange_ = showErrorMessage(windowInFront(), toQString(outOfRangeMessage(where)), skip);
 }
 
 QWidget* QtFrontEnd::windowInFront() const {
@@ -78,6 +104,12 @@ ResultsWindow& QtFrontEnd::results() {
         });
         connect(results_.get(), &ResultsWindow::stressDiagramRequested, this,
                 &QtFrontEnd::showStressDiagram);
+        connect(window->saveAction(), &QAction::triggered, project_.get(),
+                [this, window] { project_->save(window); });
+        connect(window->exitAction(), &QAction::triggered, this, &QtFrontEnd::requestExit);
+        connect(window, &ResultsWindow::sizeChosen, this,
+                [](const QSize& size) { QSettings().setValue(kResultsSizeKey, size); });
+        window->fitToScreen(resultsSize());
     }
     return *results_;
 }
@@ -106,12 +138,31 @@ void QtFrontEnd::addPointRow(const PointRow& row) {
     results().markSuspectCells(row.index, suspectCells(row));
 }
 
+bool QtFrontEnd::inputNotesAccepted() {
+    const std::vector<InputNote> notes = inputNotes(input_->boxTexts());
+    if (notes.empty() || !askAboutInputNotes_)
+        return true;
+    const InputNotesAnswer answer =
+        askAboutInputNotes(input_.get(), toQString(inputNotesQuestion(notes)));
+    askAboutInputNotes_ = answer.askAgain;
+    if (!answer.goOn) {
+        QLineEdit* first = input_->box(notes.front().box);
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
+    }
+    return answer.goOn;
+}
+
 void QtFrontEnd::compute() {
     // A refusal has already been shown by the driver, over the input window,
     // which stays as it was; a completed run has filled the results window,
     // and the stress diagram, once opened, and the report now show that run.
+    if (!inputNotesAccepted())
+        return;
     runMessages_.clear();
     runRows_.clear();
+    outOfRangeMessages_ = 0;
+    skipOutOfRange_ = false;
     const BoxTexts boxes = input_->boxTexts();
     RunResult result = computeSettlement(*this);
     if (result.status != RunStatus::Completed)
