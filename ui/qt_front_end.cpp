@@ -106,7 +106,6 @@ ResultsWindow& QtFrontEnd::results() {
                 &QtFrontEnd::showStressDiagram);
         connect(window->saveAction(), &QAction::triggered, project_.get(),
                 [this, window] { project_->save(window); });
-        connect(window->exitAction(), &QAction::triggered, this, &QtFrontEnd::requestExit);
         connect(window, &ResultsWindow::sizeChosen, this,
                 [](const QSize& size) { QSettings().setValue(kResultsSizeKey, size); });
         window->fitToScreen(resultsSize());
