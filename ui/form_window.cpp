@@ -125,8 +125,19 @@ void FormWindow::fitToScreen(QSize wanted) {
     resize(size);
 }
 
+void keepTextsWhole(QMenu* menu) {
+    // Qt's Fusion style draws an item's text in less room than the menu
+    // measures for it when no shortcut column widens the menu, and elides it
+    // ("应力分...D)"): every menu gets that room on top of its measure.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        menu->setMinimumWidth(menu->sizeHint().width() + 2 * menu->fontMetrics().height());
+    });
+}
+
 QMenu* FormWindow::addMenu(const QString& title) {
-    return menuBar_->addMenu(title);
+    QMenu* menu = menuBar_->addMenu(title);
+    keepTextsWhole(menu);
+    return menu;
 }
 
 QAction* FormWindow::addCommand(QMenu* menu, const QString& text, const QString& objectName,

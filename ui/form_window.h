@@ -62,6 +62,10 @@ private:
     Sizing sizing_ = Sizing::Fixed;
 };
 
+// Makes menu wide enough for its whole texts whenever it opens (the menus of
+// addMenu are; a submenu is made so by this).
+void keepTextsWhole(QMenu* menu);
+
 // The room a window has on the screen it is on, its frame left out.
 QSize roomOnScreen(const QWidget& window);
 

@@ -186,6 +186,7 @@ void InputWindow::buildMenus() {
                        QKeySequence::Open);
     recent_ = file->addMenu(QStringLiteral("最近打开的文件(&R)"));
     recent_->setObjectName(QStringLiteral("recentFiles"));
+    keepTextsWhole(recent_);
     file->addSeparator();
     save_ = addCommand(file, QStringLiteral("保存(&S)"), QStringLiteral("saveFile"),
                        QKeySequence::Save);

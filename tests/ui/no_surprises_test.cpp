@@ -347,7 +347,9 @@ private Q_SLOTS:
         }
     }
 
-    // Every menu is wide enough for its whole texts in the forms' font.
+    // Every menu is wide enough for its whole texts in the forms' font: each
+    // menu, drawn as it opens, looks the same as when drawn far wider (where
+    // the style has room for every text), not elided.
     void menusShowTheirWholeTexts() {
         QtFrontEnd frontEnd;
         frontEnd.start();
@@ -355,15 +357,26 @@ private Q_SLOTS:
         for (QWidget* window : {static_cast<QWidget*>(frontEnd.inputWindow()),
                                 static_cast<QWidget*>(frontEnd.resultsWindow())}) {
             for (QMenu* menu : window->findChildren<QMenu*>()) {
-                menu->ensurePolished();
+                menu->popup(window->mapToGlobal(QPoint(0, 0)));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                const QImage asOpened = menu->grab().toImage();
+                menu->hide();
+                const QSize opened = menu->size();
+                menu->setFixedWidth(opened.width() + 200);
+                const QImage roomy = menu->grab(QRect(QPoint(0, 0), opened)).toImage();
+                menu->setMinimumWidth(0);
+                menu->setMaximumWidth(QWIDGETSIZE_MAX);
+                // Shortcuts and the right border move; the texts must not.
                 const QFontMetrics metrics(menu->font());
                 for (QAction* action : menu->actions()) {
-                    if (action->isSeparator())
-                        continue;
-                    const QRect place = menu->actionGeometry(action);
                     QString text = action->text();
                     text.remove(QLatin1Char('&'));
-                    QVERIFY2(metrics.horizontalAdvance(text) < place.width(),
+                    QRect place = menu->actionGeometry(action);
+                    place.setWidth(std::min(place.width() - 8, metrics.horizontalAdvance(text) +
+                                                                   2 * metrics.height()));
+                    const qreal ratio = asOpened.devicePixelRatio();
+                    const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
+                    QVERIFY2(asOpened.copy(pixels) == roomy.copy(pixels),
                              qPrintable(text + QStringLiteral(" in ") + menu->title()));
                 }
             }
