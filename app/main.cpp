@@ -9,6 +9,7 @@
 #include "presentation/headless_run.h"
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
+#include "ui/chinese_locale.h"
 #include "ui/fonts.h"
 #include "ui/input_window.h"
 #include "ui/project.h"
@@ -84,6 +85,7 @@ int writeReport(const QString& out, const QString& file) {
 
 int main(int argc, char* argv[]) {
     const bool withoutDisplay = startWithoutDisplay();
+    settlement::ui::useChineseLocale();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("settlement"));
     QCoreApplication::setApplicationName(QStringLiteral("settlement"));

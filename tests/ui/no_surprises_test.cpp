@@ -374,6 +374,7 @@ private Q_SLOTS:
                     QRect place = menu->actionGeometry(action);
                     place.setWidth(std::min(place.width() - 8, metrics.horizontalAdvance(text) +
                                                                    2 * metrics.height()));
+                    place.adjust(2, 2, 0, -2); // not the menu's frame
                     const qreal ratio = asOpened.devicePixelRatio();
                     const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
                     QVERIFY2(asOpened.copy(pixels) == roomy.copy(pixels),
