@@ -2,7 +2,7 @@
 #include "calc/settle_sublayer.h"
 
 #include "calc/constants.h"
-#include "calc/eeeee.h"
+#include "calc/ep_curve.h"
 #include "calc/messages.h"
 
 namespace settlement {
@@ -22,11 +22,10 @@ private:
 
 // A void ratio off the curve; a pressure off the curve counts as 0, and is
 // noted.
-Stored voidRatioAt(const OutOfRangeRead& where, const EpCurve& c, MessageSink& messages,
-                   bool& outOfRange) {
+Stored voidRatioOrZero(const EpCurve& curve, const OutOfRangeRead& where, MessageSink& messages,
+                       bool& outOfRange) {
     OutOfRangeAt placed(messages, where);
-    const Stored q = where.pressure;
-    const std::optional<Stored> e = EEEEE(q, c.e0, c.e50, c.e100, c.e200, c.e300, c.e400, placed);
+    const std::optional<Stored> e = voidRatioAt(curve, where.pressure, placed);
     outOfRange = !e.has_value();
     return e.value_or(0.0f);
 }
@@ -44,9 +43,10 @@ void settleSublayer(SublayerTable& table, int j, const EpCurve& curve, MessageSi
 
     // Before loading the soil carries its own weight; after, that plus the
     // additional stress from the foundation.
-    s.e1 = voidRatioAt({j, VoidRatioKind::E1, s.meanSelfWeightStress}, curve, messages,
-                       s.e1OutOfRange);
-    s.e2 = voidRatioAt({j, VoidRatioKind::E2, s.meanStressSum}, curve, messages, s.e2OutOfRange);
+    s.e1 = voidRatioOrZero(curve, {j, VoidRatioKind::E1, s.meanSelfWeightStress}, messages,
+                           s.e1OutOfRange);
+    s.e2 =
+        voidRatioOrZero(curve, {j, VoidRatioKind::E2, s.meanStressSum}, messages, s.e2OutOfRange);
 
     if (s.e1 == -1.0f) {
         messages.showMessage(checkDataWith(reasonVoidRatioMinusOne(j)));

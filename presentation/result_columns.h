@@ -6,7 +6,7 @@
 // this table.
 #pragma once
 
-#include "calc/frontend.h"
+#include "calc/front_end.h"
 #include "presentation/number_patterns.h"
 
 #include <array>
@@ -62,6 +62,11 @@ struct SuspectCell {
     int column = 0;
     std::string note;
 };
+
+// What is said of a void ratio read outside the curve, the one wording the
+// results window's cells and the calculation report share:
+// "e2：平均应力之和 476.99 kPa 超出孔隙比计算范围（0～400 kPa），按0计。"
+std::string offCurveNote(const ResultColumn& column, const PointRow& row);
 
 // The suspect cells of a row: e1 or e2 read at a pressure outside 0 to 400
 // kPa (which count as 0), and then the row's settlement.

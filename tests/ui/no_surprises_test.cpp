@@ -6,14 +6,14 @@
 // form leaves every button reachable, and the menus show their whole texts.
 #include "scripted_prompts.h"
 
-#include "tests/calc/box_numbers.h"
-#include "ui/box_marks.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
-#include "ui/message_box.h"
+#include "tests/support/box_numbers.h"
+#include "ui/common/fonts.h"
+#include "ui/common/message_box.h"
+#include "ui/diagram/stress_diagram_window.h"
+#include "ui/forms/box_marks.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
-#include "ui/stress_diagram_window.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,12 +7,12 @@
 
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
-#include "tests/calc/box_numbers.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/box_numbers.h"
+#include "ui/common/fonts.h"
+#include "ui/common/translations.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
-#include "ui/translations.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -216,7 +216,7 @@ private Q_SLOTS:
                                  << QStringLiteral("不是有效的JSON格式");
         QTest::newRow("a load that is an array")
             << QByteArray(R"({"load": [640]})")
-            << QStringLiteral("第1行第10列：load：应为字符串或数字");
+            << QStringLiteral("第1行第10列：荷载(kN)：应为字符串或数字");
         QTest::newRow("a newer format")
             << QByteArray(R"({"formatVersion": 7})") << QStringLiteral("文件格式版本为7");
         QTest::newRow("not UTF-8 but GBK")

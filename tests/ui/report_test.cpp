@@ -6,13 +6,13 @@
 #include "scripted_prompts.h"
 
 #include "presentation/startup_texts.h"
-#include "tests/calc/box_numbers.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/box_numbers.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/report_commands.h"
-#include "ui/report_renderer.h"
-#include "ui/results_window.h"
+#include "ui/report/report_commands.h"
+#include "ui/report/report_renderer.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QFile>
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(pdf.contains("/MediaBox [0 0 595"));
         QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), pages);
 
-        const HeadlessRun run = runHeadless(boxes);
+        const Transcript run = runHeadless(boxes);
         QCOMPARE(int(run.rows.size()), rows);
         QStringList all;
         for (int page = 0; page < pages; ++page) {

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/forms/input_window.h"
+
+#include "presentation/startup_texts.h"
+#include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
+#include "ui/common/form_frame.h"
+#include "ui/common/twips.h"
+#include "ui/forms/box_marks.h"
+#include "ui/forms/soil_table_frame.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <vector>
+
+namespace settlement::ui {
+
+namespace {
+
+constexpr int kClientWidth = 10440;
+constexpr int kClientHeight = 9540;
+constexpr int kBoxWidth = 975;
+constexpr int kBoxHeight = 375;
+
+// The text box N holds when the window opens: the worked example.
+QString startupText(int box) {
+    static const BoxTexts texts = startupTexts();
+    return QString::fromStdString(texts.at(boxIndex(box)));
+}
+
+// Where the boxes of the basic data and of the base dimensions stand: the top
+// of each row in the window, twips.
+struct BasicRow {
+    Stored SettlementInput::*field;
+    int top;
+};
+constexpr std::array<BasicRow, 3> kBasicDataRows{{
+    {&SettlementInput::load, 840},
+    {&SettlementInput::baseDepth, 1320},
+    {&SettlementInput::waterTableDepth, 1800},
+}};
+constexpr std::array<BasicRow, 2> kFoundationRows{{
+    {&SettlementInput::baseLength, 720},
+    {&SettlementInput::baseWidth, 1320},
+}};
+
+// Widths of the boxes in the soil table, twips; the unit-weight boxes of
+// layers 4 and 5 are narrower than the others.
+constexpr int kThicknessWidth = 1020;
+constexpr std::array<int, kInputLayers> kUnitWeightWidths = {1065, 1065, 1065, 1020, 1020};
+constexpr int kVoidRatioWidth = 900;
+
+const QString kNotes = QStringLiteral(
+    "⑴当不考虑地下水位线时，请在“地下水位线(m)”一栏输入负值，如输入“－1”。\n"
+    "⑵如果本程序中需要填入数据的文本框超出计算要求，如只有两层土，"
+    "那么请在分计算数据栏内填入“0”，以防出现错误。\n"
+    "⑶本程序不考虑计算深度Zn的确定，所有土层都将计算，最多可分层99层。\n"
+    "⑷本程序已用土力学教材中的一道例题和一道习题检验，启动时填入的就是该习题的数据。\n"
+    "使用中如发现问题，请在本项目的问题跟踪系统中报告，并附上出错那次计算的全部输入数据。\n"
+    "感谢您的使用！");
+
+// The program is the work of its project team; the name fits the one line
+// the label has room for at its size.
+const QString kCredit = QStringLiteral("设计人：本项目组");
+
+} // namespace
+
+const QString InputWindow::kCaption = QStringLiteral("地基沉降量计算——分层总和法");
+
+InputWindow::InputWindow()
+    : FormWindow(QStringLiteral("Form1"), kCaption, kClientWidth, kClientHeight) {
+    buildBasicDataFrame();
+    buildFoundationFrame();
+    buildNotesFrame();
+    buildSoilTable();
+    buildCreditAndButtons();
+    buildMenus();
+    setTabOrder();
+    for (int number = 1; number <= kInputBoxes; ++number) {
+        QLineEdit* edit = box(number);
+        connect(edit, &QLineEdit::textChanged, this, &InputWindow::boxesChanged);
+        connect(edit, &QLineEdit::textChanged, edit,
+                [edit, number] { showHowBoxReads(edit, number); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, number] {
+            QLineEdit* next = box(nextBoxByRows(number));
+            next->setFocus(Qt::TabFocusReason);
+            next->selectAll();
+        });
+    }
+    setAcceptDrops(true);
+    compute_->setFocus();
+}
+
+QLineEdit* InputWindow::box(int number) const {
+    return boxes_.at(boxIndex(number));
+}
+
+QString InputWindow::boxText(int number) const {
+    return box(number)->text();
+}
+
+BoxTexts InputWindow::boxTexts() const {
+    BoxTexts texts;
+    for (int number = 1; number <= kInputBoxes; ++number)
+        texts[boxIndex(number)] = boxText(number).toStdString();
+    return texts;
+}
+
+void InputWindow::setBoxTexts(const BoxTexts& texts) {
+    for (int number = 1; number <= kInputBoxes; ++number)
+        box(number)->setText(toQString(texts[boxIndex(number)]));
+}
+
+int InputWindow::nextBoxByRows(int number) {
+    static const std::vector<int> order = [] {
+        std::vector<int> boxes;
+        for (const BasicRow& row : kBasicDataRows)
+            boxes.push_back(basicBox(row.field).number);
+        for (const BasicRow& row : kFoundationRows)
+            boxes.push_back(basicBox(row.field).number);
+        for (const LayerBoxes& layer : kLayerBoxes) {
+            boxes.push_back(layer.thickness);
+            boxes.push_back(layer.unitWeight);
+            for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+                boxes.push_back(layer.firstVoidRatio + i);
+        }
+        return boxes;
+    }();
+    const auto at = std::find(order.begin(), order.end(), number);
+    if (at == order.end() || std::next(at) == order.end())
+        return order.front();
+    return *std::next(at);
+}
+
+void InputWindow::clearBoxes() {
+    for (QLineEdit* box : boxes_)
+        box->clear();
+}
+
+void InputWindow::closeEvent(QCloseEvent* event) {
+    // The close box of the title bar asks to end the program, like Exit; the
+    // front end ends it (or not, if the user keeps unsaved changes).
+    event->ignore();
+    Q_EMIT exitRequested();
+}
+
+namespace {
+
+// The local file of a drag, if it carries one.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void InputWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void InputWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Q_EMIT fileDropped(path);
+}
+
+void InputWindow::buildMenus() {
+    QMenu* file = addMenu(QStringLiteral("文件(&F)"));
+    new_ =
+        addCommand(file, QStringLiteral("新建(&N)"), QStringLiteral("newFile"), QKeySequence::New);
+    open_ = addCommand(file, QStringLiteral("打开(&O)…"), QStringLiteral("openFile"),
+                       QKeySequence::Open);
+    recent_ = file->addMenu(QStringLiteral("最近打开的文件(&R)"));
+    recent_->setObjectName(QStringLiteral("recentFiles"));
+    keepTextsWhole(recent_);
+    file->addSeparator();
+    save_ = addCommand(file, QStringLiteral("保存(&S)"), QStringLiteral("saveFile"),
+                       QKeySequence::Save);
+    saveAs_ =
+        addCommand(file, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"), kSaveAsKey);
+    file->addSeparator();
+    exitCommand_ = addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
+    connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
+
+    // Computing from whichever box the user is in.
+    calculation_ = addMenu(QStringLiteral("计算(&C)"));
+    calculation_->setObjectName(QStringLiteral("calculationMenu"));
+    computeCommand_ =
+        addCommand(calculation_, QStringLiteral("计算(&C)"), QStringLiteral("compute"));
+    computeCommand_->setShortcuts({QKeySequence(Qt::Key_F5),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(computeCommand_, &QAction::triggered, this, &InputWindow::computeRequested);
+
+    QMenu* help = addMenu(QStringLiteral("帮助(&H)"));
+    help_ = addCommand(help, QStringLiteral("使用说明(&U)"), QStringLiteral("help"),
+                       QKeySequence::HelpContents);
+    about_ = addCommand(help, QStringLiteral("关于(&A)"), QStringLiteral("about"));
+}
+
+void InputWindow::buildBasicDataFrame() {
+    constexpr int left = 360;
+    constexpr int top = 480;
+    auto* frame = new FormFrame(QStringLiteral("基本数据"), formArea(), left, top, 3615, 1935);
+    for (const BasicRow& row : kBasicDataRows) {
+        const BasicBox& basic = basicBox(row.field);
+        makeLabel(frame, toQString(basic.label), 600 - left, row.top - top, 1800, kBoxHeight);
+        placeBox(frame, basic.number, 2520 - left, row.top - top, kBoxWidth);
+    }
+}
+
+void InputWindow::buildFoundationFrame() {
+    constexpr int left = 4440;
+    constexpr int top = 480;
+    auto* frame = new FormFrame(QStringLiteral("基础底面尺寸"), formArea(), left, top, 2655, 1335);
+    for (const BasicRow& row : kFoundationRows) {
+        const BasicBox& basic = basicBox(row.field);
+        makeLabel(frame, toQString(basic.label), 240, row.top - top, 1200, kBoxHeight);
+        placeBox(frame, basic.number, 5880 - left, row.top - top, kBoxWidth);
+    }
+}
+
+void InputWindow::placeBox(QWidget* parent, int number, int left, int top, int width) {
+    QLineEdit* box = makeBox(parent, QStringLiteral("Text%1").arg(number), startupText(number),
+                             left, top, width, kBoxHeight);
+    box->setToolTip(toQString(boxHint(number)));
+    boxes_[boxIndex(number)] = box;
+}
+
+void InputWindow::buildNotesFrame() {
+    auto* frame = new FormFrame(QStringLiteral("说明"), formArea(), 600, 2640, 9495, 2055);
+    QLabel* notes = makeLabel(frame, kNotes, 240, 240, 8895, 1695);
+    notes->setObjectName(QStringLiteral("Label20"));
+    notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notes->setWordWrap(true);
+}
+
+void InputWindow::buildSoilTable() {
+    auto* frame = new SoilTableFrame(formArea());
+    for (std::size_t layer = 0; layer < kLayerBoxes.size(); ++layer) {
+        const LayerBoxes& boxes = kLayerBoxes[layer];
+        const int top = SoilTableFrame::kRowTops[layer];
+        placeBox(frame, boxes.thickness, SoilTableFrame::kThicknessLeft, top, kThicknessWidth);
+        placeBox(frame, boxes.unitWeight, SoilTableFrame::kUnitWeightLeft, top,
+                 kUnitWeightWidths[layer]);
+        for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+            placeBox(frame, boxes.firstVoidRatio + i,
+                     SoilTableFrame::kVoidRatioLefts[static_cast<std::size_t>(i)], top,
+                     kVoidRatioWidth);
+    }
+}
+
+void InputWindow::buildCreditAndButtons() {
+    QLabel* credit = makeLabel(formArea(), kCredit, 7560, 360, 2655, 615);
+    credit->setObjectName(QStringLiteral("Label21"));
+    credit->setFont(formFont(kYouYuanFamily, 15, true));
+    QPalette colours = credit->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    credit->setPalette(colours);
+    credit->setAutoFillBackground(true);
+
+    compute_ = makeButton(formArea(), QStringLiteral("Command1"), QStringLiteral("计  算"), 7560,
+                          1320, 2655, 495);
+    clear_ = makeButton(formArea(), QStringLiteral("Command2"), QStringLiteral("清  除"), 7560,
+                        2040, 2655, 495);
+    exit_ = makeButton(formArea(), QStringLiteral("Command3"), QStringLiteral("退   出"), 4680,
+                       2040, 2295, 495);
+    connect(compute_, &QPushButton::clicked, this, &InputWindow::computeRequested);
+    connect(clear_, &QPushButton::clicked, this, &InputWindow::clearBoxes);
+    connect(exit_, &QPushButton::clicked, this, &InputWindow::exitRequested);
+}
+
+void InputWindow::setTabOrder() {
+    // Compute, Text1 to Text6, Text8 to Text28, Text29, Text7, Clear, Exit,
+    // Text30 to Text45, and round to Compute again.
+    std::vector<QWidget*> order = {compute_};
+    for (int number : {1, 2, 3, 4, 5, 6})
+        order.push_back(box(number));
+    for (int number = 8; number <= 29; ++number)
+        order.push_back(box(number));
+    order.push_back(box(7));
+    order.push_back(clear_);
+    order.push_back(exit_);
+    for (int number = 30; number <= kInputBoxes; ++number)
+        order.push_back(box(number));
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+} // namespace settlement::ui

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form1, the input window: the 45 boxes of one calculation, the notes, the
+// designer credit and the buttons Compute, Clear and Exit, below a menu bar
+// with the file and help commands. It opens filled with the worked example.
+// Compute, Exit and the menu commands are handed on; Clear is the window's
+// own business.
+#pragma once
+
+#include "calc/input_boxes.h"
+#include "ui/common/form_window.h"
+
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace settlement::ui {
+
+class InputWindow : public FormWindow {
+    Q_OBJECT
+
+public:
+    // The form's own caption; a file name and a modified mark may follow it.
+    static const QString kCaption;
+
+    InputWindow();
+
+    // Box TextN, N = 1 to 45 (calc/input_boxes.h says which is which).
+    QLineEdit* box(int number) const;
+    QString boxText(int number) const;
+
+    // Compute, Clear and Exit (Command1, Command2 and Command3 of the form).
+    QPushButton* computeButton() const { return compute_; }
+    QPushButton* clearButton() const { return clear_; }
+    QPushButton* exitButton() const { return exit_; }
+
+    // The texts of all 45 boxes (UTF-8), and setting them all at once.
+    BoxTexts boxTexts() const;
+    void setBoxTexts(const BoxTexts& texts);
+
+    // Empties all 45 boxes and changes nothing else.
+    void clearBoxes();
+
+    // The box after TextN in the order Enter moves through them: the basic
+    // data, the base dimensions, then the soil table row by row; after the
+    // last box, the first again.
+    static int nextBoxByRows(int number);
+
+    // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 计算: 计算 (F5,
+    // Ctrl+Enter); 帮助: 使用说明, 关于.
+    QAction* newAction() const { return new_; }
+    QAction* openAction() const { return open_; }
+    QMenu* recentFilesMenu() const { return recent_; }
+    QAction* saveAction() const { return save_; }
+    QAction* saveAsAction() const { return saveAs_; }
+    QAction* exitAction() const { return exitCommand_; }
+    QMenu* calculationMenu() const { return calculation_; }
+    QAction* computeAction() const { return computeCommand_; }
+    QAction* helpAction() const { return help_; }
+    QAction* aboutAction() const { return about_; }
+
+Q_SIGNALS:
+    void computeRequested();
+    // Exit (the button or the menu), or the close box of the title bar: the
+    // user wants to end the program. The window itself stays open.
+    void exitRequested();
+    // The text of any box changed, by typing, Clear or setBoxTexts.
+    void boxesChanged();
+    // A file was dropped on the window.
+    void fileDropped(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildBasicDataFrame();
+    void buildFoundationFrame();
+    void buildNotesFrame();
+    void buildSoilTable();
+    // Makes box TextN, with its start-up text, at the given place in parent.
+    void placeBox(QWidget* parent, int number, int left, int top, int width);
+    void buildCreditAndButtons();
+    void buildMenus();
+    void setTabOrder();
+
+    std::array<QLineEdit*, kInputBoxes> boxes_{};
+    QPushButton* compute_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    QAction* new_ = nullptr;
+    QAction* open_ = nullptr;
+    QMenu* recent_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* saveAs_ = nullptr;
+    QAction* exitCommand_ = nullptr;
+    QMenu* calculation_ = nullptr;
+    QAction* computeCommand_ = nullptr;
+    QAction* help_ = nullptr;
+    QAction* about_ = nullptr;
+};
+
+} // namespace settlement::ui
