@@ -123,6 +123,15 @@ void FormWindow::fitToScreen(QSize wanted) {
         setMaximumSize(formWindowSize());
     }
     resize(size);
+    // A window as large as the screen allows is put where all of it shows,
+    // not where the window manager finds room for a smaller one.
+    if (size != wanted) {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            move(screen->availableGeometry().topLeft());
+            setAttribute(Qt::WA_Moved); // even where that is where it already stands
+        }
+    }
 }
 
 void keepTextsWhole(QMenu* menu) {
