@@ -55,6 +55,8 @@ public:
     QMenu* recentFilesMenu() const { return recent_; }
     QAction* saveAction() const { return save_; }
     QAction* saveAsAction() const { return saveAs_; }
+    // 工程信息…: the project information of the calculation report.
+    QAction* projectInfoAction() const { return projectInfo_; }
     QAction* exitAction() const { return exitCommand_; }
     QMenu* calculationMenu() const { return calculation_; }
     QAction* computeAction() const { return computeCommand_; }
@@ -96,6 +98,7 @@ private:
     QMenu* recent_ = nullptr;
     QAction* save_ = nullptr;
     QAction* saveAs_ = nullptr;
+    QAction* projectInfo_ = nullptr;
     QAction* exitCommand_ = nullptr;
     QMenu* calculation_ = nullptr;
     QAction* computeCommand_ = nullptr;

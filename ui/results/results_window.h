@@ -59,6 +59,7 @@ public:
     QAction* exitAction() const { return exitCommand_; }
     QAction* saveAsAction() const { return saveAs_; }
     QAction* exportReportAction() const { return exportReport_; }
+    QAction* exportEditableReportAction() const { return exportEditableReport_; }
     QAction* previewReportAction() const { return previewReport_; }
     QAction* printReportAction() const { return printReport_; }
     QAction* copyAction() const { return copy_; }
@@ -104,6 +105,7 @@ private:
     QAction* saveAs_ = nullptr;
     QAction* exitCommand_ = nullptr;
     QAction* exportReport_ = nullptr;
+    QAction* exportEditableReport_ = nullptr;
     QAction* previewReport_ = nullptr;
     QAction* printReport_ = nullptr;
     QAction* copy_ = nullptr;
