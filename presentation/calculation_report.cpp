@@ -4,9 +4,9 @@
 #include "calc/compute_settlement.h"
 #include "calc/constants.h"
 #include "calc/sum_settlements.h"
+#include "presentation/float_text.h"
 #include "presentation/number_patterns.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace settlement {
@@ -29,9 +29,7 @@ ReportBlock table(ReportTable table) {
 
 // A constant of the method as it is written: 20, 0.4, 3.14.
 std::string constant(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return float_text::shortest(value);
 }
 
 std::string symbolOf(Stored SettlementInput::*field) {
