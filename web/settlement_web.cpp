@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's way into the program: the command-line front end as a whole
+// (arguments and an input file in, standard output, standard error and exit
+// status out, byte for byte as settlement-cli), and what the page draws that
+// the command line does not print: the boxes of the form, project files, the
+// marked cells, the stress diagram's model and the calculation report.
+// Everything crosses as text; the page parses the JSON.
+#include "calc/compute_settlement.h"
+#include "calc/input_boxes.h"
+#include "cli/command_line.h"
+#include "presentation/calculation_report.h"
+#include "presentation/headless_run.h"
+#include "presentation/input_file.h"
+#include "presentation/result_columns.h"
+#include "presentation/startup_texts.h"
+#include "presentation/stress_diagram_model.h"
+
+#include <emscripten/bind.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef SETTLEMENT_VERSION
+#error "SETTLEMENT_VERSION must be defined by the build"
+#endif
+
+namespace settlement::web {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string dumped(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// settlement-cli with these arguments, the input text as its standard input.
+emscripten::val runCommandLine(const emscripten::val& arguments, const std::string& input) {
+    const auto args = emscripten::vecFromJSArray<std::string>(arguments);
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::runCommandLine(args, in, out, err);
+    emscripten::val result = emscripten::val::object();
+    result.set("stdout", out.str());
+    result.set("stderr", err.str());
+    result.set("exitStatus", status);
+    return result;
+}
+
+// The 45 boxes: number, where they stand, their label, tooltip and start-up
+// text; the soil table's headings; the result columns' headers and tooltips.
+std::string formDescription() {
+    const BoxTexts startup = startupTexts();
+    Json boxes = Json::array();
+    for (int number = 1; number <= kInputBoxes; ++number) {
+        const InputBox box = inputBox(number);
+        Json b{{"number", number},
+               {"name", boxName(number)},
+               {"hint", boxHint(number)},
+               {"startup", startup[boxIndex(number)]}};
+        if (box.kind == InputBox::Kind::Basic) {
+            b["label"] = kBasicBoxes[static_cast<std::size_t>(box.basic)].label;
+        } else {
+            static constexpr const char* kKinds[] = {"basic", "thickness", "unitWeight",
+                                                     "voidRatio"};
+            b["layer"] = box.layer;
+            b["kind"] = kKinds[static_cast<int>(box.kind)];
+            b["ratio"] = box.ratio;
+        }
+        boxes.push_back(b);
+    }
+    Json columns = Json::array();
+    for (const ResultColumn& column : kResultTableColumns)
+        columns.push_back({{"header", column.header},
+                           {"tooltip", column.tooltip},
+                           {"widthTwips", column.widthTwips}});
+    Json layers = Json::array();
+    for (const auto name : kLayerNames)
+        layers.push_back(name);
+    Json pressures = Json::array();
+    for (const auto pressure : kPressureLabels)
+        pressures.push_back(pressure);
+    return dumped({{"boxes", boxes},
+                   {"layerNames", layers},
+                   {"thicknessLabel", kThicknessLabel},
+                   {"unitWeightLabel", kUnitWeightLabel},
+                   {"voidRatioLabel", kVoidRatioLabel},
+                   {"pressureLabels", pressures},
+                   {"columns", columns},
+                   {"totalLabel", kTotalLabel},
+                   {"program", "settlement " SETTLEMENT_VERSION}});
+}
+
+// A project file's boxes, or what is wrong with it in Chinese.
+std::string openProject(const std::string& text) {
+    const InputFileResult read = readInputFile(text);
+    if (!read.boxes)
+        return dumped({{"error", describeInChinese(read.error)}});
+    return dumped({{"boxes", *read.boxes}});
+}
+
+// The boxes as a project file, every text as typed.
+std::string saveProject(const emscripten::val& texts) {
+    const auto list = emscripten::vecFromJSArray<std::string>(texts);
+    BoxTexts boxes;
+    for (std::size_t i = 0; i < boxes.size() && i < list.size(); ++i)
+        boxes[i] = list[i];
+    return writeInputFile(boxes);
+}
+
+Json diagramJson(const StressDiagramModel& model) {
+    Json points = Json::array();
+    for (const DiagramPoint& p : model.points)
+        points.push_back({p.depth, p.selfWeightStress, p.additionalStress, p.settlementBelow});
+    Json layers = Json::array();
+    for (const DiagramLayer& l : model.layers)
+        layers.push_back(
+            {{"slot", l.slot}, {"top", l.top}, {"bottom", l.bottom}, {"unitWeight", l.unitWeight}});
+    Json references = Json::array();
+    for (const ReferenceDepth& r : model.references)
+        references.push_back(
+            {{"ratio", r.ratio}, {"reached", r.reached}, {"depth", r.depth}, {"point", r.point}});
+    static constexpr const char* kWater[] = {"notConsidered", "aboveBase", "inDiagram",
+                                             "belowDiagram"};
+    return {{"points", points},
+            {"layers", layers},
+            {"waterTable", kWater[static_cast<int>(model.waterTable)]},
+            {"waterTableDepth", model.waterTableDepth},
+            {"references", references},
+            {"load", model.load},
+            {"baseDepth", model.baseDepth},
+            {"baseLength", model.baseLength},
+            {"baseWidth", model.baseWidth},
+            {"netPressure", model.netPressure},
+            {"totalText", patterns::totalText(model.totalSettlement)},
+            {"bottom", bottomDepth(model)}};
+}
+
+Json reportJson(const CalculationReport& report) {
+    static constexpr const char* kKinds[] = {"heading", "paragraph", "table", "diagram"};
+    Json blocks = Json::array();
+    for (const ReportBlock& block : report.blocks) {
+        Json b{{"kind", kKinds[static_cast<int>(block.kind)]}, {"text", block.text}};
+        if (block.kind == ReportBlock::Kind::Table)
+            b["table"] = {{"header", block.table.header},
+                          {"weights", block.table.weights},
+                          {"rows", block.table.rows}};
+        blocks.push_back(b);
+    }
+    return {{"title", report.title},
+            {"fileName", report.fileName},
+            {"createdAt", report.createdAt},
+            {"program", report.program},
+            {"blocks", blocks}};
+}
+
+// What the page shows beside the command line's JSON: the tooltips of the
+// marked cells and of the total, the stress diagram and the report.
+std::string calculationView(const std::string& text, const std::string& fileName,
+                            const std::string& createdAt, const std::string& program) {
+    const InputFileResult read = readInputFile(text);
+    if (!read.boxes)
+        return dumped({{"error", describeInChinese(read.error)}});
+    const HeadlessRun run = runHeadless(*read.boxes);
+    if (run.refused)
+        return dumped({{"refused", true}});
+    Json marks = Json::array();
+    int suspectSublayers = 0;
+    for (int j = 1; j <= run.records.sublayerTotal; ++j) {
+        const std::vector<SuspectCell> cells = suspectCells(pointRow(run.records, j));
+        suspectSublayers += cells.empty() ? 0 : 1;
+        for (const SuspectCell& cell : cells)
+            marks.push_back({{"row", j}, {"column", cell.column}, {"note", cell.note}});
+    }
+    ReportSource source{*read.boxes, run, fileName, createdAt, program};
+    const CalculationReport report = calculationReport(source);
+    return dumped({{"marks", marks},
+                   {"totalNote", suspectSublayers > 0 ? suspectTotalNote(suspectSublayers) : ""},
+                   {"diagram", diagramJson(report.diagram)},
+                   {"report", reportJson(report)}});
+}
+
+} // namespace
+} // namespace settlement::web
+
+EMSCRIPTEN_BINDINGS(settlement) {
+    using namespace settlement::web;
+    emscripten::function("runCommandLine", &runCommandLine);
+    emscripten::function("formDescription", &formDescription);
+    emscripten::function("openProject", &openProject);
+    emscripten::function("saveProject", &saveProject);
+    emscripten::function("calculationView", &calculationView);
+}
