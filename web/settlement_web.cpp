@@ -9,6 +9,9 @@
 #include "calc/input_boxes.h"
 #include "cli/command_line.h"
 #include "presentation/calculation_report.h"
+#include "presentation/copied_table.h"
+#include "presentation/float_text.h"
+#include "presentation/number_patterns.h"
 #include "presentation/headless_run.h"
 #include "presentation/input_file.h"
 #include "presentation/result_columns.h"
@@ -18,6 +21,7 @@
 #include <emscripten/bind.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +114,58 @@ std::string saveProject(const emscripten::val& texts) {
     return writeInputFile(boxes);
 }
 
+// A kept value as typed ("1.2", "640"): the shorter of its fixed and
+// scientific shortest texts.
+std::string keptText(Stored value) {
+    std::string fixedText = float_text::fixed(value);
+    std::string scientificText = float_text::scientific(value);
+    return scientificText.size() < fixedText.size() ? scientificText : fixedText;
+}
+
+std::string metres(double depth) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", depth);
+    return buffer;
+}
+
+std::string ratioText(double ratio) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3g", ratio);
+    return buffer;
+}
+
+// The two caption lines of the diagram, as the diagram window writes them.
+Json diagramCaption(const StressDiagramModel& model) {
+    const std::string total = patterns::totalText(model.totalSettlement);
+    std::string first = "F=" + keptText(model.load) + " kN　d=" + keptText(model.baseDepth) +
+                        " m　l×b=" + keptText(model.baseLength) + " m×" +
+                        keptText(model.baseWidth) +
+                        " m　p0=" + patterns::fixed2(static_cast<Stored>(model.netPressure)) +
+                        " kPa　总沉降量 " + total + " cm";
+    std::string second;
+    switch (model.waterTable) {
+    case WaterTableMark::NotConsidered:
+        second = "不考虑地下水";
+        break;
+    case WaterTableMark::AboveBase:
+        second = "地下水位在基底以上 " + metres(-model.waterTableDepth) + " m（图中不标出）";
+        break;
+    case WaterTableMark::InDiagram:
+        second = model.waterTableDepth == 0
+                     ? std::string("地下水位在基底处")
+                     : "地下水位在基底以下 " + metres(model.waterTableDepth) + " m";
+        break;
+    case WaterTableMark::BelowDiagram:
+        second = "地下水位在基底以下 " + metres(model.waterTableDepth) +
+                 " m，低于计算深度（图中不标出）";
+        break;
+    }
+    for (const ReferenceDepth& reference : model.references)
+        if (!reference.reached)
+            second += "；σz=" + ratioText(reference.ratio) + "σc（参考）在计算深度内未达到";
+    return Json::array({first, second});
+}
+
 Json diagramJson(const StressDiagramModel& model) {
     Json points = Json::array();
     for (const DiagramPoint& p : model.points)
@@ -120,8 +176,12 @@ Json diagramJson(const StressDiagramModel& model) {
             {{"slot", l.slot}, {"top", l.top}, {"bottom", l.bottom}, {"unitWeight", l.unitWeight}});
     Json references = Json::array();
     for (const ReferenceDepth& r : model.references)
-        references.push_back(
-            {{"ratio", r.ratio}, {"reached", r.reached}, {"depth", r.depth}, {"point", r.point}});
+        references.push_back({{"ratio", r.ratio},
+                              {"reached", r.reached},
+                              {"depth", r.depth},
+                              {"point", r.point},
+                              {"label", "σz=" + ratioText(r.ratio) + "σc（参考） z=" +
+                                            metres(r.depth) + " m"}});
     static constexpr const char* kWater[] = {"notConsidered", "aboveBase", "inDiagram",
                                              "belowDiagram"};
     return {{"points", points},
@@ -129,11 +189,7 @@ Json diagramJson(const StressDiagramModel& model) {
             {"waterTable", kWater[static_cast<int>(model.waterTable)]},
             {"waterTableDepth", model.waterTableDepth},
             {"references", references},
-            {"load", model.load},
-            {"baseDepth", model.baseDepth},
-            {"baseLength", model.baseLength},
-            {"baseWidth", model.baseWidth},
-            {"netPressure", model.netPressure},
+            {"caption", diagramCaption(model)},
             {"totalText", patterns::totalText(model.totalSettlement)},
             {"bottom", bottomDepth(model)}};
 }
@@ -157,7 +213,8 @@ Json reportJson(const CalculationReport& report) {
 }
 
 // What the page shows beside the command line's JSON: the tooltips of the
-// marked cells and of the total, the stress diagram and the report.
+// marked cells and of the total, the table as 复制 copies it, the stress
+// diagram and the report.
 std::string calculationView(const std::string& text, const std::string& fileName,
                             const std::string& createdAt, const std::string& program) {
     const InputFileResult read = readInputFile(text);
@@ -177,6 +234,7 @@ std::string calculationView(const std::string& text, const std::string& fileName
     ReportSource source{*read.boxes, run, fileName, createdAt, program};
     const CalculationReport report = calculationReport(source);
     return dumped({{"marks", marks},
+                   {"copied", tabSeparatedTable(run.rows, run.totalText)},
                    {"totalNote", suspectSublayers > 0 ? suspectTotalNote(suspectSublayers) : ""},
                    {"diagram", diagramJson(report.diagram)},
                    {"report", reportJson(report)}});
