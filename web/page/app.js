@@ -171,6 +171,8 @@ async function start() {
   wire();
   compute();
   status('');
+  // Milliseconds from navigation to the worked example computed (scripts/bench).
+  document.body.dataset.computedAt = performance.now().toFixed(1);
   document.body.dataset.ready = 'true';
   // For the tests and users' own scripts.
   window.settlement = {
