@@ -157,6 +157,7 @@ function wire() {
 
 async function start() {
   state.module = await createSettlement(); // eslint-disable-line no-undef
+  performance.mark('module ready');
   state.description = JSON.parse(state.module.formDescription());
   buildForm(state.description);
   let saved = null;
@@ -169,6 +170,7 @@ async function start() {
   setFileName(localStorage.getItem(kFileNameKey) || '');
   clearResults(state.description.columns);
   wire();
+  performance.mark('form built');
   compute();
   status('');
   // Milliseconds from navigation to the worked example computed (scripts/bench).
