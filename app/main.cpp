@@ -9,12 +9,12 @@
 #include "presentation/headless_run.h"
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
-#include "ui/project.h"
+#include "ui/common/fonts.h"
+#include "ui/common/translations.h"
+#include "ui/forms/input_window.h"
+#include "ui/project/project.h"
 #include "ui/qt_front_end.h"
-#include "ui/report_commands.h"
-#include "ui/translations.h"
+#include "ui/report/report_commands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -10,10 +10,10 @@
 // The program starts itself once per launch as a child that does the work and
 // reports on a pipe; the time is taken from just before the child is spawned,
 // so loading the Qt libraries counts, as it does for a user.
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
+#include "ui/results/results_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // report uses for its text.
 //
 //   pdf_floor OUT.pdf
-#include "ui/fonts.h"
+#include "ui/common/fonts.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // results window.
 #pragma once
 
-#include "calc/frontend.h"
+#include "calc/front_end.h"
 #include "calc/messages.h"
 #include "calc/records.h"
 

@@ -41,8 +41,7 @@ constexpr bool everyBoxDescribedOnce() {
 static_assert(everyBoxDescribedOnce(), "each of Text1 to Text45 must be described exactly once");
 
 Stored& voidRatio(EpCurve& curve, int ratio) {
-    Stored* ratios[] = {&curve.e0, &curve.e50, &curve.e100, &curve.e200, &curve.e300, &curve.e400};
-    return *ratios[ratio];
+    return curve.at(static_cast<std::size_t>(ratio));
 }
 
 } // namespace

@@ -18,20 +18,15 @@ inline constexpr int kMaxSublayers = 99;
 inline constexpr int kInputLayers = 5;
 inline constexpr int kSlots = 6;
 
-// The e-p compression curve of one soil: void ratios at the six test pressures.
-struct EpCurve {
-    Stored e0 = 0;
-    Stored e50 = 0;
-    Stored e100 = 0;
-    Stored e200 = 0;
-    Stored e300 = 0;
-    Stored e400 = 0;
-};
+// The e-p compression curve of one soil: the void ratios at the six test
+// pressures 0, 50, 100, 200, 300 and 400 kPa (kTestPressures), in that order.
+inline constexpr int kTestPressureCount = 6;
+using EpCurve = std::array<Stored, kTestPressureCount>;
 
 struct SoilLayerInput {
     Stored thickness = 0;  // m
     Stored unitWeight = 0; // kN/m3
-    EpCurve curve;
+    EpCurve curve{};
 };
 
 // Everything read from the input window.
@@ -49,7 +44,7 @@ struct SettlementInput {
 struct CalcLayer {
     Stored thickness = 0;
     Stored unitWeight = 0;
-    EpCurve curve;
+    EpCurve curve{};
 };
 
 struct CalcProfile {
@@ -60,7 +55,7 @@ struct CalcProfile {
 struct BelowBaseLayer {
     Stored thickness = 0; // m, measured below the base
     Stored unitWeight = 0;
-    EpCurve curve;
+    EpCurve curve{};
 };
 
 struct BelowBaseProfile {

@@ -3,7 +3,7 @@
 // settlement of the sublayer above it.
 #pragma once
 
-#include "calc/frontend.h"
+#include "calc/message_sink.h"
 #include "calc/records.h"
 
 namespace settlement {

@@ -2,7 +2,7 @@
 #include "calc/settle_sublayer.h"
 
 #include "calc/constants.h"
-#include "calc/eeeee.h"
+#include "calc/ep_curve.h"
 #include "calc/messages.h"
 
 namespace settlement {
@@ -10,8 +10,8 @@ namespace {
 
 // A void ratio off the curve; a pressure off the curve counts as 0, and is
 // noted.
-Stored voidRatioAt(Stored q, const EpCurve& c, MessageSink& messages, bool& outOfRange) {
-    const std::optional<Stored> e = EEEEE(q, c.e0, c.e50, c.e100, c.e200, c.e300, c.e400, messages);
+Stored voidRatioOrZero(const EpCurve& curve, Stored q, MessageSink& messages, bool& outOfRange) {
+    const std::optional<Stored> e = voidRatioAt(curve, q, messages);
     outOfRange = !e.has_value();
     return e.value_or(0.0f);
 }
@@ -29,8 +29,8 @@ void settleSublayer(SublayerTable& table, int j, const EpCurve& curve, MessageSi
 
     // Before loading the soil carries its own weight; after, that plus the
     // additional stress from the foundation.
-    s.e1 = voidRatioAt(s.meanSelfWeightStress, curve, messages, s.e1OutOfRange);
-    s.e2 = voidRatioAt(s.meanStressSum, curve, messages, s.e2OutOfRange);
+    s.e1 = voidRatioOrZero(curve, s.meanSelfWeightStress, messages, s.e1OutOfRange);
+    s.e2 = voidRatioOrZero(curve, s.meanStressSum, messages, s.e2OutOfRange);
 
     if (s.e1 == -1.0f) {
         messages.showMessage(checkDataWith(reasonVoidRatioMinusOne(j)));

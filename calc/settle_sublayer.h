@@ -2,7 +2,7 @@
 // Compression of one sublayer from its mean stresses and the e-p curve.
 #pragma once
 
-#include "calc/frontend.h"
+#include "calc/message_sink.h"
 #include "calc/records.h"
 
 namespace settlement {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/compute_settlement.h"
-#include "tests/calc/recording_front_end.h"
+#include "tests/support/recording_front_end.h"
 
 #include <string_view>
 

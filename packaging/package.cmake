@@ -13,7 +13,7 @@ include(GNUInstallDirs)
 set(SETTLEMENT_PACKAGE_MAINTAINER "Settlement maintainers <maintainers@example.org>"
     CACHE STRING "Maintainer field of the Debian packages and of their changelog")
 
-# The CJK faces the windows ask fontconfig for (ui/fonts.cpp), one dependency
+# The CJK faces the windows ask fontconfig for (ui/common/fonts.cpp), one dependency
 # per style, with the other Debian packages that carry a face of the same
 # style as alternatives, in the program's order of preference.
 set(SETTLEMENT_FONT_PACKAGES

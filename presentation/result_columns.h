@@ -6,7 +6,7 @@
 // this table.
 #pragma once
 
-#include "calc/frontend.h"
+#include "calc/front_end.h"
 #include "presentation/number_patterns.h"
 
 #include <array>

@@ -3,14 +3,14 @@
 
 #include "presentation/number_patterns.h"
 #include "presentation/result_columns.h"
-#include "ui/form_controls.h"
-#include "ui/help_dialogs.h"
-#include "ui/input_window.h"
-#include "ui/message_box.h"
-#include "ui/project.h"
-#include "ui/report_commands.h"
-#include "ui/results_window.h"
-#include "ui/stress_diagram_window.h"
+#include "ui/common/form_controls.h"
+#include "ui/common/message_box.h"
+#include "ui/diagram/stress_diagram_window.h"
+#include "ui/forms/input_window.h"
+#include "ui/help/help_dialogs.h"
+#include "ui/project/project.h"
+#include "ui/report/report_commands.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QScrollBar>

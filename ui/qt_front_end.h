@@ -6,10 +6,10 @@
 #pragma once
 
 #include "calc/compute_settlement.h"
-#include "calc/frontend.h"
+#include "calc/front_end.h"
 #include "presentation/calculation_report.h"
 #include "presentation/stress_diagram_model.h"
-#include "ui/project.h"
+#include "ui/project/project.h"
 
 #include <QObject>
 

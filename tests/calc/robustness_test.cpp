@@ -4,7 +4,7 @@
 // ends of the 32-bit range, and profiles no soil has but the boxes allow.
 #include "calc/compute_settlement.h"
 #include "calc/read_number.h"
-#include "tests/calc/recording_front_end.h"
+#include "tests/support/recording_front_end.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,7 @@ TEST(Robustness, NumbersAtTheEndsOfTheThirtyTwoBitRange) {
         RecordingFrontEnd frontEnd = startupWith({{voidRatioBox(5, 400), c.text}});
         const RunResult run = frontEnd.compute();
         EXPECT_EQ(run.status, RunStatus::Completed);
-        const float kept = run.records.input.layers[5].curve.e400;
+        const float kept = run.records.input.layers[5].curve[5];
         EXPECT_EQ(kept, c.stored);
         EXPECT_EQ(std::signbit(kept), std::signbit(c.stored));
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/split_at_water_table.h"
-#include "tests/calc/input_fixture.h"
+#include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,10 @@ void expectSlots(const SettlementInput& input, const std::vector<Slot>& expected
                               : Slot{0, 0, 0};
         EXPECT_EQ(profile.slots[k].thickness, want.thickness);
         EXPECT_EQ(profile.slots[k].unitWeight, want.unitWeight);
-        const float e0 = want.layer ? input.layers[want.layer].curve.e0 : 0.0f;
-        const float e400 = want.layer ? input.layers[want.layer].curve.e400 : 0.0f;
-        EXPECT_EQ(profile.slots[k].curve.e0, e0);
-        EXPECT_EQ(profile.slots[k].curve.e400, e400);
+        const float e0 = want.layer ? input.layers[want.layer].curve[0] : 0.0f;
+        const float e400 = want.layer ? input.layers[want.layer].curve[5] : 0.0f;
+        EXPECT_EQ(profile.slots[k].curve[0], e0);
+        EXPECT_EQ(profile.slots[k].curve[5], e400);
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/corner_stress_coefficient.h"
-#include "tests/calc/recording_front_end.h"
+#include "tests/support/recording_front_end.h"
 
 #include <gtest/gtest.h>
 

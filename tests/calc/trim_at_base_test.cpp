@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/split_at_water_table.h"
 #include "calc/trim_at_base.h"
-#include "tests/calc/input_fixture.h"
+#include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "calc/messages.h"
 #include "presentation/json_tree.h"
+#include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -218,14 +219,10 @@ TEST(CommandLine, WorkedExampleAsJson) {
 
     const auto& rows = member(json, "rows").items;
     ASSERT_EQ(rows.size(), 28u);
-    EXPECT_EQ(strings(rows[0]), (std::vector<std::string>{"0", "0", "", "21.60", "162.40", "1.000",
-                                                          "", "", "", "", "", ""}));
-    EXPECT_EQ(strings(rows[1]),
-              (std::vector<std::string>{"1", "0.80", "0.80", "28.00", "129.94", "0.800", "24.80",
-                                        "146.17", "170.97", "1.128", "0.931", "7.40"}));
-    EXPECT_EQ(strings(rows[27]),
-              (std::vector<std::string>{"27", "20.70", "0.80", "238.60", "0.72", "0.004", "233.80",
-                                        "0.75", "234.55", "0.633", "0.633", "0.02"}));
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const RowTexts& want = testing::kWorkedExampleRows.at(j);
+        EXPECT_EQ(strings(rows[j]), std::vector<std::string>(want.begin(), want.end())) << j;
+    }
 
     // Every point carries its values as exact floats: sublayer 1 as the
     // calculation keeps it, and every row re-made from the printed numbers.

@@ -5,7 +5,7 @@
 #include "presentation/calculation_report.h"
 
 #include "presentation/startup_texts.h"
-#include "tests/calc/box_numbers.h"
+#include "tests/support/box_numbers.h"
 
 #include <gtest/gtest.h>
 

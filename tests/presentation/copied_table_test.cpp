@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results table as tab-separated text for the clipboard.
 #include "presentation/copied_table.h"
+#include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,8 @@ const std::string kHeaderLine = "序号\t深度(m)\t分层厚度(m)\t自重应�
                                 "平均应力之和(kPa)\te1\te2\t分层沉降量 (cm)\n";
 
 // Rows 0 and 1 of the worked example, as the list shows them.
-const RowTexts kBaseRow = {"0", "0", "", "21.60", "162.40", "1.000", "", "", "", "", "", ""};
-const RowTexts kFirstRow = {"1",     "0.80",   "0.80",   "28.00", "129.94", "0.800",
-                            "24.80", "146.17", "170.97", "1.128", "0.931",  "7.40"};
+const RowTexts& kBaseRow = testing::kWorkedExampleRows[0];
+const RowTexts& kFirstRow = testing::kWorkedExampleRows[1];
 
 TEST(TabSeparatedTable, HeaderRowsAndTotalInOrder) {
     EXPECT_EQ(

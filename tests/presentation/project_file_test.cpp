@@ -6,7 +6,7 @@
 #include "presentation/atomic_file.h"
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
-#include "tests/calc/box_numbers.h"
+#include "tests/support/box_numbers.h"
 
 #include <gtest/gtest.h>
 

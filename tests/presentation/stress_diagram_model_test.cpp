@@ -3,7 +3,7 @@
 // calculation and from hand-made boundary points.
 #include "presentation/stress_diagram_model.h"
 
-#include "tests/calc/recording_front_end.h"
+#include "tests/support/recording_front_end.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // The fonts of the forms on this system: each Windows face the forms name is
 // mapped to an installed CJK face of the same style, and every text of both
 // windows has glyphs in the face it is drawn with, so none shows as boxes.
-#include "ui/fonts.h"
-#include "ui/input_window.h"
-#include "ui/results_window.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
+#include "ui/results/results_window.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

@@ -3,11 +3,12 @@
 // worked example, Back, Clear, and the two messages of the calculation.
 #include "message_box_catcher.h"
 
-#include "tests/calc/box_numbers.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/box_numbers.h"
+#include "tests/support/worked_example.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
+#include "ui/results/results_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 using settlement::testing::kBaseDepthBox;
 using settlement::testing::kLoadBox;
+using settlement::testing::kWorkedExampleRows;
 using settlement::ui::InputWindow;
 using settlement::ui::QtFrontEnd;
 using settlement::ui::ResultsWindow;
@@ -99,14 +101,12 @@ private Q_SLOTS:
     void workedExample_data() {
         QTest::addColumn<int>("point");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("point 0") << 0 << QStringList{"0", "0", "", "21.60", "162.40", "1.000",
-                                                     "",  "",  "", "",      "",       ""};
-        QTest::newRow("point 1") << 1 << QStringList{"1",      "0.80",  "0.80",  "28.00",
-                                                     "129.94", "0.800", "24.80", "146.17",
-                                                     "170.97", "1.128", "0.931", "7.40"};
-        QTest::newRow("point 27") << 27 << QStringList{"27",     "20.70", "0.80",   "238.60",
-                                                       "0.72",   "0.004", "233.80", "0.75",
-                                                       "234.55", "0.633", "0.633",  "0.02"};
+        for (int point : {0, 1, 27}) {
+            QStringList texts;
+            for (const std::string& text : kWorkedExampleRows[static_cast<std::size_t>(point)])
+                texts << QString::fromStdString(text);
+            QTest::newRow(qPrintable(QStringLiteral("point %1").arg(point))) << point << texts;
+        }
     }
 
     // The start-up data, computed at once: Enter on the focused Compute.

@@ -6,12 +6,12 @@
 #include "message_box_catcher.h"
 
 #include "presentation/result_columns.h"
-#include "tests/calc/box_numbers.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/box_numbers.h"
+#include "ui/common/fonts.h"
+#include "ui/common/twips.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
-#include "ui/twips.h"
+#include "ui/results/results_window.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

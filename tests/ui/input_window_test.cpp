@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input window on its own: what it shows at start-up, where everything
 // stands, the keyboard, Clear, and the signals of Compute and Exit.
-#include "tests/calc/box_numbers.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/box_numbers.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

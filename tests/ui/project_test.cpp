@@ -7,12 +7,12 @@
 
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
-#include "tests/calc/box_numbers.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/box_numbers.h"
+#include "ui/common/fonts.h"
+#include "ui/common/translations.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
-#include "ui/translations.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QDropEvent>

@@ -6,13 +6,13 @@
 #include "scripted_prompts.h"
 
 #include "presentation/startup_texts.h"
-#include "tests/calc/box_numbers.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/box_numbers.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/report_commands.h"
-#include "ui/report_renderer.h"
-#include "ui/results_window.h"
+#include "ui/report/report_commands.h"
+#include "ui/report/report_renderer.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results window on its own: where everything stands, the list's columns
 // and behaviour, the keyboard, and the signals of Back and Exit.
-#include "ui/fonts.h"
-#include "ui/results_window.h"
+#include "ui/common/fonts.h"
+#include "ui/results/results_window.h"
 
 #include <QHeaderView>
 #include <QLabel>

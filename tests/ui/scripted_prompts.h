@@ -4,7 +4,7 @@
 // what the program asked and showed.
 #pragma once
 
-#include "ui/project.h"
+#include "ui/project/project.h"
 
 #include <QList>
 #include <QStringList>

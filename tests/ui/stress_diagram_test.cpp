@@ -4,13 +4,13 @@
 // sizes and for several runs, and copied to the clipboard as a picture.
 #include "message_box_catcher.h"
 
-#include "tests/calc/recording_front_end.h"
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/recording_front_end.h"
+#include "ui/common/fonts.h"
+#include "ui/diagram/stress_diagram_painter.h"
+#include "ui/diagram/stress_diagram_window.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
-#include "ui/stress_diagram_painter.h"
-#include "ui/stress_diagram_window.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QClipboard>

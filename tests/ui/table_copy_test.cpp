@@ -2,10 +2,11 @@
 // Copying the results of the worked example out of ListView1: the context
 // menu, Ctrl+C and Ctrl+A, which rows go and in which order, and what lands
 // on the clipboard.
-#include "ui/fonts.h"
-#include "ui/input_window.h"
+#include "tests/support/worked_example.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
-#include "ui/results_window.h"
+#include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,12 +29,16 @@ const QString kHeader = QStringLiteral("序号\t深度(m)\t分层厚度(m)\t自�
                                        "平均应力之和(kPa)\te1\te2\t分层沉降量 (cm)");
 const QString kTotal = QStringLiteral("总沉降量(cm)\t17.39");
 
-// Rows of the worked example as the list shows them.
-const QString kRow0 = QStringLiteral("0\t0\t\t21.60\t162.40\t1.000\t\t\t\t\t\t");
-const QString kRow1 = QStringLiteral(
-    "1\t0.80\t0.80\t28.00\t129.94\t0.800\t24.80\t146.17\t170.97\t1.128\t0.931\t7.40");
-const QString kRow27 = QStringLiteral(
-    "27\t20.70\t0.80\t238.60\t0.72\t0.004\t233.80\t0.75\t234.55\t0.633\t0.633\t0.02");
+// A row of the worked example as the list shows it, cells joined by tabs.
+QString workedExampleRow(int point) {
+    QStringList cells;
+    for (const std::string& text : settlement::testing::kWorkedExampleRows.at(point))
+        cells << QString::fromStdString(text);
+    return cells.join(QLatin1Char('\t'));
+}
+const QString kRow0 = workedExampleRow(0);
+const QString kRow1 = workedExampleRow(1);
+const QString kRow27 = workedExampleRow(27);
 
 // The lines of the clipboard text; every line, the last too, ends with "\n".
 QStringList clipboardLines() {

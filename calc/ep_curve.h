@@ -2,12 +2,11 @@
 // Void ratio read off an e-p compression curve.
 #pragma once
 
-#include "calc/frontend.h"
-#include "calc/messages.h"
+#include "calc/message_sink.h"
 #include "calc/number.h"
+#include "calc/records.h"
 
 #include <optional>
-#include <string_view>
 
 namespace settlement {
 
@@ -15,7 +14,6 @@ namespace settlement {
 // pressures 0, 50, 100, 200, 300 and 400 kPa. The curve is never extended: a
 // pressure outside 0 to 400 kPa, or one that is not a number, shows the
 // out-of-range message and gives no value.
-std::optional<Stored> EEEEE(Stored q, Stored e0, Stored e50, Stored e100, Stored e200, Stored e300,
-                            Stored e400, MessageSink& messages);
+std::optional<Stored> voidRatioAt(const EpCurve& curve, Stored q, MessageSink& messages);
 
 } // namespace settlement

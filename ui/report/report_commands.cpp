@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/report_commands.h"
+#include "ui/report/report_commands.h"
 
 #include "presentation/atomic_file.h"
 #include "presentation/input_file.h"
-#include "ui/form_controls.h"
-#include "ui/project.h"
-#include "ui/report_renderer.h"
+#include "ui/common/form_controls.h"
+#include "ui/project/project.h"
+#include "ui/report/report_renderer.h"
 
 #include <QDateTime>
 #include <QDir>

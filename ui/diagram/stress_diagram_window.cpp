@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/stress_diagram_window.h"
+#include "ui/diagram/stress_diagram_window.h"
 
-#include "ui/fonts.h"
-#include "ui/stress_diagram_painter.h"
+#include "ui/common/fonts.h"
+#include "ui/diagram/stress_diagram_painter.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form_controls.h"
+#include "ui/common/form_controls.h"
 
-#include "ui/twips.h"
+#include "ui/common/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // window puts the 40 boxes of the layers into it, at the cells given here.
 #pragma once
 
-#include "ui/form_frame.h"
+#include "ui/common/form_frame.h"
 
 #include <array>
 

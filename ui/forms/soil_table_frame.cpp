@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/soil_table_frame.h"
+#include "ui/forms/soil_table_frame.h"
 
 #include "calc/input_boxes.h"
-#include "ui/form_controls.h"
-#include "ui/twips.h"
+#include "ui/common/form_controls.h"
+#include "ui/common/twips.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/stress_diagram_painter.h"
+#include "ui/diagram/stress_diagram_painter.h"
 
 #include "presentation/number_patterns.h"
-#include "ui/fonts.h"
-#include "ui/form_controls.h"
+#include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

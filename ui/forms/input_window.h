@@ -7,7 +7,7 @@
 #pragma once
 
 #include "calc/input_boxes.h"
-#include "ui/form_window.h"
+#include "ui/common/form_window.h"
 
 #include <QString>
 

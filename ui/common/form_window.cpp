@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form_window.h"
+#include "ui/common/form_window.h"
 
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "ui/common/fonts.h"
+#include "ui/common/twips.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,20 +5,13 @@
 #pragma once
 
 #include "calc/input_boxes.h"
+#include "calc/message_sink.h"
 #include "calc/number.h"
 
 #include <string>
 #include <string_view>
 
 namespace settlement {
-
-// Where modal messages go. The void-ratio interpolation needs only this.
-class MessageSink {
-public:
-    virtual ~MessageSink() = default;
-    // A modal message box titled "错误" with an OK button; returns when closed.
-    virtual void showMessage(std::string_view text) = 0;
-};
 
 // The row of point 0, the foundation base.
 struct BaseRow {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/project.h"
+#include "ui/project/project.h"
 
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
-#include "ui/form_controls.h"
-#include "ui/input_window.h"
-#include "ui/message_box.h"
+#include "ui/common/form_controls.h"
+#include "ui/common/message_box.h"
+#include "ui/forms/input_window.h"
 
 #include <QAction>
 #include <QFile>

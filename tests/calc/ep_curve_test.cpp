@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/eeeee.h"
+#include "calc/ep_curve.h"
+#include "calc/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,12 @@ struct Messages : MessageSink {
 
 // The first soil of the start-up data.
 std::optional<Stored> firstSoil(Stored q, Messages& messages) {
-    return EEEEE(q, 1.19f, 1.065f, 0.995f, 0.905f, 0.850f, 0.81f, messages);
+    return voidRatioAt({1.19f, 1.065f, 0.995f, 0.905f, 0.850f, 0.81f}, q, messages);
 }
 
 // At 350 kPa the void ratio lies exactly halfway between two floats and is
 // rounded to the even one.
-TEST(EEEEE, InterpolatesBetweenTheTestPressures) {
+TEST(VoidRatioAt, InterpolatesBetweenTheTestPressures) {
     const struct {
         float q;
         float e;
@@ -34,7 +35,7 @@ TEST(EEEEE, InterpolatesBetweenTheTestPressures) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST(EEEEE, NeverExtendsTheCurve) {
+TEST(VoidRatioAt, NeverExtendsTheCurve) {
     const float outside[] = {400.5f, -0.5f, std::numeric_limits<float>::infinity(),
                              std::numeric_limits<float>::quiet_NaN()};
     for (float q : outside) {
@@ -44,9 +45,9 @@ TEST(EEEEE, NeverExtendsTheCurve) {
     }
 }
 
-TEST(EEEEE, RisingCurvesAreInterpolatedToo) {
+TEST(VoidRatioAt, RisingCurvesAreInterpolatedToo) {
     Messages messages;
-    EXPECT_EQ(EEEEE(25, 1.0f, 1.2f, 1, 1, 1, 1, messages), 1.1f);
+    EXPECT_EQ(voidRatioAt({1.0f, 1.2f, 1, 1, 1, 1}, 25, messages), 1.1f);
     EXPECT_TRUE(messages.shown.empty());
 }
 

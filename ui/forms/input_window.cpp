@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/input_window.h"
+#include "ui/forms/input_window.h"
 
 #include "presentation/startup_texts.h"
-#include "ui/fonts.h"
-#include "ui/form_controls.h"
-#include "ui/form_frame.h"
-#include "ui/soil_table_frame.h"
-#include "ui/twips.h"
+#include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
+#include "ui/common/form_frame.h"
+#include "ui/common/twips.h"
+#include "ui/forms/soil_table_frame.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/help_dialogs.h"
+#include "ui/help/help_dialogs.h"
 
-#include "ui/input_window.h"
+#include "ui/forms/input_window.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "presentation/result_columns.h"
-#include "ui/form_window.h"
+#include "ui/common/form_window.h"
 
 #include <QString>
 

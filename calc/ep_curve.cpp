@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/eeeee.h"
+#include "calc/ep_curve.h"
 
 #include "calc/constants.h"
+#include "calc/messages.h"
 
 namespace settlement {
 namespace {
@@ -13,15 +14,13 @@ Stored interpolate(Stored q, double lower, double upper, Stored eLower, Stored e
 
 } // namespace
 
-std::optional<Stored> EEEEE(Stored q, Stored e0, Stored e50, Stored e100, Stored e200, Stored e300,
-                            Stored e400, MessageSink& messages) {
+std::optional<Stored> voidRatioAt(const EpCurve& e, Stored q, MessageSink& messages) {
     const auto& p = kTestPressures;
-    const Stored e[] = {e0, e50, e100, e200, e300, e400};
     // A pressure on a test pressure belongs to the interval below it; 0 kPa
     // belongs to the first.
     if (q >= p[0] && q <= p[1])
         return interpolate(q, p[0], p[1], e[0], e[1]);
-    for (int i = 1; i < 5; ++i) {
+    for (int i = 1; i < kTestPressureCount - 1; ++i) {
         if (q > p[i] && q <= p[i + 1])
             return interpolate(q, p[i], p[i + 1], e[i], e[i + 1]);
     }

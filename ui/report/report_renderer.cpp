@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/report_renderer.h"
+#include "ui/report/report_renderer.h"
 
-#include "ui/fonts.h"
-#include "ui/form_controls.h"
-#include "ui/stress_diagram_painter.h"
+#include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
+#include "ui/diagram/stress_diagram_painter.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

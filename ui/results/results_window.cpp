@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/results_window.h"
+#include "ui/results/results_window.h"
 
 #include "presentation/copied_table.h"
-#include "ui/fonts.h"
-#include "ui/form_controls.h"
-#include "ui/twips.h"
+#include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
+#include "ui/common/twips.h"
 
 #include <QAction>
 #include <QClipboard>

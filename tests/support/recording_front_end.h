@@ -5,7 +5,7 @@
 
 #include "calc/compute_settlement.h"
 #include "presentation/startup_texts.h"
-#include "tests/calc/box_numbers.h"
+#include "tests/support/box_numbers.h"
 
 #include <array>
 #include <string>
@@ -18,7 +18,7 @@ public:
     // Starts with the texts of the input window at start-up.
     RecordingFrontEnd() : boxes(startupTexts()) {}
 
-    // The text of box TextN; name it through tests/calc/box_numbers.h, e.g.
+    // The text of box TextN; name it through tests/support/box_numbers.h, e.g.
     // box(kLoadBox) or box(thicknessBox(5)).
     std::string& box(int n) { return boxes[boxIndex(n)]; }
     void clearAll() { boxes.fill(""); }

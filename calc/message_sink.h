@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the calculation's modal messages go. The e-p curve reader needs only
+// this, not the whole front end.
+#pragma once
+
+#include <string_view>
+
+namespace settlement {
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // A modal message box titled "错误" with an OK button; returns when closed.
+    virtual void showMessage(std::string_view text) = 0;
+};
+
+} // namespace settlement
