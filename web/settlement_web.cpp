@@ -11,9 +11,9 @@
 #include "presentation/calculation_report.h"
 #include "presentation/copied_table.h"
 #include "presentation/float_text.h"
-#include "presentation/number_patterns.h"
 #include "presentation/headless_run.h"
 #include "presentation/input_file.h"
+#include "presentation/number_patterns.h"
 #include "presentation/result_columns.h"
 #include "presentation/startup_texts.h"
 #include "presentation/stress_diagram_model.h"
@@ -176,12 +176,12 @@ Json diagramJson(const StressDiagramModel& model) {
             {{"slot", l.slot}, {"top", l.top}, {"bottom", l.bottom}, {"unitWeight", l.unitWeight}});
     Json references = Json::array();
     for (const ReferenceDepth& r : model.references)
-        references.push_back({{"ratio", r.ratio},
-                              {"reached", r.reached},
-                              {"depth", r.depth},
-                              {"point", r.point},
-                              {"label", "σz=" + ratioText(r.ratio) + "σc（参考） z=" +
-                                            metres(r.depth) + " m"}});
+        references.push_back(
+            {{"ratio", r.ratio},
+             {"reached", r.reached},
+             {"depth", r.depth},
+             {"point", r.point},
+             {"label", "σz=" + ratioText(r.ratio) + "σc（参考） z=" + metres(r.depth) + " m"}});
     static constexpr const char* kWater[] = {"notConsidered", "aboveBase", "inDiagram",
                                              "belowDiagram"};
     return {{"points", points},
