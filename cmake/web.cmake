@@ -22,3 +22,7 @@ include_directories(SYSTEM ${SETTLEMENT_WEB_HEADERS})
 # The input-file reader and CLI11 report problems with exceptions.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+
+# em++ runs its JavaScript optimiser with node, which finds acorn among
+# Debian's node modules only through NODE_PATH.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -12,8 +12,30 @@ const kFileNameKey = 'settlement.fileName';
 const kDefaultFileName = '计算.settlement';
 const kUnsaved = '未保存';
 
+const kExtrasKey = 'settlement.extras';
+// The keys of a project file that the 45 boxes fill; a file's other keys
+// (what the desktop adds beside the boxes) are kept as they were opened.
+const kBoxKeys = new Set(['formatVersion', 'load', 'baseDepth', 'baseLength', 'baseWidth', 'waterTableDepth', 'layers']);
+
 const $ = (id) => document.getElementById(id);
-const state = { module: null, description: null, fileName: '', run: null, view: null };
+const state = { module: null, description: null, fileName: '', extras: {}, run: null, view: null };
+
+// The project file of the boxes as typed, with the opened file's other keys.
+// A file that carries any of them is of format version 2.
+function projectText() {
+  const text = state.module.saveProject(boxTexts());
+  if (Object.keys(state.extras).length === 0) return text;
+  const file = JSON.parse(text);
+  Object.assign(file, state.extras);
+  const nonEmpty = (value) => value && typeof value === 'object' && Object.keys(value).length > 0;
+  if (Object.values(state.extras).some(nonEmpty)) file.formatVersion = Math.max(file.formatVersion, 2);
+  return `${JSON.stringify(file, null, 2)}\n`;
+}
+
+function setExtras(extras) {
+  state.extras = extras;
+  localStorage.setItem(kExtrasKey, JSON.stringify(extras));
+}
 
 function now() {
   const d = new Date();
@@ -39,7 +61,7 @@ function status(text) {
 // the module's view of the same file for the marks, diagram and report.
 function compute() {
   const m = state.module;
-  const file = m.saveProject(boxTexts());
+  const file = projectText();
   const cli = m.runCommandLine(['--format', 'json', '-'], file);
   if (cli.exitStatus === 1) {
     clearResults(state.description.columns);
@@ -68,6 +90,8 @@ function openText(name, text) {
     return false;
   }
   setBoxTexts(opened.boxes);
+  const parsed = JSON.parse(text);
+  setExtras(Object.fromEntries(Object.entries(parsed).filter(([key]) => !kBoxKeys.has(key))));
   setFileName(name);
   remember();
   showMessages([]);
@@ -84,7 +108,7 @@ async function openFile(file) {
 }
 
 function save() {
-  const text = state.module.saveProject(boxTexts());
+  const text = projectText();
   const name = state.fileName || kDefaultFileName;
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([text], { type: 'application/x-settlement-project' }));
@@ -125,6 +149,7 @@ function wire() {
   });
   $('new').addEventListener('click', () => {
     setBoxTexts(startup);
+    setExtras({});
     setFileName('');
     remember();
   });
@@ -168,6 +193,12 @@ async function start() {
   }
   setBoxTexts(Array.isArray(saved) && saved.length === 45 ? saved : state.description.boxes.map((b) => b.startup));
   setFileName(localStorage.getItem(kFileNameKey) || '');
+  try {
+    const extras = JSON.parse(localStorage.getItem(kExtrasKey));
+    state.extras = extras && typeof extras === 'object' && !Array.isArray(extras) ? extras : {};
+  } catch {
+    state.extras = {};
+  }
   clearResults(state.description.columns);
   wire();
   performance.mark('form built');
