@@ -90,8 +90,13 @@ function openText(name, text) {
     return false;
   }
   setBoxTexts(opened.boxes);
-  const parsed = JSON.parse(text);
-  setExtras(Object.fromEntries(Object.entries(parsed).filter(([key]) => !kBoxKeys.has(key))));
+  let extras = {};
+  try {
+    extras = Object.fromEntries(Object.entries(JSON.parse(text)).filter(([key]) => !kBoxKeys.has(key)));
+  } catch {
+    // What the module reads but JavaScript does not (a byte-order mark…) has no other keys.
+  }
+  setExtras(extras);
   setFileName(name);
   remember();
   showMessages([]);
