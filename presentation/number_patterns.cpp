@@ -149,6 +149,12 @@ Stored roundedTotal(Stored totalSettlement) {
     return d.negative ? -value : value;
 }
 
+std::string shortest(Stored value) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
 std::string totalText(Stored totalSettlement) {
     const Stored value = roundedTotal(totalSettlement);
     if (!std::isfinite(value))

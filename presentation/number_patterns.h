@@ -33,6 +33,10 @@ std::string fixed3(Stored value);
 // "###,###.00": two decimals, integer part grouped by threes, no digit when 0.
 std::string grouped2(Stored value);
 
+// The shortest decimal that reads back as the same 32-bit value, as a value
+// typed into a box is written back ("1.2", "640", "1e-07").
+std::string shortest(Stored value);
+
 // The total as the total box keeps it: written with "###,###.00" and read back
 // as a 32-bit number.
 Stored roundedTotal(Stored totalSettlement);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/diagram/stress_diagram_painter.h"
 
-#include "presentation/number_patterns.h"
+#include "presentation/stress_diagram_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 
@@ -11,7 +11,6 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 
@@ -24,46 +23,37 @@ constexpr double kPanelGap = 18;   // between the stress and the settlement pane
 constexpr double kInnerMargin = 6; // inside a panel, beside the curves
 constexpr double kTickLength = 4;
 
-// The shortest decimal of a kept value, as typed ("1.2", "640").
-QString shortest(Stored value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+// The colour and stroke of each kind of line the legend names.
+QColor markColour(diagram::Mark mark) {
+    using diagram::Mark;
+    switch (mark) {
+    case Mark::SelfWeight:
+        return kSelfWeightLine;
+    case Mark::Additional:
+        return kAdditionalLine;
+    case Mark::Settlement:
+        return kSettlementLine;
+    case Mark::LayerBoundary:
+        return kLayerBoundaryLine;
+    case Mark::SublayerBoundary:
+        return kSublayerBoundaryLine;
+    case Mark::WaterTable:
+        return kWaterTableLine;
+    case Mark::Reference02:
+        return kReference02Line;
+    case Mark::Reference01:
+        break;
+    }
+    return kReference01Line;
 }
 
-QString stressText(double stress) {
-    return toQString(patterns::fixed2(static_cast<Stored>(stress)));
-}
-
-QString metres(double depth) {
-    return QString::number(depth, 'f', 2);
-}
-
-// A tick step of 1, 2 or 5 times a power of ten giving at most maxTicks steps.
-double tickStep(double range, double maxTicks) {
-    if (!(range > 0) || !std::isfinite(range) || maxTicks < 1)
-        return 0;
-    const double raw = range / std::floor(maxTicks);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * magnitude >= raw)
-            return factor * magnitude;
-    return 10 * magnitude;
-}
-
-// Tick values 0, step, 2 step, … up to limit.
-std::vector<double> ticks(double limit, double step) {
-    std::vector<double> values;
-    if (!(step > 0) || !std::isfinite(limit))
-        return values;
-    for (int i = 0; i * step <= limit * (1 + 1e-9) && i <= 1000; ++i)
-        values.push_back(i * step);
-    return values;
-}
-
-QString tickText(double value, double step) {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    return QString::number(value, 'f', std::clamp(decimals, 0, 6));
+Qt::PenStyle markStroke(diagram::Mark mark) {
+    using diagram::Mark;
+    if (mark == Mark::SublayerBoundary)
+        return Qt::DotLine;
+    if (mark == Mark::Reference02 || mark == Mark::Reference01)
+        return Qt::DashLine;
+    return Qt::SolidLine;
 }
 
 struct Extents {
@@ -72,17 +62,11 @@ struct Extents {
     double minDepth = 0;
     double maxDepth = 0;
     double maxSettlement = 0;
-    bool allFinite = true;
 };
 
 Extents extentsOf(const StressDiagramModel& model) {
     Extents e;
     for (const DiagramPoint& point : model.points) {
-        const double values[] = {point.depth, point.selfWeightStress, point.additionalStress,
-                                 point.settlementBelow};
-        for (double value : values)
-            if (!std::isfinite(value))
-                e.allFinite = false;
         if (std::isfinite(point.depth)) {
             e.minDepth = std::min(e.minDepth, point.depth);
             e.maxDepth = std::max(e.maxDepth, point.depth);
@@ -116,14 +100,15 @@ Header headerOf(const QRectF& area) {
     const QFontMetricsF metrics(stressDiagramFont());
     Header h;
     h.lineHeight = metrics.height();
-    h.depthColumn = std::max(metrics.horizontalAdvance(QStringLiteral("z (m)")),
+    h.depthColumn = std::max(metrics.horizontalAdvance(toQString(diagram::kDepthTitle)),
                              metrics.horizontalAdvance(QStringLiteral("000.0"))) +
                     2 * kTickLength + 6;
     // The unit weights, and the sign of the water table with its name.
-    h.layerColumn = std::max({metrics.horizontalAdvance(QStringLiteral("γ (kN/m³)")),
-                              metrics.horizontalAdvance(QStringLiteral("γ=00.0")),
-                              metrics.horizontalAdvance(QStringLiteral("地下水位")) + 20}) +
-                    10;
+    h.layerColumn =
+        std::max({metrics.horizontalAdvance(toQString(diagram::kUnitWeightTitle)),
+                  metrics.horizontalAdvance(QStringLiteral("γ=00.0")),
+                  metrics.horizontalAdvance(toQString(diagram::kWaterTableName)) + 20}) +
+        10;
     // Two caption lines, the axis titles, the tick labels and the ticks above
     // the panels; the arrow of the depth axis and two legend lines below.
     h.top = area.top() + kPad + 4 * h.lineHeight + kTickLength + 8;
@@ -195,7 +180,7 @@ public:
         caption();
         if (model_.points.size() < 2) {
             // No sublayer below the base: nothing to draw but the caption.
-            text(area_, Qt::AlignCenter, QStringLiteral("基底以下没有计算土层，无应力分布可绘"));
+            text(area_, Qt::AlignCenter, toQString(diagram::kNothingToDraw));
             p_.restore();
             return;
         }
@@ -315,14 +300,14 @@ private:
         const double x = g_.settlementPanel.right() + 6;
         text(QRectF(x, g_.stressPanel.top() - h_.lineHeight - kTickLength - 4, h_.layerColumn,
                     h_.lineHeight),
-             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("γ (kN/m³)"));
+             Qt::AlignLeft | Qt::AlignVCenter, toQString(diagram::kUnitWeightTitle));
         for (const DiagramLayer& layer : model_.layers) {
             const double top = y(layer.top);
             const double bottom = y(layer.bottom);
             if (!(bottom - top >= h_.lineHeight * 0.8))
                 continue; // too thin to label
             text(QRectF(x, top, h_.layerColumn - 6, bottom - top), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("γ=%1").arg(QString::number(layer.unitWeight, 'f', 1)));
+                 toQString(diagram::unitWeightLabel(layer.unitWeight)));
         }
     }
 
@@ -348,18 +333,19 @@ private:
         p_.setBrush(Qt::NoBrush);
         const double top = below ? line + 1 : line - h_.lineHeight - 1;
         veiledText(QRectF(x + 8, top, fullRight() - x - 8, h_.lineHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("地下水位"), kWaterTableLine);
+                   Qt::AlignLeft | Qt::AlignVCenter, toQString(diagram::kWaterTableName),
+                   kWaterTableLine);
     }
 
     void references() {
-        const QColor colours[] = {kReference02Line, kReference01Line};
         // The values at the base stand in the first line under the base.
         double lastLabel = g_.stressPanel.top() + 1;
         for (std::size_t i = 0; i < model_.references.size(); ++i) {
             const ReferenceDepth& reference = model_.references[i];
             if (!reference.reached || !std::isfinite(reference.depth))
                 continue;
-            QPen pen(colours[i], 1.5, Qt::DashLine);
+            const QColor colour = markColour(diagram::kReferenceMarks[i]);
+            QPen pen(colour, 1.5, Qt::DashLine);
             horizontal(reference.depth, g_.stressPanel.left(), g_.stressPanel.right(), pen);
             // Above the line, or below it at the top of the panel or when the
             // previous label is too close.
@@ -369,15 +355,9 @@ private:
             lastLabel = top;
             veiledText(
                 QRectF(g_.stressPanel.left(), top, g_.stressPanel.width() - 4, h_.lineHeight),
-                Qt::AlignRight | Qt::AlignVCenter, referenceLabel(reference), colours[i]);
+                Qt::AlignRight | Qt::AlignVCenter, toQString(diagram::referenceLabel(reference)),
+                colour);
         }
-    }
-
-    static QString ratioText(double ratio) { return QString::number(ratio, 'g', 3); }
-
-    static QString referenceLabel(const ReferenceDepth& reference) {
-        return QStringLiteral("σz=%1σc（参考） z=%2 m")
-            .arg(ratioText(reference.ratio), metres(reference.depth));
     }
 
     void depthAxis() {
@@ -392,24 +372,26 @@ private:
         p_.drawPolygon(arrow);
         p_.setBrush(Qt::NoBrush);
         text(QRectF(g_.axisX + 6, bottom - h_.lineHeight + 2, 120, h_.lineHeight),
-             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("z (m)"));
+             Qt::AlignLeft | Qt::AlignVCenter, toQString(diagram::kDepthTitle));
 
         // The depth scale: ticks on the axis and on the left edge, values in
         // the column on the left.
         const double range = e_.maxDepth - e_.minDepth;
-        const double step = tickStep(range, g_.stressPanel.height() / (2.2 * h_.lineHeight));
+        const double step =
+            diagram::tickStep(range, g_.stressPanel.height() / (2.2 * h_.lineHeight));
         const double columnRight = g_.stressPanel.left();
         text(QRectF(fullLeft(), top - h_.lineHeight - kTickLength - 4, h_.depthColumn - 4,
                     h_.lineHeight),
-             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("z (m)"));
-        for (double depth : ticks(range, step)) {
+             Qt::AlignRight | Qt::AlignVCenter, toQString(diagram::kDepthTitle));
+        for (double depth : diagram::ticks(range, step)) {
             const double at = y(e_.minDepth + depth);
             p_.setPen(Qt::black);
             p_.drawLine(QPointF(columnRight - kTickLength, at), QPointF(columnRight, at));
             p_.drawLine(QPointF(g_.axisX - kTickLength, at), QPointF(g_.axisX + kTickLength, at));
             text(QRectF(fullLeft(), at - h_.lineHeight / 2, h_.depthColumn - kTickLength - 4,
                         h_.lineHeight),
-                 Qt::AlignRight | Qt::AlignVCenter, tickText(e_.minDepth + depth, step));
+                 Qt::AlignRight | Qt::AlignVCenter,
+                 toQString(diagram::tickText(e_.minDepth + depth, step)));
         }
         p_.setPen(QPen(Qt::black, 1));
         p_.drawLine(QPointF(columnRight, top), QPointF(columnRight, g_.stressPanel.bottom()));
@@ -422,8 +404,8 @@ private:
         const double leftRoom = g_.axisX - g_.stressPanel.left();
         const double rightRoom = g_.stressPanel.right() - g_.axisX;
         const double labelWidth = metrics_.horizontalAdvance(QStringLiteral("0000")) + 14;
-        const double step = tickStep(std::max(leftRoom, rightRoom) / g_.stressScale,
-                                     std::max(leftRoom, rightRoom) / labelWidth);
+        const double step = diagram::tickStep(std::max(leftRoom, rightRoom) / g_.stressScale,
+                                              std::max(leftRoom, rightRoom) / labelWidth);
         const double labelTop = top - kTickLength - h_.lineHeight - 1;
         auto tick = [&](double x, const QString& label) {
             p_.setPen(QPen(Qt::black, 1));
@@ -431,18 +413,18 @@ private:
             text(QRectF(x - labelWidth / 2, labelTop, labelWidth, h_.lineHeight), Qt::AlignCenter,
                  label);
         };
-        for (double s : ticks(leftRoom / g_.stressScale, step))
+        for (double s : diagram::ticks(leftRoom / g_.stressScale, step))
             if (s > 0)
-                tick(g_.selfWeightX(s), tickText(s, step));
-        for (double s : ticks(rightRoom / g_.stressScale, step))
-            tick(g_.additionalX(s), tickText(s, step));
+                tick(g_.selfWeightX(s), toQString(diagram::tickText(s, step)));
+        for (double s : diagram::ticks(rightRoom / g_.stressScale, step))
+            tick(g_.additionalX(s), toQString(diagram::tickText(s, step)));
 
         const double titleTop = labelTop - h_.lineHeight - 2;
         text(QRectF(g_.stressPanel.left(), titleTop, leftRoom - 4, h_.lineHeight),
-             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("← 自重应力 σc (kPa)"),
+             Qt::AlignRight | Qt::AlignVCenter, toQString(diagram::kSelfWeightTitle),
              kSelfWeightLine);
         text(QRectF(g_.axisX + 4, titleTop, rightRoom - 4, h_.lineHeight),
-             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("附加应力 σz (kPa) →"),
+             Qt::AlignLeft | Qt::AlignVCenter, toQString(diagram::kAdditionalTitle),
              kAdditionalLine);
     }
 
@@ -470,10 +452,12 @@ private:
             lastTop = top;
             if (std::isfinite(point.selfWeightStress))
                 valueLabel(g_.selfWeightX(point.selfWeightStress), top, false,
-                           stressText(point.selfWeightStress), kSelfWeightLine);
+                           toQString(diagram::stressValue(point.selfWeightStress)),
+                           kSelfWeightLine);
             if (std::isfinite(point.additionalStress))
                 valueLabel(g_.additionalX(point.additionalStress), top, true,
-                           stressText(point.additionalStress), kAdditionalLine);
+                           toQString(diagram::stressValue(point.additionalStress)),
+                           kAdditionalLine);
         }
     }
 
@@ -500,18 +484,20 @@ private:
 
         const double room = (panel.width() - 2 * kInnerMargin) / g_.settlementScale;
         const double labelWidth = metrics_.horizontalAdvance(QStringLiteral("00.0")) + 12;
-        const double step = tickStep(room, (panel.width() - 2 * kInnerMargin) / labelWidth);
+        const double step =
+            diagram::tickStep(room, (panel.width() - 2 * kInnerMargin) / labelWidth);
         const double labelTop = top - kTickLength - h_.lineHeight - 1;
-        for (double s : ticks(room, step)) {
+        for (double s : diagram::ticks(room, step)) {
             const double x = g_.settlementX(s);
             p_.setPen(QPen(Qt::black, 1));
             p_.drawLine(QPointF(x, top - kTickLength), QPointF(x, top));
             text(QRectF(x - labelWidth / 2, labelTop, labelWidth, h_.lineHeight), Qt::AlignCenter,
-                 tickText(s, step));
+                 toQString(diagram::tickText(s, step)));
         }
         text(QRectF(panel.left(), labelTop - h_.lineHeight - 2, panel.width() + h_.layerColumn,
                     h_.lineHeight),
-             Qt::AlignLeft | Qt::AlignVCenter, settlementTitle(), kSettlementLine);
+             Qt::AlignLeft | Qt::AlignVCenter, toQString(diagram::settlementTitle(model_)),
+             kSettlementLine);
 
         p_.save();
         p_.setClipRect(panel.adjusted(-4, -4, 4, 4));
@@ -532,46 +518,9 @@ private:
         p_.restore();
     }
 
-    QString settlementTitle() const {
-        const QString title = QStringLiteral("累计沉降 s (cm)");
-        if (model_.points.empty())
-            return title;
-        return title + QStringLiteral("　基底 %1").arg(totalText());
-    }
-
-    QString totalText() const { return toQString(patterns::totalText(model_.totalSettlement)); }
-
     void caption() {
-        const QString first =
-            QStringLiteral("F=%1 kN　d=%2 m　l×b=%3 m×%4 m　p0=%5 kPa　总沉降量 %6 cm")
-                .arg(shortest(model_.load), shortest(model_.baseDepth), shortest(model_.baseLength),
-                     shortest(model_.baseWidth), stressText(model_.netPressure), totalText());
-        QString second;
-        switch (model_.waterTable) {
-        case WaterTableMark::NotConsidered:
-            second = QStringLiteral("不考虑地下水");
-            break;
-        case WaterTableMark::AboveBase:
-            second = QStringLiteral("地下水位在基底以上 %1 m（图中不标出）")
-                         .arg(metres(-model_.waterTableDepth));
-            break;
-        case WaterTableMark::InDiagram:
-            second =
-                model_.waterTableDepth == 0
-                    ? QStringLiteral("地下水位在基底处")
-                    : QStringLiteral("地下水位在基底以下 %1 m").arg(metres(model_.waterTableDepth));
-            break;
-        case WaterTableMark::BelowDiagram:
-            second = QStringLiteral("地下水位在基底以下 %1 m，低于计算深度（图中不标出）")
-                         .arg(metres(model_.waterTableDepth));
-            break;
-        }
-        for (const ReferenceDepth& reference : model_.references)
-            if (!reference.reached)
-                second += QStringLiteral("；σz=%1σc（参考）在计算深度内未达到")
-                              .arg(ratioText(reference.ratio));
-        if (!e_.allFinite)
-            second += QStringLiteral("；非有限的数值未绘出");
+        const QString first = toQString(diagram::caption(model_));
+        const QString second = toQString(diagram::waterTableCaption(model_));
         const double width = area_.width() - 2 * kPad;
         text(QRectF(area_.left() + kPad, area_.top() + kPad, width, h_.lineHeight),
              Qt::AlignLeft | Qt::AlignVCenter, first);
@@ -580,34 +529,20 @@ private:
     }
 
     void legend() {
-        struct Entry {
-            QString label;
-            QColor colour;
-            Qt::PenStyle style;
-        };
-        const Entry entries[] = {
-            {QStringLiteral("自重应力 σc"), kSelfWeightLine, Qt::SolidLine},
-            {QStringLiteral("附加应力 σz"), kAdditionalLine, Qt::SolidLine},
-            {QStringLiteral("累计沉降 s（自下而上累加）"), kSettlementLine, Qt::SolidLine},
-            {QStringLiteral("土层分界"), kLayerBoundaryLine, Qt::SolidLine},
-            {QStringLiteral("分层界面"), kSublayerBoundaryLine, Qt::DotLine},
-            {QStringLiteral("地下水位"), kWaterTableLine, Qt::SolidLine},
-            {QStringLiteral("σz=0.2σc（参考）"), kReference02Line, Qt::DashLine},
-            {QStringLiteral("σz=0.1σc（参考）"), kReference01Line, Qt::DashLine},
-        };
         double x = area_.left() + kPad;
         double top = area_.bottom() - kPad - 2 * h_.lineHeight;
-        for (const Entry& entry : entries) {
-            const double width = 26 + metrics_.horizontalAdvance(entry.label) + 16;
+        for (const diagram::LegendEntry& entry : diagram::kLegend) {
+            const QString label = toQString(entry.label);
+            const double width = 26 + metrics_.horizontalAdvance(label) + 16;
             if (x + width > area_.right() - kPad && x > area_.left() + kPad) {
                 x = area_.left() + kPad;
                 top += h_.lineHeight;
             }
             const double mid = top + h_.lineHeight / 2;
-            p_.setPen(QPen(entry.colour, 2, entry.style));
+            p_.setPen(QPen(markColour(entry.mark), 2, markStroke(entry.mark)));
             p_.drawLine(QPointF(x, mid), QPointF(x + 20, mid));
             text(QRectF(x + 26, top, width - 26, h_.lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                 entry.label);
+                 label);
             x += width;
         }
     }
