@@ -96,6 +96,14 @@ std::string notFinite(double value) {
     return value < 0 ? "-inf" : "inf";
 }
 
+template <typename T> std::string shortestOf(T value) {
+    if (!std::isfinite(value))
+        return notFinite(value);
+    std::string fixedText = fixedOf(value);
+    std::string scientificText = scientificOf(value);
+    return scientificText.size() < fixedText.size() ? scientificText : fixedText;
+}
+
 } // namespace
 
 std::string scientific(Stored value) {
@@ -106,12 +114,12 @@ std::string fixed(Stored value) {
     return std::isfinite(value) ? fixedOf(value) : notFinite(value);
 }
 
+std::string shortest(Stored value) {
+    return shortestOf(value);
+}
+
 std::string shortest(double value) {
-    if (!std::isfinite(value))
-        return notFinite(value);
-    std::string fixedText = fixedOf(value);
-    std::string scientificText = scientificOf(value);
-    return scientificText.size() < fixedText.size() ? scientificText : fixedText;
+    return shortestOf(value);
 }
 
 Stored readStored(std::string_view text) {
@@ -138,6 +146,10 @@ std::string fixed(Stored value) {
     return toChars(value, std::chars_format::fixed);
 }
 
+std::string shortest(Stored value) {
+    return toChars(value);
+}
+
 std::string shortest(double value) {
     return toChars(value);
 }
@@ -156,6 +168,10 @@ std::string scientific(Stored value) {
 
 std::string fixed(Stored value) {
     return portable::fixed(value);
+}
+
+std::string shortest(Stored value) {
+    return portable::shortest(value);
 }
 
 std::string shortest(double value) {

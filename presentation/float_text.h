@@ -19,6 +19,7 @@ std::string scientific(Stored value);
 // "17.392384"; a whole number without a point, written out in full.
 std::string fixed(Stored value);
 // The shorter of the fixed and the scientific text, fixed when equally long.
+std::string shortest(Stored value);
 std::string shortest(double value);
 // The nearest 32-bit value to a plain decimal "[-]digits[.digits]".
 Stored readStored(std::string_view text);
@@ -28,6 +29,7 @@ Stored readStored(std::string_view text);
 namespace portable {
 std::string scientific(Stored value);
 std::string fixed(Stored value);
+std::string shortest(Stored value);
 std::string shortest(double value);
 Stored readStored(std::string_view text);
 } // namespace portable

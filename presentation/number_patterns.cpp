@@ -150,9 +150,7 @@ Stored roundedTotal(Stored totalSettlement) {
 }
 
 std::string shortest(Stored value) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return float_text::shortest(value);
 }
 
 std::string totalText(Stored totalSettlement) {

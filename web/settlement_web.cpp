@@ -17,11 +17,13 @@
 #include "presentation/result_columns.h"
 #include "presentation/startup_texts.h"
 #include "presentation/stress_diagram_model.h"
+#include "presentation/stress_diagram_texts.h"
 
 #include <emscripten/bind.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,56 +116,49 @@ std::string saveProject(const emscripten::val& texts) {
     return writeInputFile(boxes);
 }
 
-// A kept value as typed ("1.2", "640"): the shorter of its fixed and
-// scientific shortest texts.
-std::string keptText(Stored value) {
-    std::string fixedText = float_text::fixed(value);
-    std::string scientificText = float_text::scientific(value);
-    return scientificText.size() < fixedText.size() ? scientificText : fixedText;
+// Ticks of a scale as the diagram writes them.
+Json scale(double limit, double maxTicks) {
+    const double step = diagram::tickStep(limit, maxTicks);
+    Json ticks = Json::array();
+    for (const double value : diagram::ticks(limit, step))
+        ticks.push_back({{"value", value}, {"text", diagram::tickText(value, step)}});
+    return ticks;
 }
 
-std::string metres(double depth) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", depth);
-    return buffer;
+// The largest finite stress of the points, which the stress scale spans.
+double largestStress(const StressDiagramModel& model) {
+    double largest = 0;
+    for (const DiagramPoint& p : model.points)
+        for (const double stress : {p.selfWeightStress, p.additionalStress})
+            if (std::isfinite(stress))
+                largest = std::max(largest, std::fabs(stress));
+    return largest;
 }
 
-std::string ratioText(double ratio) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3g", ratio);
-    return buffer;
-}
-
-// The two caption lines of the diagram, as the diagram window writes them.
-Json diagramCaption(const StressDiagramModel& model) {
-    const std::string total = patterns::totalText(model.totalSettlement);
-    std::string first = "F=" + keptText(model.load) + " kN　d=" + keptText(model.baseDepth) +
-                        " m　l×b=" + keptText(model.baseLength) + " m×" +
-                        keptText(model.baseWidth) +
-                        " m　p0=" + patterns::fixed2(static_cast<Stored>(model.netPressure)) +
-                        " kPa　总沉降量 " + total + " cm";
-    std::string second;
-    switch (model.waterTable) {
-    case WaterTableMark::NotConsidered:
-        second = "不考虑地下水";
-        break;
-    case WaterTableMark::AboveBase:
-        second = "地下水位在基底以上 " + metres(-model.waterTableDepth) + " m（图中不标出）";
-        break;
-    case WaterTableMark::InDiagram:
-        second = model.waterTableDepth == 0
-                     ? std::string("地下水位在基底处")
-                     : "地下水位在基底以下 " + metres(model.waterTableDepth) + " m";
-        break;
-    case WaterTableMark::BelowDiagram:
-        second = "地下水位在基底以下 " + metres(model.waterTableDepth) +
-                 " m，低于计算深度（图中不标出）";
-        break;
-    }
+// Every word and tick of the diagram, as the diagram window writes them.
+Json diagramTexts(const StressDiagramModel& model) {
+    Json legend = Json::array();
+    for (const diagram::LegendEntry& entry : diagram::kLegend)
+        legend.push_back(entry.label);
+    Json unitWeights = Json::array();
+    for (const DiagramLayer& layer : model.layers)
+        unitWeights.push_back(diagram::unitWeightLabel(layer.unitWeight));
+    Json references = Json::array();
     for (const ReferenceDepth& reference : model.references)
-        if (!reference.reached)
-            second += "；σz=" + ratioText(reference.ratio) + "σc（参考）在计算深度内未达到";
-    return Json::array({first, second});
+        references.push_back(diagram::referenceLabel(reference));
+    return {{"caption", {diagram::caption(model), diagram::waterTableCaption(model)}},
+            {"selfWeightTitle", diagram::kSelfWeightTitle},
+            {"additionalTitle", diagram::kAdditionalTitle},
+            {"depthTitle", diagram::kDepthTitle},
+            {"unitWeightTitle", diagram::kUnitWeightTitle},
+            {"waterTable", diagram::kWaterTableName},
+            {"nothingToDraw", diagram::kNothingToDraw},
+            {"settlementTitle", diagram::settlementTitle(model)},
+            {"legend", legend},
+            {"unitWeights", unitWeights},
+            {"references", references},
+            {"depthTicks", scale(bottomDepth(model), 10)},
+            {"stressTicks", scale(largestStress(model), 4)}};
 }
 
 Json diagramJson(const StressDiagramModel& model) {
@@ -177,11 +172,7 @@ Json diagramJson(const StressDiagramModel& model) {
     Json references = Json::array();
     for (const ReferenceDepth& r : model.references)
         references.push_back(
-            {{"ratio", r.ratio},
-             {"reached", r.reached},
-             {"depth", r.depth},
-             {"point", r.point},
-             {"label", "σz=" + ratioText(r.ratio) + "σc（参考） z=" + metres(r.depth) + " m"}});
+            {{"ratio", r.ratio}, {"reached", r.reached}, {"depth", r.depth}, {"point", r.point}});
     static constexpr const char* kWater[] = {"notConsidered", "aboveBase", "inDiagram",
                                              "belowDiagram"};
     return {{"points", points},
@@ -189,9 +180,9 @@ Json diagramJson(const StressDiagramModel& model) {
             {"waterTable", kWater[static_cast<int>(model.waterTable)]},
             {"waterTableDepth", model.waterTableDepth},
             {"references", references},
-            {"caption", diagramCaption(model)},
-            {"totalText", patterns::totalText(model.totalSettlement)},
-            {"bottom", bottomDepth(model)}};
+            {"bottom", bottomDepth(model)},
+            {"largestStress", largestStress(model)},
+            {"texts", diagramTexts(model)}};
 }
 
 Json reportJson(const CalculationReport& report) {

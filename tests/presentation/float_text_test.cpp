@@ -56,6 +56,8 @@ TEST(FloatText, ShortestTextsOfFloatsAgreeWithCharconv) {
         ASSERT_EQ(portable::scientific(value), scientific(value))
             << std::bit_cast<std::uint32_t>(value);
         ASSERT_EQ(portable::fixed(value), fixed(value)) << std::bit_cast<std::uint32_t>(value);
+        ASSERT_EQ(portable::shortest(value), shortest(value))
+            << std::bit_cast<std::uint32_t>(value);
     }
 }
 
