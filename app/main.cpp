@@ -6,10 +6,11 @@
 //   settlement [FILE]
 //   settlement --report OUT.pdf [FILE]
 //   settlement --help | --version
-#include "presentation/headless_run.h"
-#include "presentation/input_file.h"
-#include "presentation/startup_texts.h"
+#include "presentation/desktop_command_line.h"
+#include "presentation/input_source.h"
+#include "presentation/transcript.h"
 #include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
 #include "ui/common/translations.h"
 #include "ui/forms/input_window.h"
 #include "ui/project/project.h"
@@ -21,12 +22,22 @@
 #include <QFile>
 
 #include <cstdio>
+#include <iostream>
 
 #ifndef SETTLEMENT_VERSION
 #error "SETTLEMENT_VERSION must be defined by the build"
 #endif
 
+namespace desktop = settlement::desktop;
+using settlement::ui::toQString;
+
 namespace {
+
+// "settlement: TEXT" on standard error.
+void printError(std::string_view text) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(desktop::kProgram.size()),
+                 desktop::kProgram.data(), static_cast<int>(text.size()), text.data());
+}
 
 // Without a display Qt cannot start its usual platform and would abort; the
 // program starts on the offscreen platform instead, so that --help and
@@ -50,34 +61,30 @@ bool startWithoutDisplay() {
 }
 
 // settlement --report: the calculation report of FILE (or of the worked
-// example) as a PDF, without a window. The run's messages go to standard
-// error as settlement-cli writes them. Returns the exit status: 0 written, 2
-// the calculation was refused (nothing written), 1 a bad FILE or an OUT that
-// cannot be written.
+// example) as a PDF, without a window. The input is read, and the run's
+// messages written to standard error, as settlement-cli does. Returns the
+// exit status: written, refused (nothing written), or a bad FILE or an OUT
+// that cannot be written.
 int writeReport(const QString& out, const QString& file) {
-    settlement::BoxTexts boxes = settlement::startupTexts();
-    if (!file.isEmpty()) {
-        const settlement::InputFileResult input =
-            settlement::loadInputFile(QFile::encodeName(file).toStdString());
-        if (!input.boxes) {
-            std::fprintf(stderr, "settlement: %s: %s\n", qPrintable(file),
-                         settlement::describe(input.error).c_str());
-            return 1;
-        }
-        boxes = *input.boxes;
+    const settlement::SourcedInput input =
+        settlement::readInputSource(QFile::encodeName(file).toStdString(), std::cin);
+    if (!input.boxes) {
+        printError(input.error);
+        return settlement::kExitUsage;
     }
-    const settlement::HeadlessRun run = settlement::runHeadless(boxes, [](std::string_view text) {
-        std::fprintf(stderr, "错误: %.*s\n", static_cast<int>(text.size()), text.data());
-    });
+    const settlement::Transcript run =
+        settlement::runHeadless(*input.boxes, [](std::string_view text) {
+            std::fputs(settlement::messageLine(text).c_str(), stderr);
+        });
     if (run.refused)
-        return 2;
+        return settlement::kExitRefused;
     const QString error =
-        settlement::ui::writeReportPdf(settlement::ui::reportOf(boxes, run, file), out);
+        settlement::ui::writeReportPdf(settlement::ui::reportOf(*input.boxes, run, file), out);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "settlement: %s\n", qPrintable(error));
-        return 1;
+        printError(error.toStdString());
+        return settlement::kExitUsage;
     }
-    return 0;
+    return settlement::kExitCompleted;
 }
 
 } // namespace
@@ -90,36 +97,28 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(SETTLEMENT_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Computes the final consolidation settlement of a shallow rectangular "
-                       "foundation by the layer-wise summation method (分层总和法), in an input "
-                       "window and a results window. settlement-cli computes without windows."));
+    parser.setApplicationDescription(toQString(desktop::kDescription));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption report(
-        QStringLiteral("report"),
-        QStringLiteral("Writes the calculation report of FILE (or of the worked example) to "
-                       "OUT.pdf, without a window, and exits: 0 written, 2 the calculation was "
-                       "refused, 1 a bad FILE or an OUT that cannot be written."),
-        QStringLiteral("OUT.pdf"));
+    const QCommandLineOption report(toQString(desktop::kReportOption),
+                                    toQString(desktop::kReportHelp),
+                                    toQString(desktop::kReportValue));
     parser.addOption(report);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A calculation file (.settlement) to open."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(toQString(desktop::kFileArgument), toQString(desktop::kFileHelp),
+                                 toQString(desktop::kFileSyntax));
     parser.process(app); // --help and --version answer and end here
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "settlement: one FILE at most (see settlement --help)\n");
-        return 1;
+        printError(desktop::kOneFileAtMost);
+        return settlement::kExitUsage;
     }
     if (parser.isSet(report)) {
         settlement::ui::installFontSubstitutions();
         return writeReport(parser.value(report), files.isEmpty() ? QString() : files.constFirst());
     }
     if (withoutDisplay) {
-        std::fprintf(stderr, "settlement: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
-                             "settlement-cli computes without windows\n");
-        return 1;
+        printError(desktop::kNoDisplay);
+        return settlement::kExitUsage;
     }
 
     settlement::ui::installChineseTranslations(app);
@@ -133,7 +132,7 @@ int main(int argc, char* argv[]) {
 
     settlement::ui::QtFrontEnd frontEnd;
     QObject::connect(&frontEnd, &settlement::ui::QtFrontEnd::exitRequested, &app,
-                     [] { QCoreApplication::exit(0); });
+                     [] { QCoreApplication::exit(settlement::kExitCompleted); });
     frontEnd.start();
     if (!files.isEmpty())
         frontEnd.project().open(files.constFirst(), frontEnd.inputWindow());

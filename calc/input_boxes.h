@@ -80,6 +80,8 @@ inline constexpr std::string_view kLayersKey = "layers";
 inline constexpr std::string_view kThicknessKey = "thickness";
 inline constexpr std::string_view kUnitWeightKey = "unitWeight";
 inline constexpr std::string_view kVoidRatiosKey = "voidRatios";
+inline constexpr std::array<std::string_view, 3> kLayerKeys{kThicknessKey, kUnitWeightKey,
+                                                            kVoidRatiosKey};
 
 // What box TextN is, found from the tables above.
 struct InputBox {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
-#include "presentation/input_file.h"
-#include "presentation/startup_texts.h"
+#include "presentation/input_source.h"
+#include "presentation/word_lists.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,66 +20,24 @@ namespace {
 
 constexpr std::string_view kProgram = "settlement-cli";
 
-const std::map<std::string, OutputFormat> kFormats{{"table", OutputFormat::Table},
-                                                   {"csv", OutputFormat::Csv},
-                                                   {"json", OutputFormat::Json},
-                                                   {"summary", OutputFormat::Summary}};
+// The names of the formats: "table|csv|json|summary", "table, csv, json or
+// summary".
+std::string formatNames(std::string_view comma, std::string_view lastComma) {
+    std::vector<std::string_view> names;
+    for (const OutputFormatEntry& format : kOutputFormats)
+        names.push_back(format.name);
+    return wordList(names, comma, lastComma);
+}
 
 // Accepts the name of an output format; says which ones there are otherwise.
 CLI::Validator formatName() {
     return CLI::Validator(
         [](const std::string& name) {
-            if (kFormats.count(name) > 0)
+            if (outputFormatNamed(name))
                 return std::string();
-            return "unknown format '" + name + "' (expected table, csv, json or summary)";
+            return "unknown format '" + name + "' (expected " + formatNames(", ", " or ") + ")";
         },
-        "table|csv|json|summary");
-}
-
-// A problem with an input file, on one line: the file's own problems name
-// the file, the others also say where in it.
-std::string inputFileError(const std::string& name, const InputFileError& error) {
-    switch (error.problem) {
-    case InputFileProblem::CannotOpen:
-        return "cannot open '" + name + "': " + error.detail;
-    case InputFileProblem::CannotRead:
-        return "cannot read '" + name + "': " + error.detail;
-    default:
-        return name + ": " + describe(error);
-    }
-}
-
-// The box texts of one input file ("-": standard input; "": the worked
-// example), or what is wrong with it.
-struct FileInput {
-    std::string name;
-    std::optional<BoxTexts> boxes;
-    std::string error; // on one line, naming the file
-};
-
-FileInput readInput(const std::string& file, std::istream& in) {
-    if (file.empty())
-        return {"<worked example>", startupTexts(), ""};
-    FileInput input{file == "-" ? "<stdin>" : file, std::nullopt, ""};
-    InputFileResult read;
-    if (file == "-") {
-        // Past the largest input file there is no need to read on.
-        std::string text(kMaxInputFileBytes + 1, '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        if (in.bad()) {
-            input.error = "cannot read standard input";
-            return input;
-        }
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        read = readInputFile(text);
-    } else {
-        read = loadInputFile(file);
-    }
-    if (read.boxes)
-        input.boxes = std::move(read.boxes);
-    else
-        input.error = inputFileError(input.name, read.error);
-    return input;
+        formatNames("|", "|"));
 }
 
 // The worse of two exit statuses: a usage or input error over a refusal over
@@ -100,25 +58,16 @@ int finished(std::ostream& out, std::ostream& err, int status) {
 
 // One file (or the worked example), in one of the formats of a single run.
 int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, std::ostream& err) {
-    const FileInput input =
-        readInput(commandLine.files.empty() ? std::string() : commandLine.files.front(), in);
+    const SourcedInput input =
+        readInputSource(commandLine.files.empty() ? std::string() : commandLine.files.front(), in);
     if (!input.boxes) {
         err << kProgram << ": " << input.error << '\n';
         return kExitUsage;
     }
-    const HeadlessRun run = runHeadless(*input.boxes, [&err](std::string_view text) {
-        err << "错误: " << text << '\n' << std::flush;
-    });
+    const Transcript run = runHeadless(
+        *input.boxes, [&err](std::string_view text) { err << messageLine(text) << std::flush; });
     writeRun(out, run, commandLine.format);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
-}
-
-// In a batch, the table of each file comes under a line naming it.
-void writeTableOf(std::ostream& out, const FileOutcome& outcome) {
-    out << "== " << outcome.name << '\n';
-    if (outcome.run)
-        writeTable(out, *outcome.run);
-    out << '\n';
 }
 
 } // namespace
@@ -151,14 +100,28 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
     if (commandLine.action != CommandLine::Action::Run)
         commandLine.files.clear();
     if (app.count("--format") > 0)
-        commandLine.format = kFormats.at(format);
+        commandLine.format = outputFormatNamed(format)->format;
     result.commandLine = commandLine;
     return result;
 }
 
+// The options of the help text, one entry of kOutputFormats after the other.
+std::string formatOptions() {
+    constexpr std::size_t kHelpColumn = 20; // where the help lines start
+    std::string text;
+    for (const OutputFormatEntry& format : kOutputFormats) {
+        std::string option = "  --format " + std::string(format.name);
+        option.append(kHelpColumn - option.size(), ' ');
+        text += option + std::string(format.help[0]) + "\n";
+        if (!format.help[1].empty())
+            text += std::string(kHelpColumn, ' ') + std::string(format.help[1]) + "\n";
+    }
+    return text;
+}
+
 std::string usageText() {
-    return R"(Usage: settlement-cli [--format table|csv|json|summary] [FILE...]
-  or:  settlement-cli --help | --version
+    return "Usage: settlement-cli [--format " + formatNames("|", "|") + "] [FILE...]\n" +
+           R"(  or:  settlement-cli --help | --version
 
 Computes the final consolidation settlement of a shallow rectangular
 foundation by the layer-wise summation method (分层总和法), as the Compute
@@ -170,14 +133,8 @@ example that the input window opens with is computed. Several files are
 computed one after the other; a bad file does not stop the others.
 
 Options:
-  --format table    the result table for a terminal, then the total (default);
-                    with several files, each table under its file's name
-  --format csv      the same as CSV (RFC 4180): header, rows, total; with
-                    several files, the summary as CSV
-  --format json     every figure of the run as one JSON object; with several
-                    files, one object per line with a "file" key (JSON Lines)
-  --format summary  one line per file: total, sublayers, messages, outcome
-  --help            show this help and exit
+)" + formatOptions() +
+           R"(  --help            show this help and exit
   --version         show the version and exit
 
 Input file:
@@ -223,7 +180,8 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         return kExitCompleted;
     }
 
-    const bool batch = commandLine.files.size() > 1 || commandLine.format == OutputFormat::Summary;
+    const OutputFormatEntry& format = outputFormat(commandLine.format);
+    const bool batch = commandLine.files.size() > 1 || format.writeOne == nullptr;
     if (!batch)
         return runOne(commandLine, in, out, err);
 
@@ -232,34 +190,23 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     const std::vector<std::string> files =
         commandLine.files.empty() ? std::vector<std::string>{""} : commandLine.files;
     for (const std::string& file : files) {
-        const FileInput input = readInput(file, in);
+        const SourcedInput input = readInputSource(file, in);
         FileOutcome outcome{input.name, std::nullopt, input.error};
         if (input.boxes) {
             outcome.run = runHeadless(*input.boxes, [&err, &input](std::string_view text) {
-                err << input.name << ": 错误: " << text << '\n' << std::flush;
+                err << input.name << ": " << messageLine(text) << std::flush;
             });
             status = worse(status, outcome.run->refused ? kExitRefused : kExitCompleted);
         } else {
             err << kProgram << ": " << input.error << '\n';
             status = worse(status, kExitUsage);
         }
-        if (commandLine.format == OutputFormat::Table)
-            writeTableOf(out, outcome);
+        if (format.writeEach)
+            format.writeEach(out, outcome);
         outcomes.push_back(std::move(outcome));
     }
-    switch (commandLine.format) {
-    case OutputFormat::Summary:
-        writeSummary(out, outcomes);
-        break;
-    case OutputFormat::Csv:
-        writeSummaryCsv(out, outcomes);
-        break;
-    case OutputFormat::Json:
-        writeJsonLines(out, outcomes);
-        break;
-    case OutputFormat::Table:
-        break;
-    }
+    if (format.writeAll)
+        format.writeAll(out, outcomes);
     return finished(out, err, status);
 }
 

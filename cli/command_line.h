@@ -10,6 +10,7 @@
 #pragma once
 
 #include "cli/output_formats.h"
+#include "presentation/input_source.h" // the exit statuses
 
 #include <iosfwd>
 #include <optional>
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace settlement::cli {
-
-// Exit statuses. With several files, the worst of them: a usage or input
-// error over a refusal over a completed calculation.
-inline constexpr int kExitCompleted = 0; // the calculation ran (messages or not)
-inline constexpr int kExitUsage = 1;     // bad command line, unreadable or bad input file
-inline constexpr int kExitRefused = 2;   // the calculation refused the input
 
 struct CommandLine {
     enum class Action { Run, Help, Version };

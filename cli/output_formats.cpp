@@ -22,7 +22,7 @@ std::vector<std::string> headerTexts() {
 }
 
 // The points 0 to N the run has: N as the run counted it, within the table.
-int lastPoint(const HeadlessRun& run) {
+int lastPoint(const Transcript& run) {
     return std::clamp<int>(run.records.sublayerTotal, 0, kMaxSublayers);
 }
 
@@ -39,7 +39,7 @@ std::string dumped(const OutputJson& json) {
 }
 
 // The keys of writeJson, in order, for one run.
-OutputJson runJson(const HeadlessRun& run, OutputJson json = OutputJson::object()) {
+OutputJson runJson(const Transcript& run, OutputJson json = OutputJson::object()) {
     json["messages"] = run.messages;
     if (run.refused) {
         json["refused"] = run.refusal;
@@ -62,9 +62,11 @@ OutputJson runJson(const HeadlessRun& run, OutputJson json = OutputJson::object(
                 point[std::string(column.key)] = row.*column.value;
         }
         // Whether e1 and e2 were read outside the curve and count as 0.
-        for (const ResultColumn& column : kResultTableColumns) {
+        for (std::size_t i = 0; i < kResultTableColumns.size(); ++i) {
+            const ResultColumn& column = kResultTableColumns[i];
             if (column.outOfRange && j > 0)
-                point[std::string(column.key) + "OutOfRange"] = row.*column.outOfRange;
+                point[std::string(column.key) + "OutOfRange"] =
+                    run.readOffCurve(j, static_cast<int>(i));
         }
         points.push_back(std::move(point));
     }
@@ -80,7 +82,7 @@ OutputJson runJson(const HeadlessRun& run, OutputJson json = OutputJson::object(
 std::vector<std::string> summaryLine(const FileOutcome& file) {
     if (!file.run)
         return {file.name, "", "", "", "输入文件有误：" + file.error};
-    const HeadlessRun& run = *file.run;
+    const Transcript& run = *file.run;
     const std::string messages = std::to_string(run.messages.size());
     if (run.refused) {
         std::string refusal = run.refusal;
@@ -162,7 +164,7 @@ std::string jsonNumber(Stored value) {
     return OutputJson(value).dump();
 }
 
-void writeTable(std::ostream& out, const HeadlessRun& run) {
+void writeTable(std::ostream& out, const Transcript& run) {
     if (run.refused)
         return;
     std::vector<std::vector<std::string>> lines{headerTexts()};
@@ -171,7 +173,7 @@ void writeTable(std::ostream& out, const HeadlessRun& run) {
     out << alignedTable(lines) << '\n' << kTotalLabel << "  " << run.totalText << '\n';
 }
 
-void writeCsv(std::ostream& out, const HeadlessRun& run) {
+void writeCsv(std::ostream& out, const Transcript& run) {
     if (run.refused)
         return;
     writeCsvLine(out, headerTexts());
@@ -196,7 +198,7 @@ void writeCsv(std::ostream& out, const HeadlessRun& run) {
 //   "totalSettlement" the 32-bit running sum, before display rounding
 //   "totalText"       what the total box shows
 //   "rows"            the twelve texts of every results-window row, point 0 first
-void writeJson(std::ostream& out, const HeadlessRun& run) {
+void writeJson(std::ostream& out, const Transcript& run) {
     out << dumped(runJson(run));
 }
 
@@ -225,21 +227,61 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
     }
 }
 
-void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format) {
-    switch (format) {
-    case OutputFormat::Table:
-        writeTable(out, run);
-        return;
-    case OutputFormat::Csv:
-        writeCsv(out, run);
-        return;
-    case OutputFormat::Json:
-        writeJson(out, run);
-        return;
-    case OutputFormat::Summary:
-        writeSummary(out, {FileOutcome{"", run, ""}});
-        return;
+void writeTableOfFile(std::ostream& out, const FileOutcome& file) {
+    out << "== " << file.name << '\n';
+    if (file.run)
+        writeTable(out, *file.run);
+    out << '\n';
+}
+
+const std::array<OutputFormatEntry, 4> kOutputFormats{{
+    {OutputFormat::Table,
+     "table",
+     {"the result table for a terminal, then the total (default);",
+      "with several files, each table under its file's name"},
+     &writeTable,
+     &writeTableOfFile,
+     nullptr},
+    {OutputFormat::Csv,
+     "csv",
+     {"the same as CSV (RFC 4180): header, rows, total; with", "several files, the summary as CSV"},
+     &writeCsv,
+     nullptr,
+     &writeSummaryCsv},
+    {OutputFormat::Json,
+     "json",
+     {"every figure of the run as one JSON object; with several",
+      "files, one object per line with a \"file\" key (JSON Lines)"},
+     &writeJson,
+     nullptr,
+     &writeJsonLines},
+    {OutputFormat::Summary,
+     "summary",
+     {"one line per file: total, sublayers, messages, outcome", ""},
+     nullptr,
+     nullptr,
+     &writeSummary},
+}};
+
+const OutputFormatEntry& outputFormat(OutputFormat format) {
+    for (const OutputFormatEntry& entry : kOutputFormats) {
+        if (entry.format == format)
+            return entry;
     }
+    return kOutputFormats.front();
+}
+
+const OutputFormatEntry* outputFormatNamed(std::string_view name) {
+    for (const OutputFormatEntry& entry : kOutputFormats) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void writeRun(std::ostream& out, const Transcript& run, OutputFormat format) {
+    if (const auto write = outputFormat(format).writeOne)
+        write(out, run);
 }
 
 } // namespace settlement::cli

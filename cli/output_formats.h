@@ -3,8 +3,9 @@
 // terminal, CSV (RFC 4180) or one JSON object with every figure of the run.
 #pragma once
 
-#include "presentation/headless_run.h"
+#include "presentation/transcript.h"
 
+#include <array>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,27 +16,51 @@ namespace settlement::cli {
 
 enum class OutputFormat { Table, Csv, Json, Summary };
 
-// Writes a run in the given format. A refused run gives nothing in the
-// table and CSV formats (its message is on standard error) and, in JSON, an
-// object with only "messages" and "refused".
-void writeRun(std::ostream& out, const HeadlessRun& run, OutputFormat format);
+struct FileOutcome;
+
+// One output format, described once: its name after --format, its lines in
+// the help text, how it writes the run of one file, and how it writes the
+// files of a batch: each as it is done, and all after the last.
+struct OutputFormatEntry {
+    OutputFormat format;
+    std::string_view name;
+    std::array<std::string_view, 2> help; // the second line may be empty
+    // Null: even one file is written as a batch of one.
+    void (*writeOne)(std::ostream& out, const Transcript& run);
+    void (*writeEach)(std::ostream& out, const FileOutcome& file);              // may be null
+    void (*writeAll)(std::ostream& out, const std::vector<FileOutcome>& files); // may be null
+};
+
+// table, csv, json and summary, in the order of the help text.
+extern const std::array<OutputFormatEntry, 4> kOutputFormats;
+
+const OutputFormatEntry& outputFormat(OutputFormat format);
+// The format named name, if there is one.
+const OutputFormatEntry* outputFormatNamed(std::string_view name);
+
+// Writes a run in a format that writes one file (table, CSV or JSON). A
+// refused run gives nothing in the table and CSV formats (its message is on
+// standard error) and, in JSON, an object with only "messages" and "refused".
+void writeRun(std::ostream& out, const Transcript& run, OutputFormat format);
 
 // The result table with its Chinese headers, columns lined up in terminal
 // cells (a 汉字 takes two), then the total line.
-void writeTable(std::ostream& out, const HeadlessRun& run);
+void writeTable(std::ostream& out, const Transcript& run);
 // Header row, the rows of points 0 to N and a last line with the total; every
 // line has twelve fields and ends with CRLF.
-void writeCsv(std::ostream& out, const HeadlessRun& run);
+void writeCsv(std::ostream& out, const Transcript& run);
 // One JSON object; see writeJson in output_formats.cpp for the keys.
-void writeJson(std::ostream& out, const HeadlessRun& run);
+void writeJson(std::ostream& out, const Transcript& run);
 
 // One input file of a batch and what became of it.
 struct FileOutcome {
-    std::string name;               // as given; "<stdin>" for "-"
-    std::optional<HeadlessRun> run; // none when the file could not be read
-    std::string error;              // then why, on one line
+    std::string name;              // as given; "<stdin>" for "-"
+    std::optional<Transcript> run; // none when the file could not be read
+    std::string error;             // then why, on one line
 };
 
+// In a batch, the table of a file under a line naming it ("== FILE").
+void writeTableOfFile(std::ostream& out, const FileOutcome& file);
 // One line per file under a header line: the file, the total as the total
 // box shows it, the number of sublayers, the number of messages, and what
 // became of the calculation (完成, the refusal, or an input error).

@@ -6,9 +6,9 @@
 #include "cli/output_formats.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/run_checks.h"
-#include "presentation/headless_run.h"
 #include "presentation/input_file.h"
 #include "presentation/json_tree.h"
+#include "presentation/transcript.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +29,7 @@ const JsonValue* member(const JsonValue& object, std::string_view key) {
 }
 
 void checkOutputs(const BoxTexts& boxes) {
-    const HeadlessRun report = runHeadless(boxes);
+    const Transcript report = runHeadless(boxes);
 
     std::ostringstream json;
     cli::writeRun(json, report, cli::OutputFormat::Json);

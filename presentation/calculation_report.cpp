@@ -98,7 +98,7 @@ void method(const CalcRecords& r, std::vector<ReportBlock>& blocks) {
 
 // 三、计算结果: the texts of the results window, and the total as its box
 // shows it.
-void results(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
+void results(const Transcript& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("三、计算结果"));
     ReportTable rows;
     for (const ResultColumn& column : kResultTableColumns) {
@@ -113,7 +113,7 @@ void results(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
 
 // 五、提示: every message in order, then the sublayers whose void ratios were
 // read outside the curve.
-void notes(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
+void notes(const Transcript& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("五、提示"));
     std::size_t count = 0;
     // In order; a message the run showed several times in a row, once with
@@ -136,18 +136,10 @@ void notes(const HeadlessRun& run, std::vector<ReportBlock>& blocks) {
     }
     // The void ratios read outside the curve, in the order of the sublayers
     // and the columns.
-    const CalcRecords& r = run.records;
-    for (int j = 1; j <= r.sublayerTotal; ++j) {
-        const PointRow row = pointRow(r, j);
-        for (const ResultColumn& column : kResultTableColumns) {
-            if (column.outOfRange == nullptr || !(row.*column.outOfRange))
-                continue;
-            blocks.push_back(
-                paragraph("第" + std::to_string(j) + "分层的" + std::string(column.header) + "：" +
-                          std::string(column.readAtName) + " " + fixed2(row.*column.readAt) +
-                          " kPa 超出孔隙比计算范围（0～400 kPa），按0计。"));
-            ++count;
-        }
+    for (const OffCurveReading& reading : run.offCurve) {
+        blocks.push_back(
+            paragraph("第" + std::to_string(reading.sublayer) + "分层的" + reading.note));
+        ++count;
     }
     if (count == 0)
         blocks.push_back(paragraph("无"));

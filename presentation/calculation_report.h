@@ -13,8 +13,8 @@
 #pragma once
 
 #include "calc/input_boxes.h"
-#include "presentation/headless_run.h"
 #include "presentation/stress_diagram_model.h"
+#include "presentation/transcript.h"
 
 #include <string>
 #include <vector>
@@ -61,7 +61,7 @@ struct CalculationReport {
 // the run on them, which must have completed.
 struct ReportSource {
     BoxTexts boxes;
-    HeadlessRun run;
+    Transcript run;
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;

@@ -3,8 +3,6 @@
 
 #include "presentation/json_tree.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -21,59 +19,6 @@ struct Problem {
     InputFileError error;
     std::size_t offset;
 };
-
-// The keys as a list: "a, b, c or d" with ", " and " or ".
-template <typename Keys>
-std::string keyList(const Keys& keys, std::string_view comma = ", ",
-                    std::string_view lastComma = " or ") {
-    std::string list;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == keys.size() ? lastComma : comma;
-        list += keys[i];
-    }
-    return list;
-}
-
-// "a、b、c 或 d"
-template <typename Keys> std::string keyListInChinese(const Keys& keys) {
-    return keyList(keys, "、", " 或 ");
-}
-
-std::vector<std::string_view> topLevelKeys() {
-    std::vector<std::string_view> keys; // and the optional formatVersion
-    for (const BasicBox& box : kBasicBoxes)
-        keys.push_back(box.fileKey);
-    keys.push_back(kLayersKey);
-    return keys;
-}
-
-constexpr std::array<std::string_view, 3> kLayerKeys{kThicknessKey, kUnitWeightKey, kVoidRatiosKey};
-
-// A key as the file has it, for a message: on one line and not too long.
-std::string shortKey(std::string_view key) {
-    constexpr std::size_t kLongest = 40;
-    bool shortened = false;
-    if (key.size() > kLongest) {
-        std::size_t cut = kLongest;
-        while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0u) == 0x80u)
-            --cut;
-        key = key.substr(0, cut);
-        shortened = true;
-    }
-    std::string out;
-    for (const char c : key) {
-        if (c == '"' || c == '\\')
-            out.push_back('\\');
-        // Keep the message on one line whatever the key holds.
-        out.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
-    }
-    return out + (shortened ? "..." : "");
-}
-
-std::string quotedKey(std::string_view key) {
-    return "\"" + shortKey(key) + "\"";
-}
 
 std::string within(const std::string& path, const std::string& name) {
     return path.empty() ? name : path + "." + name;
@@ -222,116 +167,6 @@ InputFileError located(std::string_view text, std::size_t offset, InputFileError
     return error;
 }
 
-std::string_view expectation(ExpectedValue expected) {
-    switch (expected) {
-    case ExpectedValue::StringOrNumber:
-        return "a string or a number";
-    case ExpectedValue::LayerArray:
-        return "an array of at most five layer objects";
-    case ExpectedValue::LayerObject:
-        return "a layer object";
-    case ExpectedValue::VoidRatioArray:
-        return "an array of at most six void ratios";
-    case ExpectedValue::FormatVersion:
-        return "a whole number of 1 or more";
-    case ExpectedValue::None:
-        break;
-    }
-    return "a value";
-}
-
-std::string problemText(const InputFileError& error) {
-    switch (error.problem) {
-    case InputFileProblem::CannotOpen:
-        return "cannot open the file: " + error.detail;
-    case InputFileProblem::CannotRead:
-        return "cannot read the file: " + error.detail;
-    case InputFileProblem::TooLarge:
-        return "the file is larger than " + std::to_string(kMaxInputFileBytes / 1024) +
-               " KiB; an input file is a few kilobytes";
-    case InputFileProblem::Syntax:
-    case InputFileProblem::NestedTooDeeply:
-        return error.detail;
-    case InputFileProblem::NotAnObject:
-        return "the input must be a JSON object, found " + std::string(describeKind(error.found));
-    case InputFileProblem::UnknownKey:
-        return "unknown key " + quotedKey(error.key) + " (expected " +
-               (error.path.empty() ? keyList(topLevelKeys()) : keyList(kLayerKeys)) + ")";
-    case InputFileProblem::DuplicateKey:
-        return "duplicate key " + quotedKey(error.key);
-    case InputFileProblem::WrongType:
-        return "expected " + std::string(expectation(error.expected)) + ", found " +
-               std::string(describeKind(error.found));
-    case InputFileProblem::TooManyLayers:
-        return "more than five layers (the input window has five)";
-    case InputFileProblem::TooManyVoidRatios:
-        return "more than six void ratios (at 0, 50, 100, 200, 300 and 400 kPa)";
-    case InputFileProblem::NewerVersion:
-        return "format version " + error.detail + " is newer than this program reads (" +
-               std::to_string(kInputFileFormatVersion) + "): open the file with a newer version";
-    case InputFileProblem::None:
-        break;
-    }
-    return "no problem";
-}
-
-std::string_view expectationInChinese(ExpectedValue expected) {
-    switch (expected) {
-    case ExpectedValue::StringOrNumber:
-        return "字符串或数字";
-    case ExpectedValue::LayerArray:
-        return "不多于五个土层对象的数组";
-    case ExpectedValue::LayerObject:
-        return "土层对象";
-    case ExpectedValue::VoidRatioArray:
-        return "不多于六个孔隙比的数组";
-    case ExpectedValue::FormatVersion:
-        return "不小于1的整数";
-    case ExpectedValue::None:
-        break;
-    }
-    return "值";
-}
-
-std::string problemInChinese(const InputFileError& error) {
-    switch (error.problem) {
-    case InputFileProblem::CannotOpen:
-        return "无法打开文件：" + systemErrorInChinese(error.systemError);
-    case InputFileProblem::CannotRead:
-        return "无法读取文件：" + systemErrorInChinese(error.systemError);
-    case InputFileProblem::TooLarge:
-        return "文件大于" + std::to_string(kMaxInputFileBytes / 1024) +
-               " KiB，不是本程序的计算文件（计算文件只有几KB）。";
-    case InputFileProblem::Syntax:
-        return "不是有效的JSON格式。";
-    case InputFileProblem::NestedTooDeeply:
-        return "数组和对象嵌套过深。";
-    case InputFileProblem::NotAnObject:
-        return "文件内容应为一个JSON对象，此处为" +
-               std::string(describeKindInChinese(error.found)) + "。";
-    case InputFileProblem::UnknownKey:
-        return "未知的键“" + shortKey(error.key) + "”（应为 " +
-               (error.path.empty() ? keyListInChinese(topLevelKeys())
-                                   : keyListInChinese(kLayerKeys)) +
-               "）。";
-    case InputFileProblem::DuplicateKey:
-        return "键“" + shortKey(error.key) + "”重复。";
-    case InputFileProblem::WrongType:
-        return "应为" + std::string(expectationInChinese(error.expected)) + "，此处为" +
-               std::string(describeKindInChinese(error.found)) + "。";
-    case InputFileProblem::TooManyLayers:
-        return "土层多于五层（输入窗口只有五层）。";
-    case InputFileProblem::TooManyVoidRatios:
-        return "孔隙比多于六个（对应0、50、100、200、300、400kPa）。";
-    case InputFileProblem::NewerVersion:
-        return "文件格式版本为" + error.detail + "，本程序只能读取版本" +
-               std::to_string(kInputFileFormatVersion) + "：请用更新版本的程序打开。";
-    case InputFileProblem::None:
-        break;
-    }
-    return "没有问题。";
-}
-
 } // namespace
 
 InputFileResult readInputFile(std::string_view text) {
@@ -381,75 +216,6 @@ InputFileResult loadInputFile(const std::string& path) {
     if (std::ferror(file.get()))
         return fileProblem(InputFileProblem::CannotRead, errno);
     return readInputFile(text);
-}
-
-std::string describe(const InputFileError& error) {
-    if (error.line == 0) // the file as a whole
-        return problemText(error);
-    std::string text =
-        "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": ";
-    if (!error.path.empty())
-        text += error.path + ": ";
-    return text + problemText(error);
-}
-
-std::string describeInChinese(const InputFileError& error) {
-    std::string text;
-    if (error.line > 0)
-        text = "第" + std::to_string(error.line) + "行第" + std::to_string(error.column) + "列：";
-    if (!error.path.empty())
-        text += error.path + "：";
-    return text + problemInChinese(error);
-}
-
-std::string systemErrorInChinese(int error) {
-    switch (error) {
-    case ENOENT:
-        return "文件或文件夹不存在。";
-    case EACCES:
-    case EPERM:
-        return "没有权限。";
-    case ENOSPC:
-        return "磁盘空间不足。";
-    case EDQUOT:
-        return "超出磁盘配额。";
-    case EROFS:
-        return "文件系统是只读的。";
-    case EISDIR:
-        return "这是一个文件夹，不是文件。";
-    case ENOTDIR:
-        return "路径中有一部分不是文件夹。";
-    case ENAMETOOLONG:
-        return "文件名过长。";
-    case EIO:
-        return "读写设备出错。";
-    default:
-        break;
-    }
-    return std::string("系统错误：") + std::strerror(error);
-}
-
-std::string writeInputFile(const BoxTexts& boxes) {
-    nlohmann::ordered_json file;
-    file[std::string(kFormatVersionKey)] = kInputFileFormatVersion;
-    const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
-    for (const BasicBox& box : kBasicBoxes)
-        file[std::string(box.fileKey)] = text(box.number);
-    nlohmann::ordered_json layers = nlohmann::ordered_json::array();
-    for (const LayerBoxes& boxesOfLayer : kLayerBoxes) {
-        nlohmann::ordered_json layer;
-        layer[std::string(kThicknessKey)] = text(boxesOfLayer.thickness);
-        layer[std::string(kUnitWeightKey)] = text(boxesOfLayer.unitWeight);
-        nlohmann::ordered_json ratios = nlohmann::ordered_json::array();
-        for (int i = 0; i < kVoidRatiosPerCurve; ++i)
-            ratios.push_back(text(boxesOfLayer.firstVoidRatio + i));
-        layer[std::string(kVoidRatiosKey)] = std::move(ratios);
-        layers.push_back(std::move(layer));
-    }
-    file[std::string(kLayersKey)] = std::move(layers);
-    // A box text that is not UTF-8 (the windows never give one) is kept as
-    // far as it is, with U+FFFD for each bad byte.
-    return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 } // namespace settlement

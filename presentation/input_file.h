@@ -16,9 +16,13 @@
 // The windows write every box as a string, exactly as typed, under a
 // "formatVersion" key. A file without that key is read as version 1; a
 // newer version than this program knows is refused.
+//
+// Reading is in input_file.cpp, writing in input_file_writer.cpp, and what
+// is said about a problem with a file in input_file_messages.{h,cpp}.
 #pragma once
 
 #include "calc/input_boxes.h"
+#include "presentation/input_file_messages.h"
 #include "presentation/json_tree.h"
 
 #include <optional>
@@ -30,45 +34,6 @@ namespace settlement {
 // The version of the input files this program writes, and the newest it reads.
 inline constexpr int kInputFileFormatVersion = 1;
 inline constexpr std::string_view kFormatVersionKey = "formatVersion";
-
-// What is wrong with an input file.
-enum class InputFileProblem {
-    None,
-    CannotOpen, // the file: detail holds the system's words, systemError its code
-    CannotRead,
-    TooLarge,        // more than kMaxInputFileBytes: not even parsed
-    Syntax,          // not JSON: detail holds the parser's words
-    NestedTooDeeply, // arrays and objects nested deeper than kMaxJsonNesting
-    NotAnObject,     // the document is not a JSON object
-    UnknownKey,
-    DuplicateKey,
-    WrongType,     // a value of the wrong kind
-    TooManyLayers, // more than the five layers of the input window
-    TooManyVoidRatios,
-    NewerVersion, // a format version this program does not know yet: detail holds it
-};
-
-// What the value at `path` should have been, for WrongType.
-enum class ExpectedValue {
-    None,
-    StringOrNumber,
-    LayerArray,
-    LayerObject,
-    VoidRatioArray,
-    FormatVersion, // a whole number, 1 or more
-};
-
-struct InputFileError {
-    InputFileProblem problem = InputFileProblem::None;
-    int line = 0; // where, counted from 1 (characters, not bytes)
-    int column = 0;
-    std::string path; // the value concerned, e.g. "layers[0].voidRatios"; empty at the top
-    std::string key;  // the key, for UnknownKey and DuplicateKey
-    ExpectedValue expected = ExpectedValue::None;
-    JsonValue::Kind found = JsonValue::Kind::Null; // for WrongType and NotAnObject
-    std::string detail;  // for Syntax, NestedTooDeeply and the file problems
-    int systemError = 0; // errno, for CannotOpen and CannotRead
-};
 
 struct InputFileResult {
     std::optional<BoxTexts> boxes;
@@ -88,17 +53,6 @@ InputFileResult readInputFile(std::string_view text);
 // Reads the input file at path (refusing one larger than kMaxInputFileBytes)
 // and turns it into the 45 box texts.
 InputFileResult loadInputFile(const std::string& path);
-
-// The error on one line, naming the problem and where it is, e.g.
-// "line 3, column 5: unknown key \"lod\" (expected load, ..., or layers)".
-std::string describe(const InputFileError& error);
-
-// The same in Chinese, for the windows, e.g.
-// "第3行第5列：未知的键“lod”（应为 load、baseDepth、…或 layers）".
-std::string describeInChinese(const InputFileError& error);
-
-// What a system error code (errno) means, in Chinese, e.g. "磁盘空间不足".
-std::string systemErrorInChinese(int error);
 
 // An input file of the current format version that gives every box its text
 // as a JSON string, exactly as typed; reading it back gives the same texts.

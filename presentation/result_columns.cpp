@@ -129,6 +129,11 @@ RowTexts pointRowTexts(const PointRow& row) {
     return texts;
 }
 
+std::string offCurveNote(const ResultColumn& column, const PointRow& row) {
+    return std::string(column.header) + "：" + std::string(column.readAtName) + " " +
+           patterns::fixed2(row.*column.readAt) + " kPa 超出孔隙比计算范围（0～400 kPa），按0计。";
+}
+
 std::vector<SuspectCell> suspectCells(const PointRow& row) {
     std::vector<SuspectCell> cells;
     std::string why;
@@ -136,10 +141,7 @@ std::vector<SuspectCell> suspectCells(const PointRow& row) {
         const ResultColumn& column = kResultTableColumns[i];
         if (column.outOfRange == nullptr || !(row.*column.outOfRange))
             continue;
-        std::string note = std::string(column.header) + "：" + std::string(column.readAtName) +
-                           " " + patterns::fixed2(row.*column.readAt) +
-                           " kPa 超出孔隙比计算范围 0～400 kPa，" + std::string(column.header) +
-                           "按0计。";
+        std::string note = offCurveNote(column, row);
         why += (why.empty() ? "" : "\n") + note;
         cells.push_back({static_cast<int>(i), std::move(note)});
     }

@@ -63,6 +63,11 @@ struct SuspectCell {
     std::string note;
 };
 
+// What is said of a void ratio read outside the curve, the one wording the
+// results window's cells and the calculation report share:
+// "e2：平均应力之和 476.99 kPa 超出孔隙比计算范围（0～400 kPa），按0计。"
+std::string offCurveNote(const ResultColumn& column, const PointRow& row);
+
 // The suspect cells of a row: e1 or e2 read at a pressure outside 0 to 400
 // kPa (which count as 0), and then the row's settlement.
 std::vector<SuspectCell> suspectCells(const PointRow& row);

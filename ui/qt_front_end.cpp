@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
-#include "presentation/number_patterns.h"
-#include "presentation/result_columns.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/message_box.h"
 #include "ui/diagram/stress_diagram_window.h"
@@ -45,7 +43,6 @@ std::string QtFrontEnd::boxText(int box) const {
 }
 
 void QtFrontEnd::showMessage(std::string_view text) {
-    runMessages_.emplace_back(text);
     showErrorMessage(windowInFront(), toQString(text));
 }
 
@@ -90,46 +87,29 @@ void QtFrontEnd::showResultsWindow() {
     window.activateWindow();
 }
 
-void QtFrontEnd::addBaseRow(const BaseRow& row) {
-    runRows_.push_back(baseRowTexts(row));
-    results().insertRow(0, runRows_.back());
-}
-
-void QtFrontEnd::showTotal(Stored totalSettlement) {
-    results().setTotalText(toQString(patterns::totalText(totalSettlement)));
-}
-
-void QtFrontEnd::addPointRow(const PointRow& row) {
+void QtFrontEnd::showRow(int point, const RowTexts& texts,
+                         const std::vector<SuspectCell>& suspect) {
     // Point j goes to row j, so the rows stand in the order of the points.
-    runRows_.push_back(pointRowTexts(row));
-    results().insertRow(row.index, runRows_.back());
-    results().markSuspectCells(row.index, suspectCells(row));
+    results().insertRow(point, texts);
+    results().markSuspectCells(point, suspect);
+}
+
+void QtFrontEnd::showTotal(const std::string& totalText) {
+    results().setTotalText(toQString(totalText));
 }
 
 void QtFrontEnd::compute() {
     // A refusal has already been shown by the driver, over the input window,
     // which stays as it was; a completed run has filled the results window,
     // and the stress diagram, once opened, and the report now show that run.
-    runMessages_.clear();
-    runRows_.clear();
     const BoxTexts boxes = input_->boxTexts();
-    RunResult result = computeSettlement(*this);
-    if (result.status != RunStatus::Completed)
+    Transcript run = transcribe(*this);
+    if (run.refused)
         return;
-    int suspect = 0;
-    for (int j = 1; j <= result.records.sublayerTotal; ++j) {
-        const Sublayer& sublayer = result.records.table.sublayers[j];
-        suspect += sublayer.e1OutOfRange || sublayer.e2OutOfRange ? 1 : 0;
-    }
-    results().setTotalNote(suspect > 0 ? toQString(suspectTotalNote(suspect)) : QString());
-    lastDiagram_ = stressDiagramModel(result.records);
+    results().setTotalNote(toQString(run.totalNote));
+    lastDiagram_ = stressDiagramModel(run.records);
     if (diagram_)
         diagram_->setModel(*lastDiagram_);
-    HeadlessRun run;
-    run.messages = std::move(runMessages_);
-    run.records = std::move(result.records);
-    run.totalText = patterns::totalText(run.records.totalSettlement);
-    run.rows = std::move(runRows_);
     lastRun_ = ShownRun{boxes, std::move(run)};
 }
 

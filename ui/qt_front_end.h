@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop front end of the calculation: the input window and the results
-// window, wired to the driver. Compute runs computeSettlement over this
-// object, which the driver uses to read the boxes, switch the windows, show
-// its messages and fill the results window.
+// window, wired to the driver. Compute runs the driver through a transcript
+// recorder that shows each step here: the boxes read, the windows switched,
+// the messages shown and the results window filled with the texts it made.
 #pragma once
 
-#include "calc/compute_settlement.h"
-#include "calc/front_end.h"
 #include "presentation/calculation_report.h"
 #include "presentation/stress_diagram_model.h"
+#include "presentation/transcript.h"
 #include "ui/project/project.h"
 
 #include <QObject>
@@ -22,7 +21,7 @@ class InputWindow;
 class ResultsWindow;
 class StressDiagramWindow;
 
-class QtFrontEnd : public QObject, public SettlementFrontEnd {
+class QtFrontEnd : public QObject, public RunDisplay {
     Q_OBJECT
 
 public:
@@ -46,13 +45,13 @@ public:
     // Null until the stress diagram is first asked for.
     StressDiagramWindow* stressDiagramWindow() const { return diagram_.get(); }
 
-    // SettlementFrontEnd
+    // RunDisplay
     std::string boxText(int box) const override;
     void showMessage(std::string_view text) override;
     void showResultsWindow() override;
-    void addBaseRow(const BaseRow& row) override;
-    void showTotal(Stored totalSettlement) override;
-    void addPointRow(const PointRow& row) override;
+    void showRow(int point, const RowTexts& texts,
+                 const std::vector<SuspectCell>& suspect) override;
+    void showTotal(const std::string& totalText) override;
 
 public Q_SLOTS:
     // Compute: one run of the driver.
@@ -88,12 +87,9 @@ private:
     // asked for, so that it names the file as it is called then.
     struct ShownRun {
         BoxTexts boxes;
-        HeadlessRun run;
+        Transcript run;
     };
     std::optional<ShownRun> lastRun_;
-    // The messages and row texts of the run going on, as they are shown.
-    std::vector<std::string> runMessages_;
-    std::vector<RowTexts> runRows_;
 };
 
 } // namespace settlement::ui

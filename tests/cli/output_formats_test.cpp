@@ -28,8 +28,8 @@ TEST(OutputFormats, TableColumnsLineUpInTerminalCells) {
               "汉字汉字汉字  －1      ∞            e\n");
 }
 
-HeadlessRun completedReport() {
-    HeadlessRun report;
+Transcript completedReport() {
+    Transcript report;
     report.rows.push_back(baseRowTexts({21.6f, 1234.5f}));
     PointRow row;
     row.index = 1;
@@ -104,7 +104,7 @@ TEST(OutputFormats, JsonNumbersAreShortestFloatsAndNonFiniteIsNull) {
 }
 
 TEST(OutputFormats, JsonStringsEscapeControlsAndKeepUtf8) {
-    HeadlessRun run;
+    Transcript run;
     run.refused = true;
     run.refusal = "请检查数据\n基础底面长 l(m)须大于0。";
     run.messages = {"\"\\\t\r\x01\x1f/", "a\xFF"
@@ -121,7 +121,7 @@ TEST(OutputFormats, JsonStringsEscapeControlsAndKeepUtf8) {
 }
 
 TEST(OutputFormats, RefusedRunPrintsOnlyTheRefusalInJsonAndNothingElsewhere) {
-    HeadlessRun report;
+    Transcript report;
     report.refused = true;
     report.refusal = "请检查数据\n理由";
     report.messages = {"请检查数据\n理由"};
@@ -137,6 +137,23 @@ TEST(OutputFormats, RefusedRunPrintsOnlyTheRefusalInJsonAndNothingElsewhere) {
                           "}\n");
     EXPECT_EQ(table.str(), "");
     EXPECT_EQ(csv.str(), "");
+}
+
+// Every format is found by its name and by its enumerator, and says in the
+// help text what it writes; only summary writes even one file as a batch.
+TEST(OutputFormats, OneTableOfFormats) {
+    std::vector<std::string> names;
+    for (const OutputFormatEntry& format : kOutputFormats) {
+        names.emplace_back(format.name);
+        EXPECT_EQ(outputFormatNamed(format.name), &format);
+        EXPECT_EQ(&outputFormat(format.format), &format);
+        EXPECT_FALSE(format.help[0].empty());
+        EXPECT_EQ(format.writeOne == nullptr, format.format == OutputFormat::Summary);
+        EXPECT_TRUE(format.writeEach != nullptr || format.writeAll != nullptr) << format.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"table", "csv", "json", "summary"}));
+    EXPECT_EQ(outputFormatNamed("xml"), nullptr);
+    EXPECT_EQ(outputFormatNamed("Table"), nullptr);
 }
 
 } // namespace

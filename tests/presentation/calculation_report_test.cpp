@@ -17,7 +17,7 @@ namespace {
 using namespace testing;
 
 CalculationReport reportOn(const BoxTexts& boxes, const std::string& file = "") {
-    const HeadlessRun run = runHeadless(boxes);
+    const Transcript run = runHeadless(boxes);
     return calculationReport({boxes, run, file, "2026-12-12 09:30", "settlement 1.0.0"});
 }
 
@@ -47,7 +47,7 @@ TEST(CalculationReport, WorkedExampleHoldsInputsMethodResultsAndReferences) {
                             "1.00 m，分层数 N = 27。"));
 
     // The twelve texts of every row of the results window, and the total.
-    const HeadlessRun run = runHeadless(boxes);
+    const Transcript run = runHeadless(boxes);
     ASSERT_EQ(run.rows.size(), 28u);
     for (const RowTexts& row : run.rows) {
         std::string line;

@@ -82,109 +82,96 @@ TEST(JsonInput, ValuesKeepTheirTextAndMissingOnesAreEmpty) {
     }
 }
 
+// Where a file goes wrong and how: the line and column (characters, not
+// bytes), the kind of problem and, for the problems this program finds
+// itself, the whole line it writes. The parser's own words for a file that
+// is not JSON are pinned once, below.
 struct ErrorCase {
     std::string json;
-    std::string error;
+    int line;
+    int column;
+    InputFileProblem problem;
+    std::string error; // the whole line; empty where the parser's words follow the place
 };
 
 TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
     const ErrorCase cases[] = {
         // Not JSON: the parser's words, and where.
-        {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; "
-             "expected '[', '{', or a literal"},
-        {"{", "line 1, column 2: syntax error while parsing object key - unexpected end of input; "
-              "expected string literal"},
-        {R"({"load": 640,})", "line 1, column 14: syntax error while parsing object key - "
-                              "unexpected '}'; expected string literal"},
-        {R"({"load" 640})", "line 1, column 9: syntax error while parsing object separator - "
-                            "unexpected number literal; expected ':'"},
-        {R"({"load": 640 "baseDepth": 1})", "line 1, column 14: syntax error while parsing object "
-                                            "- unexpected string literal; expected '}'"},
-        {R"({"layers": [{} {}]})",
-         "line 1, column 16: syntax error while parsing array - unexpected '{'; expected ']'"},
-        {R"({"load": 01})", "line 1, column 10: syntax error while parsing object - unexpected "
-                            "number literal; expected '}'"},
-        {R"({"load": 1.})", "line 1, column 12: syntax error while parsing value - invalid number; "
-                            "expected digit after '.'; last read: '1.}'"},
-        {R"({"load": 1e})", "line 1, column 12: syntax error while parsing value - invalid number; "
-                            "expected '+', '-', or digit after exponent; last read: '1e}'"},
-        {R"({"load": -})", "line 1, column 11: syntax error while parsing value - invalid number; "
-                           "expected digit after '-'; last read: '-}'"},
-        {R"({"load": .5})", "line 1, column 10: syntax error while parsing value - invalid "
-                            "literal; last read: '\"load\": .'"},
-        {R"({"load": 六百})", "line 1, column 10: syntax error while parsing value - invalid "
-                              "literal; last read: '\"load\": ?'"},
-        {R"({"load": True})", "line 1, column 10: syntax error while parsing value - invalid "
-                              "literal; last read: '\"load\": T'"},
-        {R"({"load": "640)", "line 1, column 14: syntax error while parsing value - invalid "
-                             "string: missing closing quote; last read: '\"640'"},
-        {R"({"load": "6\40"})", "line 1, column 13: syntax error while parsing value - invalid "
-                                "string: forbidden character after backslash; last read: '\"6\\4'"},
-        {R"({"load": "\u12G4"})",
-         "line 1, column 15: syntax error while parsing value - invalid string: '\\u' must be "
-         "followed by 4 hex digits; last read: '\"\\u12G'"},
-        {R"({"load": "\ud800x"})",
-         "line 1, column 17: syntax error while parsing value - invalid string: surrogate "
-         "U+D800..U+DBFF must be followed by U+DC00..U+DFFF; last read: '\"\\ud800x'"},
-        {R"({"load": "\udc00"})",
-         "line 1, column 16: syntax error while parsing value - invalid string: surrogate "
-         "U+DC00..U+DFFF must follow U+D800..U+DBFF; last read: '\"\\udc00'"},
-        {"{\"load\": \"6\t4\"}",
-         "line 1, column 12: syntax error while parsing value - invalid string: control character "
-         "U+0009 (HT) must be escaped to \\u0009 or \\t; last read: '\"6<U+0009>'"},
-        {"{\"load\": \"6\xC0\xB6\"}", "line 1, column 12: syntax error while parsing value - "
-                                      "invalid string: ill-formed UTF-8 byte; last read: '\"6?'"},
-        {"{\"load\": \"6\xE6\x96\"}",
-         "line 1, column 13: syntax error while parsing value - invalid string: ill-formed UTF-8 "
-         "byte; last read: '\"6??\"'"},
-        {"{\"load\": 6\xFF}", "line 1, column 11: syntax error while parsing object - invalid "
-                              "literal; last read: '6?'; expected '}'"},
-        {"{} {}", "line 1, column 4: syntax error while parsing value - unexpected '{'; expected "
-                  "end of input"},
-        {std::string(65, '[') + std::string(65, ']'),
-         "line 1, column 65: arrays and objects nested too deeply"},
+        {"", 1, 1, InputFileProblem::Syntax, ""},
+        {"{", 1, 2, InputFileProblem::Syntax, ""},
+        {R"({"load": 640,})", 1, 14, InputFileProblem::Syntax, ""},
+        {R"({"load" 640})", 1, 9, InputFileProblem::Syntax, ""},
+        {R"({"load": 640 "baseDepth": 1})", 1, 14, InputFileProblem::Syntax, ""},
+        {R"({"layers": [{} {}]})", 1, 16, InputFileProblem::Syntax, ""},
+        {R"({"load": 01})", 1, 10, InputFileProblem::Syntax, ""},
+        {R"({"load": 1.})", 1, 12, InputFileProblem::Syntax, ""},
+        {R"({"load": 1e})", 1, 12, InputFileProblem::Syntax, ""},
+        {R"({"load": -})", 1, 11, InputFileProblem::Syntax, ""},
+        {R"({"load": .5})", 1, 10, InputFileProblem::Syntax, ""},
+        {R"({"load": 六百})", 1, 10, InputFileProblem::Syntax, ""},
+        {R"({"load": True})", 1, 10, InputFileProblem::Syntax, ""},
+        {R"({"load": "640)", 1, 14, InputFileProblem::Syntax, ""},
+        {R"({"load": "6\40"})", 1, 13, InputFileProblem::Syntax, ""},
+        {R"({"load": "\u12G4"})", 1, 15, InputFileProblem::Syntax, ""},
+        {R"({"load": "\ud800x"})", 1, 17, InputFileProblem::Syntax, ""},
+        {R"({"load": "\udc00"})", 1, 16, InputFileProblem::Syntax, ""},
+        {"{\"load\": \"6\t4\"}", 1, 12, InputFileProblem::Syntax, ""},
+        {"{\"load\": \"6\xC0\xB6\"}", 1, 12, InputFileProblem::Syntax, ""},
+        {"{\"load\": \"6\xE6\x96\"}", 1, 13, InputFileProblem::Syntax, ""},
+        {"{\"load\": 6\xFF}", 1, 11, InputFileProblem::Syntax, ""},
+        {"{} {}", 1, 4, InputFileProblem::Syntax, ""},
+        {std::string(65, '[') + std::string(65, ']'), 1, 65, InputFileProblem::NestedTooDeeply, ""},
         // JSON, but not an input file. Positions count characters, not bytes.
-        {"[]", "line 1, column 1: the input must be a JSON object, found an array"},
-        {"\"640\"", "line 1, column 1: the input must be a JSON object, found a string"},
-        {"{\n  \"load\": \"六百四十\",\n  \"lod\": 640\n}",
+        {"[]", 1, 1, InputFileProblem::NotAnObject,
+         "line 1, column 1: the input must be a JSON object, found an array"},
+        {"\"640\"", 1, 1, InputFileProblem::NotAnObject,
+         "line 1, column 1: the input must be a JSON object, found a string"},
+        {"{\n  \"load\": \"六百四十\",\n  \"lod\": 640\n}", 3, 3, InputFileProblem::UnknownKey,
          "line 3, column 3: unknown key \"lod\" (expected load, baseDepth, baseLength, "
          "baseWidth, waterTableDepth or layers)"},
-        {R"({"load": 1, "Load": 2, "load": 3})", "line 1, column 13: unknown key \"Load\" "
-                                                 "(expected load, baseDepth, baseLength, "
-                                                 "baseWidth, waterTableDepth or layers)"},
-        {R"({"load": 1, "load": 2})", "line 1, column 13: duplicate key \"load\""},
-        {R"({"load": true})", "line 1, column 10: load: expected a string or a number, found true"},
-        {R"({"waterTableDepth": null})",
+        {R"({"load": 1, "Load": 2, "load": 3})", 1, 13, InputFileProblem::UnknownKey,
+         "line 1, column 13: unknown key \"Load\" "
+         "(expected load, baseDepth, baseLength, "
+         "baseWidth, waterTableDepth or layers)"},
+        {R"({"load": 1, "load": 2})", 1, 13, InputFileProblem::DuplicateKey,
+         "line 1, column 13: duplicate key \"load\""},
+        {R"({"load": true})", 1, 10, InputFileProblem::WrongType,
+         "line 1, column 10: load: expected a string or a number, found true"},
+        {R"({"waterTableDepth": null})", 1, 21, InputFileProblem::WrongType,
          "line 1, column 21: waterTableDepth: expected a string or a number, found null"},
-        {R"({"baseWidth": [2]})",
+        {R"({"baseWidth": [2]})", 1, 15, InputFileProblem::WrongType,
          "line 1, column 15: baseWidth: expected a string or a number, found an array"},
-        {R"({"layers": {}})", "line 1, column 12: layers: expected an array of at most five "
-                              "layer objects, found an object"},
-        {R"({"layers": [{}, 3.2]})",
+        {R"({"layers": {}})", 1, 12, InputFileProblem::WrongType,
+         "line 1, column 12: layers: expected an array of at most five "
+         "layer objects, found an object"},
+        {R"({"layers": [{}, 3.2]})", 1, 17, InputFileProblem::WrongType,
          "line 1, column 17: layers[1]: expected a layer object, found a number"},
-        {R"({"layers": [{}, {}, {}, {}, {}, {}]})",
+        {R"({"layers": [{}, {}, {}, {}, {}, {}]})", 1, 33, InputFileProblem::TooManyLayers,
          "line 1, column 33: layers: more than five layers (the input window has five)"},
-        {R"({"layers": [{"thickness": 1, "thick": 1}]})",
+        {R"({"layers": [{"thickness": 1, "thick": 1}]})", 1, 30, InputFileProblem::UnknownKey,
          "line 1, column 30: layers[0]: unknown key \"thick\" (expected thickness, unitWeight "
          "or voidRatios)"},
-        {R"({"layers": [{}, {"unitWeight": 1, "unitWeight": 1}]})",
+        {R"({"layers": [{}, {"unitWeight": 1, "unitWeight": 1}]})", 1, 35,
+         InputFileProblem::DuplicateKey,
          "line 1, column 35: layers[1]: duplicate key \"unitWeight\""},
-        {R"({"layers": [{"unitWeight": {}}]})",
+        {R"({"layers": [{"unitWeight": {}}]})", 1, 28, InputFileProblem::WrongType,
          "line 1, column 28: layers[0].unitWeight: expected a string or a number, found an "
          "object"},
-        {R"({"layers": [{"voidRatios": "1.19"}]})",
+        {R"({"layers": [{"voidRatios": "1.19"}]})", 1, 28, InputFileProblem::WrongType,
          "line 1, column 28: layers[0].voidRatios: expected an array of at most six void "
          "ratios, found a string"},
-        {R"({"layers": [{"voidRatios": [1, 2, 3, 4, 5, 6, 7]}]})",
+        {R"({"layers": [{"voidRatios": [1, 2, 3, 4, 5, 6, 7]}]})", 1, 47,
+         InputFileProblem::TooManyVoidRatios,
          "line 1, column 47: layers[0].voidRatios: more than six void ratios (at 0, 50, 100, "
          "200, 300 and 400 kPa)"},
-        {R"({"layers": [{}, {}, {"voidRatios": [1, false]}]})",
+        {R"({"layers": [{}, {}, {"voidRatios": [1, false]}]})", 1, 40, InputFileProblem::WrongType,
          "line 1, column 40: layers[2].voidRatios[1]: expected a string or a number, found "
          "false"},
         // Keys are quoted on one line and cut when long.
-        {"{\"a\\nb\": 1}", "line 1, column 2: unknown key \"a?b\" (expected load, baseDepth, "
-                           "baseLength, baseWidth, waterTableDepth or layers)"},
-        {"{\"" + std::string(39, 'k') + "汉\": 1}",
+        {"{\"a\\nb\": 1}", 1, 2, InputFileProblem::UnknownKey,
+         "line 1, column 2: unknown key \"a?b\" (expected load, baseDepth, "
+         "baseLength, baseWidth, waterTableDepth or layers)"},
+        {"{\"" + std::string(39, 'k') + "汉\": 1}", 1, 2, InputFileProblem::UnknownKey,
          "line 1, column 2: unknown key \"" + std::string(39, 'k') +
              "...\" (expected load, baseDepth, baseLength, baseWidth, waterTableDepth or "
              "layers)"},
@@ -193,8 +180,34 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
         SCOPED_TRACE(c.json);
         const InputFileResult input = readInputFile(c.json);
         EXPECT_FALSE(input.boxes);
-        EXPECT_EQ(describe(input.error), c.error);
+        EXPECT_EQ(input.error.line, c.line);
+        EXPECT_EQ(input.error.column, c.column);
+        EXPECT_EQ(input.error.problem, c.problem);
+        const std::string place =
+            "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": ";
+        if (c.error.empty()) {
+            EXPECT_EQ(describe(input.error).substr(0, place.size()), place);
+            EXPECT_GT(describe(input.error).size(), place.size());
+        } else {
+            EXPECT_EQ(describe(input.error), c.error);
+        }
     }
+}
+
+// nlohmann-json's words for JSON it cannot parse, as settlement-cli passes
+// them on after the place.
+TEST(JsonInput, TheParsersWordsFollowThePlace) {
+    const struct {
+        std::string json;
+        std::string error;
+    } cases[] = {
+        {R"({"load": 640,})", "line 1, column 14: syntax error while parsing object key - "
+                              "unexpected '}'; expected string literal"},
+        {std::string(65, '[') + std::string(65, ']'),
+         "line 1, column 65: arrays and objects nested too deeply"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(readInputFile(c.json).error), c.error);
 }
 
 } // namespace

@@ -115,9 +115,16 @@ TEST(ProjectFile, MalformedFilesAreRefusedWithWhatAndWhere) {
     } cases[] = {
         {"cut off in the middle", saved.substr(0, saved.size() / 2), InputFileProblem::Syntax, ""},
         {"a layer that is not an object", R"({"layers": [3.2]})", InputFileProblem::WrongType,
-         "第1行第13列：layers[0]：应为土层对象，此处为数字。"},
+         "第1行第13列：第一层：应为土层对象，此处为数字。"},
         {"a load that is true", R"({"load": true})", InputFileProblem::WrongType,
-         "第1行第10列：load：应为字符串或数字，此处为true。"},
+         "第1行第10列：荷载(kN)：应为字符串或数字，此处为true。"},
+        {"a void ratio that is true", R"({"layers": [{"voidRatios": [1, true]}]})",
+         InputFileProblem::WrongType,
+         "第1行第32列：第一层孔隙比(50kPa)：应为字符串或数字，此处为true。"},
+        {"seven void ratios in layer 2",
+         R"({"layers": [{}, {"voidRatios": [1, 2, 3, 4, 5, 6, 7]}]})",
+         InputFileProblem::TooManyVoidRatios,
+         "第1行第51列：第二层孔隙比：孔隙比多于六个（对应0、50、100、200、300、400kPa）。"},
         {"an unknown key", "{\n  \"lod\": 640\n}", InputFileProblem::UnknownKey,
          "第2行第3列：未知的键“lod”（应为 load、baseDepth、baseLength、baseWidth、"
          "waterTableDepth 或 layers）。"},

@@ -216,7 +216,7 @@ private Q_SLOTS:
                                  << QStringLiteral("不是有效的JSON格式");
         QTest::newRow("a load that is an array")
             << QByteArray(R"({"load": [640]})")
-            << QStringLiteral("第1行第10列：load：应为字符串或数字");
+            << QStringLiteral("第1行第10列：荷载(kN)：应为字符串或数字");
         QTest::newRow("a newer format")
             << QByteArray(R"({"formatVersion": 7})") << QStringLiteral("文件格式版本为7");
         QTest::newRow("not UTF-8 but GBK")

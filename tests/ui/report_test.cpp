@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(pdf.contains("/MediaBox [0 0 595"));
         QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), pages);
 
-        const HeadlessRun run = runHeadless(boxes);
+        const Transcript run = runHeadless(boxes);
         QCOMPARE(int(run.rows.size()), rows);
         QStringList all;
         for (int page = 0; page < pages; ++page) {

@@ -37,7 +37,7 @@ QString programName() {
     return QStringLiteral("settlement %1").arg(QStringLiteral(SETTLEMENT_VERSION));
 }
 
-CalculationReport reportOf(const BoxTexts& boxes, const HeadlessRun& run, const QString& file) {
+CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file) {
     ReportSource source;
     source.boxes = boxes;
     source.run = run;

@@ -19,7 +19,7 @@ QString programName();
 
 // The report of a completed run on the boxes as they were typed; file is the
 // calculation file's path, empty when it was never saved.
-CalculationReport reportOf(const BoxTexts& boxes, const HeadlessRun& run, const QString& file);
+CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file);
 
 // The name offered for the PDF: the calculation file's, with .pdf, in its
 // folder; "地基沉降量计算书.pdf" for a calculation never saved.

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presentation/input_file.h"
+
+#include <nlohmann/json.hpp>
+
+namespace settlement {
+
+std::string writeInputFile(const BoxTexts& boxes) {
+    nlohmann::ordered_json file;
+    file[std::string(kFormatVersionKey)] = kInputFileFormatVersion;
+    const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
+    for (const BasicBox& box : kBasicBoxes)
+        file[std::string(box.fileKey)] = text(box.number);
+    nlohmann::ordered_json layers = nlohmann::ordered_json::array();
+    for (const LayerBoxes& boxesOfLayer : kLayerBoxes) {
+        nlohmann::ordered_json layer;
+        layer[std::string(kThicknessKey)] = text(boxesOfLayer.thickness);
+        layer[std::string(kUnitWeightKey)] = text(boxesOfLayer.unitWeight);
+        nlohmann::ordered_json ratios = nlohmann::ordered_json::array();
+        for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+            ratios.push_back(text(boxesOfLayer.firstVoidRatio + i));
+        layer[std::string(kVoidRatiosKey)] = std::move(ratios);
+        layers.push_back(std::move(layer));
+    }
+    file[std::string(kLayersKey)] = std::move(layers);
+    // A box text that is not UTF-8 (the windows never give one) is kept as
+    // far as it is, with U+FFFD for each bad byte.
+    return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+} // namespace settlement
