@@ -11,13 +11,14 @@
 #include "presentation/calculation_report.h"
 #include "presentation/copied_table.h"
 #include "presentation/float_text.h"
-#include "presentation/headless_run.h"
 #include "presentation/input_file.h"
+#include "presentation/input_file_messages.h"
 #include "presentation/number_patterns.h"
 #include "presentation/result_columns.h"
 #include "presentation/startup_texts.h"
 #include "presentation/stress_diagram_model.h"
 #include "presentation/stress_diagram_texts.h"
+#include "presentation/transcript.h"
 
 #include <emscripten/bind.h>
 #include <nlohmann/json.hpp>
@@ -211,22 +212,18 @@ std::string calculationView(const std::string& text, const std::string& fileName
     const InputFileResult read = readInputFile(text);
     if (!read.boxes)
         return dumped({{"error", describeInChinese(read.error)}});
-    const HeadlessRun run = runHeadless(*read.boxes);
+    const Transcript run = runHeadless(*read.boxes);
     if (run.refused)
         return dumped({{"refused", true}});
     Json marks = Json::array();
-    int suspectSublayers = 0;
-    for (int j = 1; j <= run.records.sublayerTotal; ++j) {
-        const std::vector<SuspectCell> cells = suspectCells(pointRow(run.records, j));
-        suspectSublayers += cells.empty() ? 0 : 1;
-        for (const SuspectCell& cell : cells)
+    for (std::size_t j = 0; j < run.suspectCells.size(); ++j)
+        for (const SuspectCell& cell : run.suspectCells[j])
             marks.push_back({{"row", j}, {"column", cell.column}, {"note", cell.note}});
-    }
     ReportSource source{*read.boxes, run, fileName, createdAt, program};
     const CalculationReport report = calculationReport(source);
     return dumped({{"marks", marks},
                    {"copied", tabSeparatedTable(run.rows, run.totalText)},
-                   {"totalNote", suspectSublayers > 0 ? suspectTotalNote(suspectSublayers) : ""},
+                   {"totalNote", run.totalNote},
                    {"diagram", diagramJson(report.diagram)},
                    {"report", reportJson(report)}});
 }
