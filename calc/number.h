@@ -7,6 +7,14 @@
 // The results (down to the last printed digit of a settlement) depend on
 // exactly where these roundings happen, so they are spelled out with the
 // helpers below instead of implicit conversions.
+//
+// The figures reproduce the long-standing results of this calculation digit
+// for digit: the worked example gives 17.3923836 cm, and so does every input
+// as it always did. A few of the choices that this rests on would look
+// arbitrary in a fresh design; each is a named fact in calc/long_standing.h,
+// used where it applies, pointing back here, and tested on its own
+// (tests/calc/long_standing_test.cpp). Change none of them without meaning to
+// change the results.
 #pragma once
 
 #include <cstdint>

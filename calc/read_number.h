@@ -6,9 +6,10 @@
 
 namespace settlement {
 
-// Reads the number at the start of a box text, the way the input boxes have
-// always been read: blanks anywhere are ignored, the longest beginning that
-// looks like a number counts, and text without a digit reads as 0.
+// Reads the number at the start of a box text, as the input boxes are read
+// for the long-standing results (calc/number.h): blanks anywhere are
+// ignored, the longest beginning that looks like a number counts, and text
+// without a digit reads as 0.
 //
 //  - Blanks, tabs, line feeds and the ideographic space are removed first.
 //  - Full-width digits, plus, minus ("－") and full stop read like ASCII.

@@ -2,6 +2,7 @@
 #include "calc/run_layer_passes.h"
 
 #include "calc/corner_stress_coefficient.h"
+#include "calc/long_standing.h"
 #include "calc/settle_sublayer.h"
 
 namespace settlement {
@@ -14,10 +15,11 @@ void boundaryStep(CalcRecords& r, int k, int j) {
     const Stored unitWeight = r.belowBase.slots[k].unitWeight;
     const Stored thickness = r.table.sublayers[j].sublayerThickness;
 
-    // The lowest slot has always had the weight of its sublayer kept on its
-    // own before it is added; the other slots add it unrounded.
-    const double weight =
-        k == kSlots ? wide(store(wide(unitWeight) * thickness)) : wide(unitWeight) * thickness;
+    // Only the lowest slot keeps the weight of its sublayer before adding it
+    // (long_standing::kSlotKeepingSublayerWeight, calc/number.h).
+    const double weight = k == long_standing::kSlotKeepingSublayerWeight
+                              ? wide(store(wide(unitWeight) * thickness))
+                              : wide(unitWeight) * thickness;
     point.selfWeightStress = store(above + weight);
 
     point.stressCoefficient =

@@ -3,6 +3,7 @@
 
 #include "calc/constants.h"
 #include "calc/ep_curve.h"
+#include "calc/long_standing.h"
 #include "calc/messages.h"
 
 namespace settlement {
@@ -38,9 +39,10 @@ void settleSublayer(SublayerTable& table, int j, const EpCurve& curve, MessageSi
         return;
     }
     // (e1 - e2) / (1 + e1) h, kept in metres, then scaled to centimetres and
-    // kept again: two roundings, as the results have always been given.
-    const Stored metres = store((wide(s.e1) - s.e2) / (1 + wide(s.e1)) * s.sublayerThickness);
-    s.sublayerSettlement = store(wide(metres) * kCentimetresPerMetre);
+    // kept again (long_standing::kSettlementKeptInMetresFirst, calc/number.h).
+    const double metres = (wide(s.e1) - s.e2) / (1 + wide(s.e1)) * s.sublayerThickness;
+    const double kept = long_standing::kSettlementKeptInMetresFirst ? wide(store(metres)) : metres;
+    s.sublayerSettlement = store(kept * kCentimetresPerMetre);
 }
 
 } // namespace settlement

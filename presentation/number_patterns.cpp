@@ -123,21 +123,7 @@ std::string grouped2(Stored value) {
 }
 
 std::string formatted(Stored value, NumberPattern pattern) {
-    switch (pattern) {
-    case NumberPattern::Whole: {
-        std::string text = withDecimals(value, 0); // "12.": no decimals, so no point
-        if (text.back() == '.')
-            text.pop_back();
-        return text;
-    }
-    case NumberPattern::Fixed2:
-        return fixed2(value);
-    case NumberPattern::Fixed3:
-        return fixed3(value);
-    case NumberPattern::Grouped2:
-        return grouped2(value);
-    }
-    return fixed2(value);
+    return pattern == NumberPattern::Fixed3 ? fixed3(value) : fixed2(value);
 }
 
 Stored roundedTotal(Stored totalSettlement) {

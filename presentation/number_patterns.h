@@ -15,12 +15,11 @@
 
 namespace settlement::patterns {
 
-// The patterns of the results table.
+// The patterns of the result columns (the row of the base writes its values
+// with grouped2).
 enum class NumberPattern {
-    Whole,    // a count, as a whole number
-    Fixed2,   // "0.00"
-    Fixed3,   // "0.000"
-    Grouped2, // "###,###.00"
+    Fixed2, // "0.00"
+    Fixed3, // "0.000"
 };
 
 // The value written with the pattern.

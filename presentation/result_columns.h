@@ -34,7 +34,7 @@ struct ResultColumn {
     // The value the row of point j (j >= 1) shows, and how; null for the
     // first column, which shows j itself.
     Stored PointRow::*value = nullptr;
-    patterns::NumberPattern pattern = patterns::NumberPattern::Whole;
+    patterns::NumberPattern pattern = patterns::NumberPattern::Fixed2;
     BaseCell base{};
     std::string_view key{};  // the value's key in JSON output; empty for the row number
     bool keptAtBase = false; // point 0 has this value too (depth and the two stresses)

@@ -4,10 +4,10 @@
 #include "cli/command_line.h"
 
 #include "calc/messages.h"
-#include "presentation/json_tree.h"
 #include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <sstream>
@@ -161,63 +161,73 @@ TEST(CommandLine, WorkedExampleTableStartsWithAlignedHeaderAndBaseRows) {
               "24.80              146.17             170.97             1.128  0.931  7.40");
 }
 
-// Helpers for reading the JSON output back.
-const JsonValue& member(const JsonValue& object, std::string_view key) {
-    for (const JsonMember& m : object.members)
-        if (m.key == key)
-            return m.value;
-    ADD_FAILURE() << "no key " << key;
-    static const JsonValue missing;
-    return missing;
-}
+// The JSON output read back with nlohmann-json's DOM, numbers as 32-bit
+// floats (parsed as such, not through double) and keys in the order written.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
 
-float number(const JsonValue& value) {
-    EXPECT_EQ(value.kind, JsonValue::Kind::Number);
-    char* end = nullptr;
-    const float read = std::strtof(value.text.c_str(), &end);
-    EXPECT_EQ(*end, '\0') << value.text;
-    return read;
-}
-
-std::vector<std::string> strings(const JsonValue& array) {
-    std::vector<std::string> texts;
-    for (const JsonValue& item : array.items) {
-        EXPECT_EQ(item.kind, JsonValue::Kind::String);
-        texts.push_back(item.text);
+const Json& member(const Json& object, const std::string& key) {
+    static const Json missing;
+    if (!object.is_object() || !object.contains(key)) {
+        ADD_FAILURE() << "no key " << key;
+        return missing;
     }
+    return object.at(key);
+}
+
+float number(const Json& value) {
+    EXPECT_TRUE(value.is_number()) << value.dump();
+    return value.is_number() ? value.get<float>() : 0.0f;
+}
+
+std::string text(const Json& value) {
+    EXPECT_TRUE(value.is_string()) << value.dump();
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::vector<std::string> strings(const Json& array) {
+    std::vector<std::string> texts;
+    for (const Json& item : array)
+        texts.push_back(text(item));
     return texts;
 }
 
-JsonValue jsonOf(const Outcome& result) {
-    JsonReadResult json = readJson(result.out);
-    EXPECT_TRUE(json.value) << json.error << " at " << json.errorOffset;
-    return json.value ? *json.value : JsonValue{};
+std::vector<std::string> keysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items())
+        keys.push_back(key);
+    return keys;
+}
+
+Json parsed(const std::string& text) {
+    const Json json = Json::parse(text, nullptr, false);
+    EXPECT_FALSE(json.is_discarded()) << text;
+    return json;
+}
+
+Json jsonOf(const Outcome& result) {
+    return parsed(result.out);
 }
 
 TEST(CommandLine, WorkedExampleAsJson) {
     const Outcome result = run({"--format", "json", kExamples + "/worked-example.json"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    const JsonValue json = jsonOf(result);
+    const Json json = jsonOf(result);
 
-    std::vector<std::string> keys;
-    for (const JsonMember& m : json.members)
-        keys.push_back(m.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"messages", "refused", "basePressure", "netPressure",
-                                              "sublayerCounts", "points", "totalSettlement",
-                                              "totalText", "rows"}));
+    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"messages", "refused", "basePressure",
+                                                      "netPressure", "sublayerCounts", "points",
+                                                      "totalSettlement", "totalText", "rows"}));
     EXPECT_EQ(strings(member(json, "messages")), std::vector<std::string>{});
-    EXPECT_EQ(member(json, "refused").kind, JsonValue::Kind::Null);
+    EXPECT_TRUE(member(json, "refused").is_null());
     EXPECT_EQ(number(member(json, "basePressure")), 184.0f);
     EXPECT_EQ(number(member(json, "netPressure")), 162.4f);
-    std::vector<std::string> counts;
-    for (const JsonValue& count : member(json, "sublayerCounts").items)
-        counts.push_back(count.text);
-    EXPECT_EQ(counts, (std::vector<std::string>{"3", "8", "1", "5", "10", "0"}));
+    EXPECT_EQ(member(json, "sublayerCounts").get<std::vector<int>>(),
+              (std::vector<int>{3, 8, 1, 5, 10, 0}));
     EXPECT_EQ(number(member(json, "totalSettlement")), 17.3923836f);
-    EXPECT_EQ(member(json, "totalText").text, "17.39");
+    EXPECT_EQ(text(member(json, "totalText")), "17.39");
 
-    const auto& rows = member(json, "rows").items;
+    const Json& rows = member(json, "rows");
     ASSERT_EQ(rows.size(), 28u);
     for (std::size_t j = 0; j < rows.size(); ++j) {
         const RowTexts& want = testing::kWorkedExampleRows.at(j);
@@ -226,12 +236,9 @@ TEST(CommandLine, WorkedExampleAsJson) {
 
     // Every point carries its values as exact floats: sublayer 1 as the
     // calculation keeps it, and every row re-made from the printed numbers.
-    const auto& points = member(json, "points").items;
+    const Json& points = member(json, "points");
     ASSERT_EQ(points.size(), 28u);
-    std::vector<std::string> pointZeroKeys;
-    for (const JsonMember& m : points[0].members)
-        pointZeroKeys.push_back(m.key);
-    EXPECT_EQ(pointZeroKeys,
+    EXPECT_EQ(keysOf(points[0]),
               (std::vector<std::string>{"boundaryDepth", "selfWeightStress", "additionalStress"}));
     EXPECT_EQ(number(member(points[1], "meanSelfWeightStress")), 24.8000069f);
     EXPECT_EQ(number(member(points[1], "meanAdditionalStress")), 146.170288f);
@@ -243,11 +250,11 @@ TEST(CommandLine, WorkedExampleAsJson) {
                             number(member(points[0], "additionalStress"))}),
               (RowTexts{"0", "0", "", "21.60", "162.40", "1.000", "", "", "", "", "", ""}));
     for (std::size_t j = 1; j < points.size(); ++j) {
-        const JsonValue& point = points[j];
+        const Json& point = points[j];
         // Eleven values and whether e1 and e2 were read outside the curve.
-        ASSERT_EQ(point.members.size(), 13u) << "point " << j;
-        EXPECT_EQ(member(point, "e1OutOfRange").kind, JsonValue::Kind::False);
-        EXPECT_EQ(member(point, "e2OutOfRange").kind, JsonValue::Kind::False);
+        ASSERT_EQ(point.size(), 13u) << "point " << j;
+        EXPECT_EQ(member(point, "e1OutOfRange"), Json(false));
+        EXPECT_EQ(member(point, "e2OutOfRange"), Json(false));
         PointRow row;
         row.index = static_cast<int>(j);
         row.boundaryDepth = number(member(point, "boundaryDepth"));
@@ -270,24 +277,22 @@ TEST(CommandLine, WorkedExampleAsJson) {
 TEST(CommandLine, HeavyLoadAsJsonCarriesItsMessageAndCompletes) {
     const Outcome result = run({"--format", "json", kExamples + "/heavy-load.json"});
     EXPECT_EQ(result.status, 0);
-    const JsonValue json = jsonOf(result);
+    const Json json = jsonOf(result);
     EXPECT_EQ(strings(member(json, "messages")),
               std::vector<std::string>{std::string(kOutOfRangeMessage)});
-    EXPECT_EQ(member(json, "refused").kind, JsonValue::Kind::Null);
+    EXPECT_TRUE(member(json, "refused").is_null());
     EXPECT_EQ(number(member(json, "totalSettlement")), 63.8259315f);
-    EXPECT_EQ(member(json, "totalText").text, "63.83");
-    const auto& points = member(json, "points").items;
+    EXPECT_EQ(text(member(json, "totalText")), "63.83");
+    const Json& points = member(json, "points");
     ASSERT_EQ(points.size(), 28u);
     EXPECT_EQ(number(member(points[1], "e2")), 0.0f);
     EXPECT_EQ(number(member(points[1], "sublayerSettlement")), 42.4060173f);
     // Sublayer 1's e2 was read at 476.99 kPa, off the curve; nothing else was.
     for (std::size_t j = 1; j < points.size(); ++j) {
-        EXPECT_EQ(member(points[j], "e1OutOfRange").kind, JsonValue::Kind::False) << j;
-        EXPECT_EQ(member(points[j], "e2OutOfRange").kind,
-                  j == 1 ? JsonValue::Kind::True : JsonValue::Kind::False)
-            << j;
+        EXPECT_EQ(member(points[j], "e1OutOfRange"), Json(false)) << j;
+        EXPECT_EQ(member(points[j], "e2OutOfRange"), Json(j == 1)) << j;
     }
-    EXPECT_EQ(points[0].members.size(), 3u); // the base has no void ratios
+    EXPECT_EQ(points[0].size(), 3u); // the base has no void ratios
 }
 
 TEST(CommandLine, RefusedRunAsJson) {
@@ -295,9 +300,9 @@ TEST(CommandLine, RefusedRunAsJson) {
     EXPECT_EQ(result.status, 2);
     const std::string refusal = checkDataWith(reasonBaseLength());
     EXPECT_EQ(result.err, "错误: " + refusal + "\n");
-    const JsonValue json = jsonOf(result);
+    const Json json = jsonOf(result);
     EXPECT_EQ(strings(member(json, "messages")), std::vector<std::string>{refusal});
-    EXPECT_EQ(member(json, "refused").text, refusal);
+    EXPECT_EQ(text(member(json, "refused")), refusal);
 }
 
 TEST(CommandLine, ValuesThatAreNotFiniteAreNullInJson) {
@@ -307,14 +312,14 @@ TEST(CommandLine, ValuesThatAreNotFiniteAreNullInJson) {
         "layers": [{"thickness": 0.9, "unitWeight": 0,
                     "voidRatios": [-0.99999994, 3e38, 3e38, 3e38, 3e38, 3e38]}]})");
     EXPECT_EQ(result.status, 0);
-    const JsonValue json = jsonOf(result);
-    const auto& points = member(json, "points").items;
+    const Json json = jsonOf(result);
+    const Json& points = member(json, "points");
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(number(member(points[1], "e2")), 3e38f);
-    EXPECT_EQ(member(points[1], "sublayerSettlement").kind, JsonValue::Kind::Null);
-    EXPECT_EQ(member(json, "totalSettlement").kind, JsonValue::Kind::Null);
-    EXPECT_EQ(member(json, "totalText").text, "-∞");
-    EXPECT_EQ(member(json, "rows").items.at(1).items.at(11).text, "-∞");
+    EXPECT_TRUE(member(points[1], "sublayerSettlement").is_null());
+    EXPECT_TRUE(member(json, "totalSettlement").is_null());
+    EXPECT_EQ(text(member(json, "totalText")), "-∞");
+    EXPECT_EQ(text(member(json, "rows").at(1).at(11)), "-∞");
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -389,15 +394,14 @@ TEST(CommandLine, ManyFilesGiveOneLineEach) {
     ASSERT_EQ(objects.size(), 3u);
     const std::vector<std::string> files = {worked, "<stdin>", missing};
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        const JsonReadResult json = readJson(objects[i]);
-        ASSERT_TRUE(json.value) << json.error;
-        EXPECT_EQ(json.value->members.at(0).key, "file");
-        EXPECT_EQ(json.value->members.at(0).value.text, files[i]);
+        const Json json = parsed(objects[i]);
+        ASSERT_FALSE(json.empty());
+        EXPECT_EQ(keysOf(json).at(0), "file");
+        EXPECT_EQ(text(json.at("file")), files[i]);
     }
-    EXPECT_EQ(member(*readJson(objects[0]).value, "totalText").text, "17.39");
-    EXPECT_EQ(member(*readJson(objects[1]).value, "refused").text,
-              checkDataWith(reasonBaseLength()));
-    EXPECT_EQ(member(*readJson(objects[2]).value, "error").text,
+    EXPECT_EQ(text(member(parsed(objects[0]), "totalText")), "17.39");
+    EXPECT_EQ(text(member(parsed(objects[1]), "refused")), checkDataWith(reasonBaseLength()));
+    EXPECT_EQ(text(member(parsed(objects[2]), "error")),
               "cannot open '/nonexistent/footing.settlement': No such file or directory");
 }
 
