@@ -219,7 +219,7 @@ std::string calculationView(const std::string& text, const std::string& fileName
     for (std::size_t j = 0; j < run.suspectCells.size(); ++j)
         for (const SuspectCell& cell : run.suspectCells[j])
             marks.push_back({{"row", j}, {"column", cell.column}, {"note", cell.note}});
-    ReportSource source{*read.boxes, run, fileName, createdAt, program};
+    ReportSource source{*read.boxes, run, fileName, createdAt, program, read.project};
     const CalculationReport report = calculationReport(source);
     return dumped({{"marks", marks},
                    {"copied", tabSeparatedTable(run.rows, run.totalText)},

@@ -160,6 +160,9 @@ void InputWindow::buildMenus() {
     saveAs_ =
         addCommand(file, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"), kSaveAsKey);
     file->addSeparator();
+    projectInfo_ =
+        addCommand(file, QStringLiteral("工程信息(&I)…"), QStringLiteral("projectInformation"));
+    file->addSeparator();
     exitCommand_ = addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
 

@@ -5,6 +5,7 @@
 #include "presentation/input_file.h"
 #include "ui/common/form_controls.h"
 #include "ui/project/project.h"
+#include "ui/report/report_document.h"
 #include "ui/report/report_renderer.h"
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <cerrno>
 
 #ifndef SETTLEMENT_VERSION
 #error "SETTLEMENT_VERSION must be defined by the build"
@@ -37,8 +39,10 @@ QString programName() {
     return QStringLiteral("settlement %1").arg(QStringLiteral(SETTLEMENT_VERSION));
 }
 
-CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file) {
+CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
+                           const ProjectInfo& project) {
     ReportSource source;
+    source.project = project;
     source.boxes = boxes;
     source.run = run;
     source.fileName = file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString();
@@ -48,21 +52,49 @@ CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const Q
     return calculationReport(source);
 }
 
-QString suggestedPdfName(const QString& file) {
+namespace {
+
+QString suggestedName(const QString& file, const QString& suffix) {
     if (file.isEmpty())
-        return QStringLiteral("地基沉降量计算书.pdf");
+        return QStringLiteral("地基沉降量计算书.") + suffix;
     const QFileInfo info(file);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
-QString writeReportPdf(const CalculationReport& report, const QString& path) {
-    const QByteArray pdf = reportPdf(report);
-    const int error = writeFileAtomically(QFile::encodeName(path).toStdString(),
-                                          std::string_view(pdf.constData(), pdf.size()));
+QString writeBytes(const QByteArray& bytes, const QString& path) {
+    // A document Qt could not make is not written as an empty file.
+    const int error = bytes.isEmpty()
+                          ? EIO
+                          : writeFileAtomically(QFile::encodeName(path).toStdString(),
+                                                std::string_view(bytes.constData(), bytes.size()));
     if (error == 0)
         return {};
     return QStringLiteral("无法保存“%1”：%2")
         .arg(QFileInfo(path).fileName(), toQString(systemErrorInChinese(error)));
+}
+
+} // namespace
+
+QString suggestedPdfName(const QString& file) {
+    return suggestedName(file, QStringLiteral("pdf"));
+}
+
+QString suggestedOdtName(const QString& file) {
+    return suggestedName(file, QStringLiteral("odt"));
+}
+
+QString writeReportPdf(const CalculationReport& report, const QString& path) {
+    return writeBytes(reportPdf(report), path);
+}
+
+QString writeReportOdt(const CalculationReport& report, const QString& path) {
+    return writeBytes(reportOdt(report), path);
+}
+
+QString writeReportFile(const CalculationReport& report, const QString& path) {
+    if (path.endsWith(QStringLiteral(".odt"), Qt::CaseInsensitive))
+        return writeReportOdt(report, path);
+    return writeReportPdf(report, path);
 }
 
 void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
@@ -71,6 +103,16 @@ void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationRep
     if (path.isEmpty())
         return;
     const QString error = writeReportPdf(report, path);
+    if (!error.isEmpty())
+        prompts.showError(parent, error);
+}
+
+void exportEditableReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
+                          const QString& file) {
+    const QString path = prompts.odtToSave(parent, suggestedOdtName(file));
+    if (path.isEmpty())
+        return;
+    const QString error = writeReportOdt(report, path);
     if (!error.isEmpty())
         prompts.showError(parent, error);
 }

@@ -105,6 +105,8 @@ void ResultsWindow::buildMenus() {
     file_->addSeparator();
     exportReport_ =
         addCommand(file_, QStringLiteral("导出计算书(PDF)(&E)…"), QStringLiteral("exportReport"));
+    exportEditableReport_ = addCommand(file_, QStringLiteral("导出计算书(可编辑, .odt)(&D)…"),
+                                       QStringLiteral("exportEditableReport"));
     previewReport_ =
         addCommand(file_, QStringLiteral("打印预览(&V)…"), QStringLiteral("previewReport"));
     printReport_ = addCommand(file_, QStringLiteral("打印(&P)…"), QStringLiteral("printReport"),

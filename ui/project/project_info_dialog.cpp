@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/project/project_info_dialog.h"
+
+#include "ui/common/form_controls.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace settlement::ui {
+
+ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("工程信息"));
+    setObjectName(QStringLiteral("projectInfo"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
+        const ProjectField& field = kProjectFields[i];
+        auto* box = new QLineEdit(this);
+        box->setObjectName(toQString(std::string(field.key)));
+        box->setText(
+            toQString(field.field == &ProjectInfo::basis ? basisText(info) : info.*field.field));
+        box->setMinimumWidth(field.field == &ProjectInfo::basis ? 420 : 260);
+        if (field.field == &ProjectInfo::allowableSettlement)
+            box->setPlaceholderText(QStringLiteral("不填则不作比较"));
+        form->addRow(toQString(std::string(field.label)) + QStringLiteral("："), box);
+        boxes_[i] = box;
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+ProjectInfo ProjectInfoDialog::info() const {
+    ProjectInfo info;
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i)
+        info.*kProjectFields[i].field = boxes_[i]->text().toStdString();
+    // The usual basis needs no place in the file.
+    if (info.basis == kDefaultBasis)
+        info.basis.clear();
+    return info;
+}
+
+std::optional<ProjectInfo> editProjectInfo(QWidget* parent, const ProjectInfo& info) {
+    ProjectInfoDialog dialog(info, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.info();
+}
+
+} // namespace settlement::ui
