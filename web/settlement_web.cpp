@@ -145,8 +145,8 @@ Json diagramTexts(const StressDiagramModel& model) {
     for (const DiagramLayer& layer : model.layers)
         unitWeights.push_back(diagram::unitWeightLabel(layer.unitWeight));
     Json references = Json::array();
-    for (const ReferenceDepth& reference : model.references)
-        references.push_back(diagram::referenceLabel(reference));
+    for (std::size_t i = 0; i < model.references.size(); ++i)
+        references.push_back(diagram::referenceLabel(model, i));
     return {{"caption", {diagram::caption(model), diagram::waterTableCaption(model)}},
             {"selfWeightTitle", diagram::kSelfWeightTitle},
             {"additionalTitle", diagram::kAdditionalTitle},
