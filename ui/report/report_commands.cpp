@@ -103,8 +103,13 @@ void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationRep
     if (path.isEmpty())
         return;
     const QString error = writeReportPdf(report, path);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         prompts.showError(parent, error);
+        return;
+    }
+    prompts.showNotice(parent,
+                       QStringLiteral("计算书已导出到：\n%1")
+                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 void exportEditableReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,

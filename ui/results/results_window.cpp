@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTreeWidget>
 
 namespace settlement::ui {
@@ -26,6 +27,8 @@ const QColor kSuspectColour(0xFF, 0xD2, 0xD2);
 
 constexpr int kClientWidth = 13620;
 constexpr int kClientHeight = 7785;
+// The least height of the list, pixels: a few rows under the header.
+constexpr int kLeastListHeight = 120;
 
 QTreeWidget* makeList(QWidget* parent) {
     // A list in report view: column headers, one line per row, whole-row
@@ -65,7 +68,8 @@ QTreeWidget* makeList(QWidget* parent) {
 } // namespace
 
 ResultsWindow::ResultsWindow()
-    : FormWindow(QStringLiteral("Form2"), QStringLiteral("计算结果"), kClientWidth, kClientHeight) {
+    : FormWindow(QStringLiteral("Form2"), QStringLiteral("计算结果"), kClientWidth, kClientHeight,
+                 Sizing::Resizable) {
     list_ = makeList(formArea());
 
     QLabel* label = makeLabel(formArea(), toQString(kTotalLabel), 1200, 6960, 2055, 495);
@@ -96,10 +100,44 @@ ResultsWindow::ResultsWindow()
     QWidget::setTabOrder(back_, exit_);
     QWidget::setTabOrder(exit_, list_);
     total_->setFocus();
+
+    // The list grows with the window; the total and the buttons keep their
+    // places relative to the bottom. Below the form's width, or below a list
+    // of a few rows, the form's area scrolls.
+    for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(total_),
+                             static_cast<QWidget*>(back_), static_cast<QWidget*>(exit_)})
+        bottomRow_.push_back({control, control->y()});
+    formArea()->setMinimumSize(px(kClientWidth),
+                               px(kClientHeight) - list_->height() + kLeastListHeight);
+    formArea()->installEventFilter(this);
+    resize(formWindowSize()); // now that the menu bar has its menus
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == formArea() && event->type() == QEvent::Resize)
+        followFormArea();
+    return FormWindow::eventFilter(watched, event);
+}
+
+void ResultsWindow::followFormArea() {
+    const QSize grown = formArea()->size() - twipsSize(kClientWidth, kClientHeight);
+    const QRect list = twipsRect(120, 240, 13335, 6375);
+    list_->setGeometry(list.adjusted(0, 0, grown.width(), grown.height()));
+    for (const BottomControl& control : bottomRow_)
+        control.widget->move(control.widget->x(), control.formTop + grown.height());
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+    FormWindow::resizeEvent(event);
+    // A size the user gave the window is the one it opens at next time.
+    if (event->spontaneous() && isVisible() && !isMaximized() && !isFullScreen())
+        Q_EMIT sizeChosen(event->size());
 }
 
 void ResultsWindow::buildMenus() {
     file_ = addMenu(QStringLiteral("文件(&F)"));
+    save_ = addCommand(file_, QStringLiteral("保存(&S)"), QStringLiteral("saveFile"),
+                       QKeySequence::Save);
     saveAs_ =
         addCommand(file_, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"), kSaveAsKey);
     file_->addSeparator();
@@ -111,6 +149,9 @@ void ResultsWindow::buildMenus() {
         addCommand(file_, QStringLiteral("打印预览(&V)…"), QStringLiteral("previewReport"));
     printReport_ = addCommand(file_, QStringLiteral("打印(&P)…"), QStringLiteral("printReport"),
                               QKeySequence::Print);
+    file_->addSeparator();
+    exitCommand_ = addCommand(file_, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
+    connect(exitCommand_, &QAction::triggered, this, &ResultsWindow::exitRequested);
 
     // Ctrl+C and Ctrl+A work wherever the focus is in the window, except in
     // the total box, which copies and selects its own text.
