@@ -35,8 +35,7 @@ namespace {
 
 // "settlement: TEXT" on standard error.
 void printError(std::string_view text) {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(desktop::kProgram.size()),
-                 desktop::kProgram.data(), static_cast<int>(text.size()), text.data());
+    std::fputs(desktop::errorLine(text).c_str(), stderr);
 }
 
 // Without a display Qt cannot start its usual platform and would abort; the
@@ -92,8 +91,8 @@ int writeReport(const QString& out, const QString& file) {
 int main(int argc, char* argv[]) {
     const bool withoutDisplay = startWithoutDisplay();
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("settlement"));
-    QCoreApplication::setApplicationName(QStringLiteral("settlement"));
+    QCoreApplication::setOrganizationName(toQString(desktop::kProgram));
+    QCoreApplication::setApplicationName(toQString(desktop::kProgram));
     QCoreApplication::setApplicationVersion(QStringLiteral(SETTLEMENT_VERSION));
 
     QCommandLineParser parser;

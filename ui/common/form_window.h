@@ -5,6 +5,8 @@
 // resized or maximised.
 #pragma once
 
+#include "presentation/window_texts.h"
+
 #include <QKeySequence>
 #include <QWidget>
 
@@ -32,9 +34,10 @@ public:
     QWidget* formArea() const { return form_; }
 
 protected:
-    // A menu of the menu bar, and a command in a menu with its shortcut.
-    QMenu* addMenu(const QString& title);
-    static QAction* addCommand(QMenu* menu, const QString& text, const QString& objectName,
+    // A menu of the menu bar, and a command in a menu with its shortcut,
+    // each with its words from presentation/window_texts.h.
+    QMenu* addMenu(Menu menu);
+    static QAction* addCommand(QMenu* menu, Command command, const QString& objectName,
                                const QKeySequence& shortcut = {});
 
 private:

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/message_box.h"
 
+#include "presentation/window_texts.h"
+#include "ui/common/form_controls.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,7 +16,7 @@ namespace settlement::ui {
 
 void showErrorMessage(QWidget* parent, const QString& text) {
     QMessageBox box(parent);
-    box.setWindowTitle(kMessageTitle);
+    box.setWindowTitle(toQString(kErrorTitle));
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::NoIcon);

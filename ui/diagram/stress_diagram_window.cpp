@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/diagram/stress_diagram_window.h"
 
+#include "presentation/window_texts.h"
 #include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_painter.h"
 
 #include <QAction>
@@ -13,14 +15,14 @@ namespace settlement::ui {
 
 StressDiagramWindow::StressDiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("StressDiagram"));
-    setWindowTitle(QStringLiteral("应力分布图"));
+    setWindowTitle(toQString(kDiagramCaption));
     setWindowModality(Qt::NonModal);
     setFont(windowFont());
     setMinimumSize(560, 420);
     resize(900, 680);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    copyImage_ = new QAction(QStringLiteral("复制图像"), this);
+    copyImage_ = new QAction(toQString(commandText(Command::CopyImage)), this);
     copyImage_->setObjectName(QStringLiteral("copyImage"));
     copyImage_->setShortcut(QKeySequence::Copy);
     copyImage_->setShortcutContext(Qt::WindowShortcut);

@@ -3,6 +3,7 @@
 
 #include "presentation/atomic_file.h"
 #include "presentation/input_file.h"
+#include "presentation/window_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/project/project.h"
 #include "ui/report/report_renderer.h"
@@ -31,10 +32,21 @@ void prepare(QPrinter& printer) {
     printer.setCreator(programName());
 }
 
+// The date and time of the calendar, for the report's timestamp.
+std::tm localTime(const QDateTime& when) {
+    std::tm time{};
+    time.tm_year = when.date().year() - 1900;
+    time.tm_mon = when.date().month() - 1;
+    time.tm_mday = when.date().day();
+    time.tm_hour = when.time().hour();
+    time.tm_min = when.time().minute();
+    return time;
+}
+
 } // namespace
 
 QString programName() {
-    return QStringLiteral("settlement %1").arg(QStringLiteral(SETTLEMENT_VERSION));
+    return toQString(settlement::programName(SETTLEMENT_VERSION));
 }
 
 CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file) {
@@ -42,17 +54,16 @@ CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const Q
     source.boxes = boxes;
     source.run = run;
     source.fileName = file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString();
-    source.createdAt =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    source.createdAt = reportTimestamp(localTime(QDateTime::currentDateTime()));
     source.program = programName().toStdString();
     return calculationReport(source);
 }
 
 QString suggestedPdfName(const QString& file) {
     if (file.isEmpty())
-        return QStringLiteral("地基沉降量计算书.pdf");
+        return toQString(kReportPdfName);
     const QFileInfo info(file);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + toQString(kPdfSuffix));
 }
 
 QString writeReportPdf(const CalculationReport& report, const QString& path) {
@@ -61,8 +72,7 @@ QString writeReportPdf(const CalculationReport& report, const QString& path) {
                                           std::string_view(pdf.constData(), pdf.size()));
     if (error == 0)
         return {};
-    return QStringLiteral("无法保存“%1”：%2")
-        .arg(QFileInfo(path).fileName(), toQString(systemErrorInChinese(error)));
+    return toQString(cannotSaveMessage(QFileInfo(path).fileName().toStdString(), error, false));
 }
 
 void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
@@ -79,7 +89,7 @@ void previewReport(QWidget* parent, const CalculationReport& report) {
     QPrinter printer(QPrinter::ScreenResolution);
     prepare(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("打印预览"));
+    preview.setWindowTitle(toQString(kPrintPreviewTitle));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, parent,
                      [&report](QPrinter* target) { ReportRenderer(report).paint(*target); });
     preview.exec();
@@ -89,7 +99,7 @@ void printReport(QWidget* parent, const CalculationReport& report) {
     QPrinter printer(QPrinter::ScreenResolution);
     prepare(printer);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("打印"));
+    dialog.setWindowTitle(toQString(kPrintTitle));
     if (dialog.exec() == QDialog::Accepted)
         ReportRenderer(report).paint(printer);
 }
