@@ -60,7 +60,8 @@ bool startWithoutDisplay() {
 }
 
 // settlement --report: the calculation report of FILE (or of the worked
-// example) as a PDF, without a window. The input is read, and the run's
+// example) as a PDF, or an OpenDocument text when OUT ends in .odt, without
+// a window. The input is read, and the run's
 // messages written to standard error, as settlement-cli does. Returns the
 // exit status: written, refused (nothing written), or a bad FILE or an OUT
 // that cannot be written.
@@ -77,8 +78,8 @@ int writeReport(const QString& out, const QString& file) {
         });
     if (run.refused)
         return settlement::kExitRefused;
-    const QString error =
-        settlement::ui::writeReportPdf(settlement::ui::reportOf(*input.boxes, run, file), out);
+    const QString error = settlement::ui::writeReportFile(
+        settlement::ui::reportOf(*input.boxes, run, file, input.project), out);
     if (!error.isEmpty()) {
         printError(error.toStdString());
         return settlement::kExitUsage;

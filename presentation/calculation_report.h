@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation report (计算书) of one completed calculation, as texts and
-// tables in the order they are printed: the title, 一、计算条件 (the inputs as
-// typed), 二、计算方法 (the formulas and this run's p, p0, half sizes and
+// tables in the order they are printed: the title and the project
+// information, 一、计算条件 (the inputs as typed, and the value taken where a
+// text does not read as itself), 二、计算方法 (the formulas and this run's p, p0, half sizes and
 // number of sublayers), 三、计算结果 (the twelve columns of the results
 // window and the total), 四、应力分布图, 五、提示 (every message, and the
 // sublayers read off their curve outside 0–400 kPa), 六、参考 (the depths of
-// the compressed zone by the usual stress ratios). No toolkit: the report
+// the compressed zone by the usual stress ratios), then any further method's
+// section, 结论 (the settlement against [s]) and the signature block. No
+// toolkit: the report
 // renderer of the windows lays it out on A4 pages, the tests read it.
 //
 // Everything is built from the box table and the result-column table, so a
@@ -13,10 +16,14 @@
 #pragma once
 
 #include "calc/input_boxes.h"
+#include "presentation/project_info.h"
+#include "presentation/report_sections.h"
 #include "presentation/stress_diagram_model.h"
 #include "presentation/transcript.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace settlement {
@@ -30,6 +37,16 @@ struct ReportTable {
     std::vector<std::string> header;
     std::vector<int> weights;
     std::vector<std::vector<std::string>> rows;
+    // Columns of figures, set flush right; empty: none.
+    std::vector<bool> numeric;
+    // Cells (row, column) whose figure rests on a void ratio read off the
+    // curve: shaded, like the results window marks them.
+    std::vector<std::pair<std::size_t, std::size_t>> marked;
+    // A short table is never split across pages.
+    bool keepTogether = false;
+
+    bool isNumeric(std::size_t column) const { return column < numeric.size() && numeric[column]; }
+    bool isMarked(std::size_t row, std::size_t column) const;
 };
 
 struct ReportBlock {
@@ -42,6 +59,9 @@ struct ReportBlock {
     Kind kind = Kind::Paragraph;
     std::string text;
     ReportTable table;
+    // Stays on the page of the block before it (the total under the table's
+    // last rows).
+    bool keepWithPrevious = false;
 };
 
 struct CalculationReport {
@@ -49,6 +69,7 @@ struct CalculationReport {
     std::string fileName;  // the calculation file's name, or kUnsavedName
     std::string createdAt; // date and time, as given
     std::string program;   // "settlement 1.0.0"
+    ProjectInfo project;
     std::vector<ReportBlock> blocks;
     StressDiagramModel diagram;
 
@@ -65,8 +86,16 @@ struct ReportSource {
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;
+    ProjectInfo project;
 };
 
 CalculationReport calculationReport(const ReportSource& source);
+
+// What the conclusion judges of the layer-wise calculation.
+ConclusionInput conclusionInput(const ReportSource& source);
+// 结论 and the signature block, at the end of the report. A further method
+// (the code method) sets the input's otherTotal first.
+void addConclusion(CalculationReport& report, const ConclusionInput& input,
+                   const ProjectInfo& project);
 
 } // namespace settlement

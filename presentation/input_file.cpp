@@ -40,10 +40,12 @@ public:
             const auto basic =
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
-            if (basic == kBasicBoxes.end() && member.key != kLayersKey)
+            if (basic == kBasicBoxes.end() && member.key != kLayersKey && member.key != kProjectKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
-            if (basic == kBasicBoxes.end())
+            if (member.key == kProjectKey)
+                readProject(member.value);
+            else if (basic == kBasicBoxes.end())
                 readLayers(member.value);
             else
                 setBox(basic->number, member.value, member.key);
@@ -51,8 +53,31 @@ public:
         return boxes_;
     }
 
+    const ProjectInfo& project() const { return project_; }
+
 private:
     BoxTexts boxes_{};
+    ProjectInfo project_{};
+
+    void readProject(const JsonValue& project) {
+        const std::string path(kProjectKey);
+        if (project.kind != JsonValue::Kind::Object)
+            fail(project, InputFileProblem::WrongType, path, ExpectedValue::ProjectObject);
+        KeysSeen seen;
+        for (const JsonMember& member : project.members) {
+            const auto field =
+                std::find_if(kProjectFields.begin(), kProjectFields.end(),
+                             [&member](const ProjectField& f) { return f.key == member.key; });
+            if (field == kProjectFields.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const JsonValue& value = member.value;
+            if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
+                fail(value, InputFileProblem::WrongType, path + "." + member.key,
+                     ExpectedValue::StringOrNumber);
+            project_.*(field->field) = value.text;
+        }
+    }
 
     // The known keys already met in one object: a key given twice is an
     // error, since only one of its values could reach the box.
@@ -185,7 +210,9 @@ InputFileResult readInputFile(std::string_view text) {
         return result;
     }
     try {
-        result.boxes = InputMapper().map(*json.value);
+        InputMapper mapper;
+        result.boxes = mapper.map(*json.value);
+        result.project = mapper.project();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }

@@ -15,7 +15,10 @@
 //
 // The windows write every box as a string, exactly as typed, under a
 // "formatVersion" key. A file without that key is read as version 1; a
-// newer version than this program knows is refused.
+// newer version than this program knows is refused. A file may also hold the
+// project information of its report (presentation/project_info.h) under
+// "project"; a file that does is written as version 2, one that does not as
+// version 1, so that older programs still open it.
 //
 // Reading is in input_file.cpp, writing in input_file_writer.cpp, and what
 // is said about a problem with a file in input_file_messages.{h,cpp}.
@@ -24,6 +27,7 @@
 #include "calc/input_boxes.h"
 #include "presentation/input_file_messages.h"
 #include "presentation/json_tree.h"
+#include "presentation/project_info.h"
 
 #include <optional>
 #include <string>
@@ -31,12 +35,15 @@
 
 namespace settlement {
 
-// The version of the input files this program writes, and the newest it reads.
-inline constexpr int kInputFileFormatVersion = 1;
+// The newest version of the input files this program reads, and the version
+// of a file with nothing beyond the boxes.
+inline constexpr int kInputFileFormatVersion = 2;
+inline constexpr int kPlainInputFileVersion = 1;
 inline constexpr std::string_view kFormatVersionKey = "formatVersion";
 
 struct InputFileResult {
     std::optional<BoxTexts> boxes;
+    ProjectInfo project;  // as the file gives it; empty when it has none
     InputFileError error; // when there are no boxes
 };
 
@@ -54,8 +61,9 @@ InputFileResult readInputFile(std::string_view text);
 // and turns it into the 45 box texts.
 InputFileResult loadInputFile(const std::string& path);
 
-// An input file of the current format version that gives every box its text
-// as a JSON string, exactly as typed; reading it back gives the same texts.
-std::string writeInputFile(const BoxTexts& boxes);
+// An input file that gives every box its text as a JSON string, exactly as
+// typed, and the project information when any is given; reading it back
+// gives the same texts.
+std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project = {});
 
 } // namespace settlement

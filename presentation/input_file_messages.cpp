@@ -62,7 +62,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 6> kExpectedWords{{
+constexpr std::array<ExpectedWords, 7> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of at most five layer objects",
@@ -71,6 +71,7 @@ constexpr std::array<ExpectedWords, 6> kExpectedWords{{
     {ExpectedValue::VoidRatioArray, "an array of at most six void ratios",
      "不多于六个孔隙比的数组"},
     {ExpectedValue::FormatVersion, "a whole number of 1 or more", "不小于1的整数"},
+    {ExpectedValue::ProjectObject, "an object of project information", "工程信息对象"},
 }};
 
 struct SystemErrorWords {
@@ -113,6 +114,14 @@ std::vector<std::string_view> topLevelKeys() {
     for (const BasicBox& box : kBasicBoxes)
         keys.push_back(box.fileKey);
     keys.push_back(kLayersKey);
+    keys.push_back(kProjectKey);
+    return keys;
+}
+
+std::vector<std::string_view> projectKeys() {
+    std::vector<std::string_view> keys;
+    for (const ProjectField& field : kProjectFields)
+        keys.push_back(field.key);
     return keys;
 }
 
@@ -143,8 +152,9 @@ std::string filling(std::string_view name, const InputFileError& error, Language
     if (name == "key")
         return shortKey(error.key);
     if (name == "keys")
-        return error.path.empty() ? keyList(topLevelKeys(), language)
-                                  : keyList(kLayerKeys, language);
+        return error.path.empty()          ? keyList(topLevelKeys(), language)
+               : error.path == kProjectKey ? keyList(projectKeys(), language)
+                                           : keyList(kLayerKeys, language);
     if (name == "expected")
         return std::string(
             inLanguage(rowOf(kExpectedWords, &ExpectedWords::expected, error.expected), language));

@@ -35,6 +35,7 @@ enum class ExpectedValue {
     LayerObject,
     VoidRatioArray,
     FormatVersion, // a whole number, 1 or more
+    ProjectObject, // the project information
 };
 
 struct InputFileError {
@@ -50,12 +51,12 @@ struct InputFileError {
 };
 
 // The error on one line, naming the problem and where it is, e.g.
-// "line 3, column 5: unknown key \"lod\" (expected load, ..., or layers)".
+// "line 3, column 5: unknown key \"lod\" (expected load, ..., layers or project)".
 std::string describe(const InputFileError& error);
 
 // The same in Chinese, for the windows, naming a box by its name in messages
 // rather than its key, e.g. "第1行第10列：荷载(kN)：应为字符串或数字，此处为true。"
-// or "第3行第5列：未知的键“lod”（应为 load、baseDepth、…或 layers）".
+// or "第3行第5列：未知的键“lod”（应为 load、baseDepth、…、layers 或 project）".
 std::string describeInChinese(const InputFileError& error);
 
 // What a system error code (errno) means, in Chinese, e.g. "磁盘空间不足".

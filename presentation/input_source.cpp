@@ -28,9 +28,9 @@ std::string inputFileError(const std::string& name, const InputFileError& error)
 
 SourcedInput readInputSource(const std::string& file, std::istream& in) {
     if (file.empty())
-        return {"<worked example>", startupTexts(), ""};
+        return {"<worked example>", startupTexts(), {}, ""};
     const bool standardInput = file == kStandardInputArgument;
-    SourcedInput input{standardInput ? "<stdin>" : file, std::nullopt, ""};
+    SourcedInput input{standardInput ? "<stdin>" : file, std::nullopt, {}, ""};
     InputFileResult read;
     if (standardInput) {
         // Past the largest input file there is no need to read on.
@@ -45,9 +45,10 @@ SourcedInput readInputSource(const std::string& file, std::istream& in) {
     } else {
         read = loadInputFile(file);
     }
-    if (read.boxes)
+    if (read.boxes) {
         input.boxes = std::move(read.boxes);
-    else
+        input.project = std::move(read.project);
+    } else
         input.error = inputFileError(input.name, read.error);
     return input;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/input_boxes.h"
+#include "presentation/project_info.h"
 
 #include <iosfwd>
 #include <optional>
@@ -27,7 +28,8 @@ inline constexpr std::string_view kStandardInputArgument = "-";
 struct SourcedInput {
     std::string name; // the file as given, "<stdin>" or "<worked example>"
     std::optional<BoxTexts> boxes;
-    std::string error; // when there are no boxes: on one line, naming the file
+    ProjectInfo project; // the report's project information, when the file gives it
+    std::string error;   // when there are no boxes: on one line, naming the file
 };
 
 // The box texts of file: "" the worked example the input window opens with,

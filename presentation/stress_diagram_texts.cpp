@@ -81,8 +81,35 @@ std::string unitWeightLabel(double unitWeight) {
     return "γ=" + decimals(unitWeight, 1);
 }
 
-std::string referenceLabel(const ReferenceDepth& reference) {
-    return "σz=" + ratioText(reference.ratio) + "σc（参考） z=" + metres(reference.depth) + " m";
+std::string referenceLabel(const StressDiagramModel& model, std::size_t i) {
+    const ReferenceDepth& reference = model.references.at(i);
+    std::string label = "σz=" + ratioText(reference.ratio) + "σc（参考） " +
+                        std::string(kInterpolatedDepthName) + " z=" + metres(reference.depth) +
+                        " m";
+    const auto point = static_cast<std::size_t>(reference.point);
+    if (point < model.points.size())
+        label += "，" + std::string(kBoundaryPointName) +
+                 " z=" + metres(model.points[point].depth) + " m";
+    return label;
+}
+
+std::vector<LegendEntry> legendEntries(const StressDiagramModel& model) {
+    std::vector<LegendEntry> entries;
+    for (const LegendEntry& entry : kLegend) {
+        if (entry.mark == Mark::WaterTable && model.waterTable != WaterTableMark::InDiagram)
+            continue;
+        bool drawn = true;
+        for (std::size_t i = 0; i < kReferenceMarks.size(); ++i) {
+            const ReferenceDepth& reference = model.references[i];
+            if (entry.mark == kReferenceMarks[i])
+                drawn = reference.reached && std::isfinite(reference.depth);
+        }
+        if (entry.mark == Mark::LayerBoundary && model.layers.empty())
+            drawn = false;
+        if (drawn)
+            entries.push_back(entry);
+    }
+    return entries;
 }
 
 std::string settlementTitle(const StressDiagramModel& model) {

@@ -78,8 +78,18 @@ bool allFinite(const StressDiagramModel& model);
 std::string stressValue(double stress);
 // A layer's unit weight in the right column: "γ=9.0".
 std::string unitWeightLabel(double unitWeight);
-// "σz=0.2σc（参考） z=4.83 m".
-std::string referenceLabel(const ReferenceDepth& reference);
+// The two readings of a reference depth, named alike in the diagram and in
+// the report: where sigma_z = r sigma_c between boundary points (the dashed
+// line), and the first boundary point with sigma_z <= r sigma_c.
+inline constexpr std::string_view kInterpolatedDepthName = "内插深度";
+inline constexpr std::string_view kBoundaryPointName = "界面点";
+// Reference depth i of a reached ratio:
+// "σz=0.2σc（参考） 内插深度 z=4.83 m，界面点 z=5.20 m".
+std::string referenceLabel(const StressDiagramModel& model, std::size_t i);
+
+// The legend of what the diagram draws: the water table only where it is
+// drawn, a reference line only when its depth is reached.
+std::vector<LegendEntry> legendEntries(const StressDiagramModel& model);
 // The title of the settlement scale, with the total at the base when there
 // are points: "累计沉降 s (cm)　基底 17.39".
 std::string settlementTitle(const StressDiagramModel& model);

@@ -82,12 +82,24 @@ std::vector<std::string> pdfFileFilters() {
     return {"PDF 文件 (*." + std::string(kPdfSuffix) + ")", std::string(kAllFilesFilter)};
 }
 
+std::vector<std::string> odtFileFilters() {
+    return {"OpenDocument 文本 (*." + std::string(kOdtSuffix) + ")", std::string(kAllFilesFilter)};
+}
+
 bool isJsonFilter(std::string_view filter) {
     return filter.find("*." + std::string(kJsonSuffix)) != std::string_view::npos;
 }
 
 std::string untitledFileName() {
     return std::string(kUntitled) + "." + std::string(kProjectSuffix);
+}
+
+std::string reportFileName(std::string_view suffix) {
+    return "地基沉降量计算书." + std::string(suffix);
+}
+
+std::string fieldLabel(std::string_view label) {
+    return std::string(label) + "：";
 }
 
 std::string inputCaption(std::string_view fileName, bool modified) {

@@ -62,10 +62,12 @@ enum class Command : std::size_t {
     RecentFiles,
     SaveFile,
     SaveFileAs,
+    ProjectInformation,
     Exit,
     UserGuide,
     About,
     ExportReport,
+    ExportEditableReport,
     PreviewReport,
     PrintReport,
     Copy,
@@ -73,7 +75,7 @@ enum class Command : std::size_t {
     StressDiagram,
     CopyImage,
 };
-inline constexpr std::size_t kCommands = 15;
+inline constexpr std::size_t kCommands = 17;
 
 struct MenuWords {
     Menu menu;
@@ -99,10 +101,12 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::RecentFiles, "最近打开的文件(&R)"},
     {Command::SaveFile, "保存(&S)"},
     {Command::SaveFileAs, "另存为(&A)…"},
+    {Command::ProjectInformation, "工程信息(&I)…"},
     {Command::Exit, "退出(&X)"},
     {Command::UserGuide, "使用说明(&U)"},
     {Command::About, "关于(&A)"},
     {Command::ExportReport, "导出计算书(PDF)(&E)…"},
+    {Command::ExportEditableReport, "导出计算书(可编辑, .odt)(&D)…"},
     {Command::PreviewReport, "打印预览(&V)…"},
     {Command::PrintReport, "打印(&P)…"},
     {Command::Copy, "复制(&C)"},
@@ -119,6 +123,7 @@ inline constexpr std::string_view kErrorTitle = "错误";
 inline constexpr std::string_view kOpenTitle = "打开";
 inline constexpr std::string_view kSaveAsTitle = "另存为";
 inline constexpr std::string_view kExportReportTitle = "导出计算书(PDF)";
+inline constexpr std::string_view kExportEditableReportTitle = "导出计算书(可编辑, .odt)";
 inline constexpr std::string_view kPrintPreviewTitle = "打印预览";
 inline constexpr std::string_view kPrintTitle = "打印";
 inline constexpr std::string_view kUserGuideTitle = "使用说明";
@@ -127,26 +132,36 @@ inline constexpr std::string_view kCloseButton = "关闭";
 inline constexpr std::string_view kSaveButton = "保存(&S)";
 inline constexpr std::string_view kDiscardButton = "不保存(&N)";
 inline constexpr std::string_view kCancelButton = "取消";
+inline constexpr std::string_view kOkButton = "确定";
+
+// The 工程信息 dialog: its title, and the hint in the box of the allowable
+// settlement.
+inline constexpr std::string_view kProjectInfoTitle = "工程信息";
+inline constexpr std::string_view kNoComparisonHint = "不填则不作比较";
+// A label before its box in a dialog: "工程名称：".
+std::string fieldLabel(std::string_view label);
 
 // Calculation files and the file dialogs' filters.
 inline constexpr std::string_view kProjectSuffix = "settlement";
 inline constexpr std::string_view kJsonSuffix = "json";
 inline constexpr std::string_view kPdfSuffix = "pdf";
+inline constexpr std::string_view kOdtSuffix = "odt";
 // A calculation not saved yet.
 inline constexpr std::string_view kUntitled = "新的计算";
 // The recent-files menu with no file in it.
 inline constexpr std::string_view kNoRecentFiles = "（无）";
-// The report's PDF of a calculation not saved yet.
-inline constexpr std::string_view kReportPdfName = "地基沉降量计算书.pdf";
 
 // "地基沉降量计算文件 (*.settlement)", "JSON 文件 (*.json)", "所有文件 (*)".
 std::vector<std::string> projectFileFilters();
-// "PDF 文件 (*.pdf)", "所有文件 (*)".
+// "PDF 文件 (*.pdf)", "所有文件 (*)"; "OpenDocument 文本 (*.odt)", "所有文件 (*)".
 std::vector<std::string> pdfFileFilters();
+std::vector<std::string> odtFileFilters();
 // Whether a filter of the dialogs is the one of JSON files.
 bool isJsonFilter(std::string_view filter);
 // "新的计算.settlement".
 std::string untitledFileName();
+// The report of a calculation not saved yet, as a file: "地基沉降量计算书.pdf".
+std::string reportFileName(std::string_view suffix);
 
 // The input window's caption: with the file's name after " - " once the
 // calculation has a file, and "*" while it has unsaved changes.

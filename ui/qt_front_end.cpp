@@ -7,6 +7,7 @@
 #include "ui/forms/input_window.h"
 #include "ui/help/help_dialogs.h"
 #include "ui/project/project.h"
+#include "ui/project/project_info_dialog.h"
 #include "ui/report/report_commands.h"
 #include "ui/results/results_window.h"
 
@@ -28,6 +29,10 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input->openAction(), &QAction::triggered, project, &Project::openWithDialog);
     connect(input->saveAction(), &QAction::triggered, project, &Project::save);
     connect(input->saveAsAction(), &QAction::triggered, project, [project] { project->saveAs(); });
+    connect(input->projectInfoAction(), &QAction::triggered, project, [input, project] {
+        if (const auto info = editProjectInfo(input, project->info()))
+            project->setInfo(*info);
+    });
     connect(input->helpAction(), &QAction::triggered, input, [input] { showUserGuide(input); });
     connect(input->aboutAction(), &QAction::triggered, input, [input] { showAbout(input); });
 }
@@ -64,6 +69,10 @@ ResultsWindow& QtFrontEnd::results() {
         connect(window->exportReportAction(), &QAction::triggered, this, [this, window] {
             if (const auto report = lastReport())
                 exportReport(window, project_->prompts(), *report, project_->filePath());
+        });
+        connect(window->exportEditableReportAction(), &QAction::triggered, this, [this, window] {
+            if (const auto report = lastReport())
+                exportEditableReport(window, project_->prompts(), *report, project_->filePath());
         });
         connect(window->previewReportAction(), &QAction::triggered, this, [this, window] {
             if (const auto report = lastReport())
@@ -116,7 +125,7 @@ void QtFrontEnd::compute() {
 std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     if (!lastRun_)
         return std::nullopt;
-    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath());
+    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath(), project_->info());
 }
 
 void QtFrontEnd::showStressDiagram() {

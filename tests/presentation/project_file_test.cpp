@@ -66,6 +66,63 @@ TEST(ProjectFile, EveryBoxComesBackAsTyped) {
     EXPECT_EQ(file.rfind("{\n  \"formatVersion\": 1,\n  \"load\": \"\",", 0), 0u) << file;
 }
 
+TEST(ProjectFile, ProjectInformationComesBackAsTypedUnderVersionTwo) {
+    const BoxTexts boxes = startupTexts();
+    ProjectInfo project;
+    project.name = "某住宅楼 \"A\" 栋";
+    project.number = "２０２６－０１"; // full-width, as typed
+    project.footing = "J-1 独立基础";
+    project.calculatedBy = "张三";
+    project.checkedBy = "李四";
+    project.approvedBy = "王五";
+    project.allowableSettlement = "200";
+    project.basis = "GB 50007-2011";
+    const std::string file = writeInputFile(boxes, project);
+    EXPECT_EQ(file.rfind("{\n  \"formatVersion\": 2,", 0), 0u) << file;
+    EXPECT_NE(file.find("\"project\": {\n    \"name\": "), std::string::npos) << file;
+    const InputFileResult read = readInputFile(file);
+    ASSERT_TRUE(read.boxes) << describe(read.error);
+    EXPECT_EQ(*read.boxes, boxes);
+    EXPECT_EQ(read.project, project);
+
+    // Without project information the file stays as older programs read it.
+    const std::string plain = writeInputFile(boxes, ProjectInfo{});
+    EXPECT_EQ(plain.rfind("{\n  \"formatVersion\": 1,", 0), 0u);
+    EXPECT_EQ(plain.find("project"), std::string::npos);
+    EXPECT_TRUE(readInputFile(plain).project.empty());
+
+    // Any accepted version may carry it; a number is taken as written.
+    const InputFileResult old =
+        readInputFile(R"({"load": 640, "project": {"name": "X", "allowableSettlement": 150.0}})");
+    ASSERT_TRUE(old.boxes);
+    EXPECT_EQ(old.project.name, "X");
+    EXPECT_EQ(old.project.allowableSettlement, "150.0");
+}
+
+TEST(ProjectFile, BadProjectInformationIsRefusedWithWhatAndWhere) {
+    const struct {
+        const char* what;
+        std::string json;
+        std::string chinese;
+    } cases[] = {
+        {"not an object", R"({"project": "x"})",
+         "第1行第13列：project：应为工程信息对象，此处为字符串。"},
+        {"an unknown key", R"({"project": {"nam": "x"}})",
+         "第1行第14列：project：未知的键“nam”（应为 name、number、footing、calculatedBy、"
+         "checkedBy、approvedBy、basis 或 allowableSettlement）。"},
+        {"a name that is an array", R"({"project": {"name": []}})",
+         "第1行第22列：project.name：应为字符串或数字，此处为数组。"},
+        {"given twice", R"({"project": {"name": "a", "name": "b"}})",
+         "第1行第27列：project：键“name”重复。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InputFileResult read = readInputFile(c.json);
+        EXPECT_FALSE(read.boxes);
+        EXPECT_EQ(describeInChinese(read.error), c.chinese);
+    }
+}
+
 TEST(ProjectFile, FormatVersionIsCheckedBeforeAnythingElse) {
     const struct {
         const char* what;
@@ -76,11 +133,13 @@ TEST(ProjectFile, FormatVersionIsCheckedBeforeAnythingElse) {
     } cases[] = {
         {"the current version", R"({"formatVersion": 1, "load": "640"})", InputFileProblem::None,
          "", ""},
+        {"the version of files with project information", R"({"formatVersion": 2, "load": "640"})",
+         InputFileProblem::None, "", ""},
         {"a newer version, whatever else the file holds",
-         R"({"load": 640, "formatVersion": 2, "newKey": []})", InputFileProblem::NewerVersion,
-         "line 1, column 32: formatVersion: format version 2 is newer than this program reads "
-         "(1): open the file with a newer version",
-         "第1行第32列：formatVersion：文件格式版本为2，本程序只能读取版本1：请用更新版本的程序打开"
+         R"({"load": 640, "formatVersion": 3, "newKey": []})", InputFileProblem::NewerVersion,
+         "line 1, column 32: formatVersion: format version 3 is newer than this program reads "
+         "(2): open the file with a newer version",
+         "第1行第32列：formatVersion：文件格式版本为3，本程序只能读取版本2：请用更新版本的程序打开"
          "。"},
         {"a version as a string", R"({"formatVersion": "1"})", InputFileProblem::WrongType,
          "line 1, column 19: formatVersion: expected a whole number of 1 or more, found a string",
@@ -127,7 +186,7 @@ TEST(ProjectFile, MalformedFilesAreRefusedWithWhatAndWhere) {
          "第1行第51列：第二层孔隙比：孔隙比多于六个（对应0、50、100、200、300、400kPa）。"},
         {"an unknown key", "{\n  \"lod\": 640\n}", InputFileProblem::UnknownKey,
          "第2行第3列：未知的键“lod”（应为 load、baseDepth、baseLength、baseWidth、"
-         "waterTableDepth 或 layers）。"},
+         "waterTableDepth、layers 或 project）。"},
         {"a box text that is not UTF-8", "{\"load\": \"6\xB4\"}", InputFileProblem::Syntax,
          "第1行第12列：不是有效的JSON格式。"},
         {"a file in GBK", "{\"load\": \"\xC8\xFD\"}", InputFileProblem::Syntax, ""},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -31,8 +32,9 @@ TEST(StressDiagramTexts, WorkedExample) {
     const StressDiagramModel model = modelOf();
     EXPECT_EQ(caption(model), "F=640 kN　d=1.2 m　l×b=2 m×2 m　p0=162.40 kPa　总沉降量 17.39 cm");
     EXPECT_EQ(waterTableCaption(model), "地下水位在基底处");
-    EXPECT_EQ(referenceLabel(model.references[0]), "σz=0.2σc（参考） z=4.83 m");
-    EXPECT_EQ(referenceLabel(model.references[1]), "σz=0.1σc（参考） z=6.28 m");
+    // Both readings, named as the report's 六 names them.
+    EXPECT_EQ(referenceLabel(model, 0), "σz=0.2σc（参考） 内插深度 z=4.83 m，界面点 z=5.20 m");
+    EXPECT_EQ(referenceLabel(model, 1), "σz=0.1σc（参考） 内插深度 z=6.28 m，界面点 z=6.80 m");
     EXPECT_EQ(settlementTitle(model), "累计沉降 s (cm)　基底 17.39");
     EXPECT_EQ(stressValue(model.points[0].additionalStress), "162.40");
     EXPECT_EQ(unitWeightLabel(model.layers[1].unitWeight), "γ=9.0"); // layer 2, submerged
@@ -97,6 +99,33 @@ TEST(StressDiagramTexts, LegendNamesEveryMarkOnce) {
                           "分层界面", "地下水位", "σz=0.2σc（参考）", "σz=0.1σc（参考）"}));
     for (std::size_t i = 0; i < kLegend.size(); ++i)
         EXPECT_EQ(static_cast<std::size_t>(kLegend[i].mark), i);
+}
+
+// The legend names only what is drawn.
+TEST(StressDiagramTexts, LegendOfOnlyWhatIsDrawn) {
+    const auto marks = [](const StressDiagramModel& model) {
+        std::vector<Mark> drawn;
+        for (const LegendEntry& entry : legendEntries(model))
+            drawn.push_back(entry.mark);
+        return drawn;
+    };
+    const std::vector<Mark> all{Mark::SelfWeight,    Mark::Additional,       Mark::Settlement,
+                                Mark::LayerBoundary, Mark::SublayerBoundary, Mark::WaterTable,
+                                Mark::Reference02,   Mark::Reference01};
+    EXPECT_EQ(marks(modelOf()), all);
+    // The water table above the base, and not considered: not drawn.
+    for (const char* water : {"0.5", "-1"}) {
+        std::vector<Mark> expected = all;
+        std::erase(expected, Mark::WaterTable);
+        EXPECT_EQ(marks(modelOf({{kWaterTableBox, water}})), expected) << water;
+    }
+    // Only the first layer: neither ratio is reached.
+    Edits shallow;
+    for (int layer = 2; layer <= kInputLayers; ++layer)
+        shallow.emplace_back(thicknessBox(layer), "0");
+    const std::vector<Mark> withoutReferences = marks(modelOf(shallow));
+    EXPECT_EQ(std::count(withoutReferences.begin(), withoutReferences.end(), Mark::Reference02), 0);
+    EXPECT_EQ(std::count(withoutReferences.begin(), withoutReferences.end(), Mark::Reference01), 0);
 }
 
 TEST(StressDiagramTicks, StepsOfOneTwoOrFiveTimesAPowerOfTen) {

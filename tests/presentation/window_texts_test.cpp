@@ -37,7 +37,12 @@ TEST(WindowTexts, FileDialogs) {
     EXPECT_FALSE(isJsonFilter(filters[0]));
     EXPECT_TRUE(isJsonFilter(filters[1]));
     EXPECT_FALSE(isJsonFilter(filters[2]));
+    EXPECT_EQ(odtFileFilters(),
+              (std::vector<std::string>{"OpenDocument 文本 (*.odt)", "所有文件 (*)"}));
     EXPECT_EQ(untitledFileName(), "新的计算.settlement");
+    EXPECT_EQ(reportFileName(kPdfSuffix), "地基沉降量计算书.pdf");
+    EXPECT_EQ(reportFileName(kOdtSuffix), "地基沉降量计算书.odt");
+    EXPECT_EQ(fieldLabel("工程名称"), "工程名称：");
 }
 
 TEST(WindowTexts, MessagesAboutFiles) {

@@ -86,11 +86,15 @@ private Q_SLOTS:
             all += onPage;
         }
         QVERIFY(all.join(QLatin1Char('\n')).contains(QStringLiteral("条基A.settlement")));
-        // Every cell of every row of the results window, and the total.
+        // Every cell of every row of the results window (a suspect figure
+        // with its mark), and the total.
         const QString joined = all.join(QLatin1Char('\n'));
+        const QString mark = QString::fromStdString(std::string(kSuspectMark));
         for (const RowTexts& row : run.rows) {
             for (const std::string& cell : row)
-                QVERIFY2(all.contains(QString::fromStdString(cell)), cell.c_str());
+                QVERIFY2(all.contains(QString::fromStdString(cell)) ||
+                             all.contains(QString::fromStdString(cell) + mark),
+                         cell.c_str());
         }
         QVERIFY(joined.contains(QStringLiteral("总沉降量(cm)：") +
                                 QString::fromStdString(run.totalText)));

@@ -15,10 +15,12 @@ struct PromptScript {
     QStringList filesToOpen; // answers of 打开…, in order; "" cancels
     QStringList filesToSave; // answers of the save dialog, in order; "" cancels
     QStringList pdfsToSave;  // answers of the report's export dialog; "" cancels
+    QStringList odtsToSave;  // answers of the editable report's export dialog
     QList<settlement::ui::ProjectPrompts::Unsaved> unsavedAnswers;
     QStringList questions;      // the calculations asked about
     QStringList errors;         // the error messages shown
     QStringList pdfSuggestions; // the names the export dialog offered
+    QStringList odtSuggestions; // the names the editable export dialog offered
     int saveDialogs = 0;
 };
 
@@ -36,6 +38,10 @@ public:
     QString pdfToSave(QWidget*, const QString& suggestion) override {
         script_->pdfSuggestions << suggestion;
         return script_->pdfsToSave.isEmpty() ? QString() : script_->pdfsToSave.takeFirst();
+    }
+    QString odtToSave(QWidget*, const QString& suggestion) override {
+        script_->odtSuggestions << suggestion;
+        return script_->odtsToSave.isEmpty() ? QString() : script_->odtsToSave.takeFirst();
     }
     Unsaved askToSave(QWidget*, const QString& name) override {
         script_->questions << name;

@@ -355,7 +355,7 @@ private:
             lastLabel = top;
             veiledText(
                 QRectF(g_.stressPanel.left(), top, g_.stressPanel.width() - 4, h_.lineHeight),
-                Qt::AlignRight | Qt::AlignVCenter, toQString(diagram::referenceLabel(reference)),
+                Qt::AlignRight | Qt::AlignVCenter, toQString(diagram::referenceLabel(model_, i)),
                 colour);
         }
     }
@@ -533,7 +533,7 @@ private:
     void legend() {
         double x = area_.left() + kPad;
         double top = area_.bottom() - kPad - 2 * h_.lineHeight;
-        for (const diagram::LegendEntry& entry : diagram::kLegend) {
+        for (const diagram::LegendEntry& entry : diagram::legendEntries(model_)) {
             const QString label = toQString(entry.label);
             const double width = 26 + metrics_.horizontalAdvance(label) + 16;
             if (x + width > area_.right() - kPad && x > area_.left() + kPad) {

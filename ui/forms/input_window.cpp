@@ -142,6 +142,9 @@ void InputWindow::buildMenus() {
     save_ = addCommand(file, Command::SaveFile, QStringLiteral("saveFile"), QKeySequence::Save);
     saveAs_ = addCommand(file, Command::SaveFileAs, QStringLiteral("saveFileAs"), kSaveAsKey);
     file->addSeparator();
+    projectInfo_ =
+        addCommand(file, Command::ProjectInformation, QStringLiteral("projectInformation"));
+    file->addSeparator();
     exitCommand_ = addCommand(file, Command::Exit, QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
 

@@ -46,6 +46,8 @@ public:
     QMenu* recentFilesMenu() const { return recent_; }
     QAction* saveAction() const { return save_; }
     QAction* saveAsAction() const { return saveAs_; }
+    // 工程信息…: the project information of the calculation report.
+    QAction* projectInfoAction() const { return projectInfo_; }
     QAction* exitAction() const { return exitCommand_; }
     QAction* helpAction() const { return help_; }
     QAction* aboutAction() const { return about_; }
@@ -85,6 +87,7 @@ private:
     QMenu* recent_ = nullptr;
     QAction* save_ = nullptr;
     QAction* saveAs_ = nullptr;
+    QAction* projectInfo_ = nullptr;
     QAction* exitCommand_ = nullptr;
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;

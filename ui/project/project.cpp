@@ -79,6 +79,15 @@ public:
         return chosenFile(dialog);
     }
 
+    QString odtToSave(QWidget* parent, const QString& suggestion) override {
+        QFileDialog dialog(parent, toQString(kExportEditableReportTitle));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(filterList(odtFileFilters()));
+        dialog.setDefaultSuffix(toQString(kOdtSuffix));
+        dialog.selectFile(suggestion);
+        return chosenFile(dialog);
+    }
+
     Unsaved askToSave(QWidget* parent, const QString& name) override {
         QMessageBox box(parent);
         box.setWindowTitle(toQString(kInputCaption));
@@ -157,7 +166,8 @@ bool Project::open(const QString& path, QWidget* parent) {
         return false;
     }
     window_.setBoxTexts(*file.boxes);
-    startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes);
+    info_ = file.project;
+    startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.project);
     rememberRecent(path_);
     return true;
 }
@@ -167,7 +177,8 @@ void Project::newCalculation() {
         return;
     const BoxTexts texts = startupTexts();
     window_.setBoxTexts(texts);
-    startFrom(QString(), texts);
+    info_ = {};
+    startFrom(QString(), texts, info_);
 }
 
 void Project::openWithDialog() {
@@ -202,26 +213,32 @@ bool Project::saveAs(QWidget* parent) {
 
 bool Project::writeTo(const QString& path, QWidget* parent) {
     const BoxTexts texts = window_.boxTexts();
-    const int error = writeFileAtomically(localPath(path), writeInputFile(texts), write_);
+    const int error = writeFileAtomically(localPath(path), writeInputFile(texts, info_), write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
                                                                 error, QFileInfo::exists(path))));
         return false;
     }
-    startFrom(QFileInfo(path).absoluteFilePath(), texts);
+    startFrom(QFileInfo(path).absoluteFilePath(), texts, info_);
     rememberRecent(path_);
     return true;
 }
 
-void Project::startFrom(const QString& path, const BoxTexts& texts) {
+void Project::startFrom(const QString& path, const BoxTexts& texts, const ProjectInfo& info) {
     path_ = path;
     saved_ = texts;
+    savedInfo_ = info;
     modified_ = false;
     updateCaption();
 }
 
+void Project::setInfo(const ProjectInfo& info) {
+    info_ = info;
+    boxesChanged();
+}
+
 void Project::boxesChanged() {
-    const bool modified = window_.boxTexts() != saved_;
+    const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();

@@ -10,6 +10,7 @@
 
 #include "calc/input_boxes.h"
 #include "presentation/atomic_file.h"
+#include "presentation/project_info.h"
 
 #include <QObject>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     virtual QString fileToSave(QWidget* parent, const QString& suggestion) = 0;
     // The PDF file to export the calculation report to; empty when cancelled.
     virtual QString pdfToSave(QWidget* parent, const QString& suggestion) = 0;
+    // The OpenDocument text to export the editable report to; empty when
+    // cancelled.
+    virtual QString odtToSave(QWidget* parent, const QString& suggestion) = 0;
     // 保存 / 不保存 / 取消 for the calculation called name.
     virtual Unsaved askToSave(QWidget* parent, const QString& name) = 0;
     // A message box titled "错误" with an OK button.
@@ -58,6 +62,10 @@ public:
     ~Project() override;
 
     QString filePath() const { return path_; }
+    // The project information of the report (文件 → 工程信息…), kept in the
+    // file with the boxes; a change to it is an unsaved change.
+    const ProjectInfo& info() const { return info_; }
+    void setInfo(const ProjectInfo& info);
     bool isModified() const { return modified_; }
     // The caption of the input window: the form's caption, the file's name
     // and "*" when the boxes differ from the file (or from the worked example
@@ -96,7 +104,7 @@ Q_SIGNALS:
 private:
     void boxesChanged();
     bool writeTo(const QString& path, QWidget* parent);
-    void startFrom(const QString& path, const BoxTexts& texts);
+    void startFrom(const QString& path, const BoxTexts& texts, const ProjectInfo& info);
     void rememberRecent(const QString& path);
     void forgetRecent(const QString& path);
     void fillRecentMenu();
@@ -107,6 +115,8 @@ private:
     WriteFunction write_;
     QString path_;   // empty for a new calculation
     BoxTexts saved_; // what the file holds, or the worked example
+    ProjectInfo info_;
+    ProjectInfo savedInfo_;
     bool modified_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "presentation/window_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/project/project.h"
+#include "ui/report/report_document.h"
 #include "ui/report/report_renderer.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <cerrno>
 
 #ifndef SETTLEMENT_VERSION
 #error "SETTLEMENT_VERSION must be defined by the build"
@@ -49,8 +51,10 @@ QString programName() {
     return toQString(settlement::programName(SETTLEMENT_VERSION));
 }
 
-CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file) {
+CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
+                           const ProjectInfo& project) {
     ReportSource source;
+    source.project = project;
     source.boxes = boxes;
     source.run = run;
     source.fileName = file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString();
@@ -59,20 +63,48 @@ CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const Q
     return calculationReport(source);
 }
 
-QString suggestedPdfName(const QString& file) {
+namespace {
+
+QString suggestedName(const QString& file, const QString& suffix) {
     if (file.isEmpty())
-        return toQString(kReportPdfName);
+        return toQString(reportFileName(suffix.toStdString()));
     const QFileInfo info(file);
-    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + toQString(kPdfSuffix));
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
-QString writeReportPdf(const CalculationReport& report, const QString& path) {
-    const QByteArray pdf = reportPdf(report);
-    const int error = writeFileAtomically(QFile::encodeName(path).toStdString(),
-                                          std::string_view(pdf.constData(), pdf.size()));
+QString writeBytes(const QByteArray& bytes, const QString& path) {
+    // A document Qt could not make is not written as an empty file.
+    const int error = bytes.isEmpty()
+                          ? EIO
+                          : writeFileAtomically(QFile::encodeName(path).toStdString(),
+                                                std::string_view(bytes.constData(), bytes.size()));
     if (error == 0)
         return {};
     return toQString(cannotSaveMessage(QFileInfo(path).fileName().toStdString(), error, false));
+}
+
+} // namespace
+
+QString suggestedPdfName(const QString& file) {
+    return suggestedName(file, toQString(kPdfSuffix));
+}
+
+QString suggestedOdtName(const QString& file) {
+    return suggestedName(file, toQString(kOdtSuffix));
+}
+
+QString writeReportPdf(const CalculationReport& report, const QString& path) {
+    return writeBytes(reportPdf(report), path);
+}
+
+QString writeReportOdt(const CalculationReport& report, const QString& path) {
+    return writeBytes(reportOdt(report), path);
+}
+
+QString writeReportFile(const CalculationReport& report, const QString& path) {
+    if (path.endsWith(QLatin1Char('.') + toQString(kOdtSuffix), Qt::CaseInsensitive))
+        return writeReportOdt(report, path);
+    return writeReportPdf(report, path);
 }
 
 void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
@@ -81,6 +113,16 @@ void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationRep
     if (path.isEmpty())
         return;
     const QString error = writeReportPdf(report, path);
+    if (!error.isEmpty())
+        prompts.showError(parent, error);
+}
+
+void exportEditableReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
+                          const QString& file) {
+    const QString path = prompts.odtToSave(parent, suggestedOdtName(file));
+    if (path.isEmpty())
+        return;
+    const QString error = writeReportOdt(report, path);
     if (!error.isEmpty())
         prompts.showError(parent, error);
 }

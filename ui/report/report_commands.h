@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report commands of the results window's 文件 menu: 导出计算书(PDF)…,
-// 打印预览… and 打印…, and the report written without a window
-// (settlement --report).
+// 导出计算书(可编辑, .odt)…, 打印预览… and 打印…, and the report written
+// without a window (settlement --report).
 #pragma once
 
 #include "presentation/calculation_report.h"
@@ -19,19 +19,29 @@ QString programName();
 
 // The report of a completed run on the boxes as they were typed; file is the
 // calculation file's path, empty when it was never saved.
-CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file);
+CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
+                           const ProjectInfo& project = {});
 
 // The name offered for the PDF: the calculation file's, with .pdf, in its
 // folder; "地基沉降量计算书.pdf" for a calculation never saved.
 QString suggestedPdfName(const QString& file);
+// The same with .odt.
+QString suggestedOdtName(const QString& file);
 
 // Writes the PDF atomically; an empty text, or what went wrong in Chinese.
 QString writeReportPdf(const CalculationReport& report, const QString& path);
+// The same as an OpenDocument text.
+QString writeReportOdt(const CalculationReport& report, const QString& path);
+// By the path's extension: .odt (any case) an OpenDocument text, else a PDF.
+QString writeReportFile(const CalculationReport& report, const QString& path);
 
 // 导出计算书(PDF)…: asks for the file through prompts, writes it and reports
 // a failure in a message box.
 void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
                   const QString& file);
+// 导出计算书(可编辑, .odt)…, the same way.
+void exportEditableReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
+                          const QString& file);
 // 打印预览… and 打印…, with Qt's print dialogs.
 void previewReport(QWidget* parent, const CalculationReport& report);
 void printReport(QWidget* parent, const CalculationReport& report);

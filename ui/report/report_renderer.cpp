@@ -27,9 +27,14 @@ constexpr double kFooterHeight = 16;
 constexpr double kCellPadding = 1.5;
 constexpr double kHeadingSpace = 10;
 constexpr double kParagraphSpace = 3;
-// A heading is kept on the page of what follows it: at least this much room
-// is left below it.
-constexpr double kKeepWithHeading = 60;
+// The shade of a figure that rests on a void ratio read off the curve, as the
+// results window marks it.
+const QColor kSuspectShade(0xFF, 0xD2, 0xD2);
+const QColor kHeaderShade(0xEE, 0xEE, 0xEE);
+// The last rows of a table that go with the paragraphs kept after it.
+constexpr std::size_t kRowsKeptWithTotal = 2;
+// A section shorter than this share of a page is never split.
+constexpr double kShortSection = 0.3;
 
 QFont reportFont(const QString& family, qreal points, bool bold = false) {
     QFont font(family);
@@ -56,16 +61,20 @@ public:
     int run() {
         beginPage();
         title();
-        for (const ReportBlock& block : report_.blocks) {
+        const auto& blocks = report_.blocks;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const ReportBlock& block = blocks[i];
             switch (block.kind) {
             case ReportBlock::Kind::Heading:
-                heading(toQString(block.text));
+                // A heading never ends a page: it goes where what follows it
+                // starts, and a short section goes whole.
+                heading(toQString(block.text), followingHeight(i));
                 break;
             case ReportBlock::Kind::Paragraph:
                 paragraph(toQString(block.text));
                 break;
             case ReportBlock::Kind::Table:
-                table(block.table);
+                table(block.table, keptAfter(i));
                 break;
             case ReportBlock::Kind::Diagram:
                 diagram();
@@ -90,20 +99,126 @@ private:
 
     double pt(double points) const { return points * scale_; }
 
-    QFont bodyFont() const { return reportFont(kSongFamily, 9); }
+    QFont headingFont() const { return reportFont(kYouYuanFamily, 11, true); }
 
-    double textHeight(const QFont& font, const QString& text, double width) const {
-        const QFontMetricsF metrics(font, &device_);
-        return metrics.boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text).height();
+    double paragraphHeight(const std::string& text) const {
+        return textHeight(bodyFont(), toQString(text), width_) + pt(kParagraphSpace);
     }
 
-    void text(const QRectF& rect, int flags, const QString& text, const QFont& font) {
+    // The height of the paragraphs that stay with block i.
+    double keptAfter(std::size_t i) const {
+        double height = 0;
+        const auto& blocks = report_.blocks;
+        for (std::size_t k = i + 1; k < blocks.size() && blocks[k].keepWithPrevious; ++k)
+            height += paragraphHeight(blocks[k].text);
+        return height;
+    }
+
+    // What must stand under heading i on its page: the first block, or the
+    // whole section when it takes less than kShortSection of a page.
+    double followingHeight(std::size_t i) const {
+        const auto& blocks = report_.blocks;
+        if (i + 1 >= blocks.size())
+            return 0;
+        double section = 0;
+        for (std::size_t k = i + 1; k < blocks.size(); ++k) {
+            if (blocks[k].kind == ReportBlock::Kind::Heading)
+                break;
+            section += blocks[k].kind == ReportBlock::Kind::Table
+                           ? leadingHeight(blocks[k]) + tableRest(blocks[k].table)
+                           : leadingHeight(blocks[k]);
+        }
+        if (section < kShortSection * (bodyBottom_ - bodyTop_))
+            return section;
+        return leadingHeight(blocks[i + 1]);
+    }
+
+    // The rows of a table below its first, unless it is kept whole.
+    double tableRest(const ReportTable& table) const {
+        if (table.keepTogether || table.rows.size() < 2)
+            return 0;
+        const Grid grid = gridOf(table);
+        double height = 0;
+        for (std::size_t r = 1; r < table.rows.size(); ++r)
+            height += grid.rowHeight(table.rows[r], false);
+        return height;
+    }
+
+    // What of a block must stand under its heading on the same page.
+    double leadingHeight(const ReportBlock& block) const {
+        switch (block.kind) {
+        case ReportBlock::Kind::Heading:
+            return textHeight(headingFont(), toQString(block.text), width_) + pt(kHeadingSpace);
+        case ReportBlock::Kind::Paragraph:
+            return paragraphHeight(block.text);
+        case ReportBlock::Kind::Table: {
+            const Grid grid = gridOf(block.table);
+            double height = grid.rowHeight(block.table.header, true);
+            const std::size_t rows = block.table.keepTogether ? block.table.rows.size() : 1;
+            for (std::size_t r = 0; r < rows && r < block.table.rows.size(); ++r)
+                height += grid.rowHeight(block.table.rows[r], false);
+            return height;
+        }
+        case ReportBlock::Kind::Diagram:
+            return diagramHeight();
+        }
+        return 0;
+    }
+
+    double diagramHeight() const { return std::min(width_ * 0.78, bodyBottom_ - bodyTop_); }
+
+    // The columns of a table and the height of a row in them.
+    struct Grid {
+        const Pages& pages;
+        QFont font;
+        QFont headerFont;
+        std::vector<double> lefts;
+        std::vector<bool> numeric;
+
+        double rowHeight(const std::vector<std::string>& cells, bool header) const {
+            double height = 0;
+            for (std::size_t i = 0; i + 1 < lefts.size() && i < cells.size(); ++i)
+                height = std::max(
+                    height, pages.textHeight(header ? headerFont : font, toQString(cells[i]),
+                                             lefts[i + 1] - lefts[i] - pages.pt(2 * kCellPadding)));
+            return height + pages.pt(2 * kCellPadding);
+        }
+    };
+
+    Grid gridOf(const ReportTable& table) const {
+        const std::size_t columns = table.header.size();
+        // The twelve columns of the results want a smaller face than the
+        // inputs' tables.
+        const double points = columns > 9 ? 6 : 8;
+        Grid grid{*this, reportFont(kSongFamily, points), reportFont(kSongFamily, points, true),
+                  std::vector<double>(columns + 1, 0), std::vector<bool>(columns, false)};
+        for (std::size_t i = 0; i < columns; ++i)
+            grid.numeric[i] = table.isNumeric(i);
+        double weights = 0;
+        for (std::size_t i = 0; i < columns; ++i)
+            weights += table.weights.at(i);
+        for (std::size_t i = 0; i < columns; ++i)
+            grid.lefts[i + 1] = grid.lefts[i] + width_ * table.weights[i] / weights;
+        return grid;
+    }
+
+    QFont bodyFont() const { return reportFont(kSongFamily, 9); }
+
+    double textHeight(const QFont& font, const QString& text, double width,
+                      bool wrap = true) const {
+        const QFontMetricsF metrics(font, &device_);
+        return metrics.boundingRect(QRectF(0, 0, width, 1e7), wrap ? Qt::TextWordWrap : 0, text)
+            .height();
+    }
+
+    void text(const QRectF& rect, int flags, const QString& text, const QFont& font,
+              bool wrap = true) {
         texts_.last() << text;
         if (!painter_)
             return;
         painter_->setFont(font);
         painter_->setPen(Qt::black);
-        painter_->drawText(rect, flags | Qt::TextWordWrap, text);
+        painter_->drawText(rect, flags | (wrap ? Qt::TextWordWrap : Qt::TextDontClip), text);
     }
 
     void line(double x1, double y1, double x2, double y2, double width) {
@@ -152,10 +267,10 @@ private:
         y_ += height + pt(14);
     }
 
-    void heading(const QString& heading) {
-        const QFont font = reportFont(kYouYuanFamily, 11, true);
+    void heading(const QString& heading, double following) {
+        const QFont font = headingFont();
         const double height = textHeight(font, heading, width_);
-        ensure(pt(kHeadingSpace) + height + pt(kKeepWithHeading));
+        ensure(pt(kHeadingSpace) + height + pt(4) + following);
         if (y_ > bodyTop_)
             y_ += pt(kHeadingSpace);
         text(QRectF(0, y_, width_, height), Qt::AlignLeft | Qt::AlignTop, heading, font);
@@ -170,39 +285,32 @@ private:
         y_ += height + pt(kParagraphSpace);
     }
 
-    // Rows of a table, the header repeated on every page it runs onto.
-    void table(const ReportTable& table) {
+    // Rows of a table, the header repeated on every page it runs onto; a row
+    // never splits, a short table stays whole, and the last rows go with the
+    // paragraphs kept after the table (kept).
+    void table(const ReportTable& table, double kept) {
+        const Grid grid = gridOf(table);
         const std::size_t columns = table.header.size();
-        // The twelve columns of the results want a smaller face than the
-        // inputs' tables.
-        const QFont font = reportFont(kSongFamily, columns > 9 ? 6 : 8);
-        const QFont headerFont = reportFont(kSongFamily, columns > 9 ? 6 : 8, true);
-        double weights = 0;
-        for (std::size_t i = 0; i < columns; ++i)
-            weights += table.weights.at(i);
-        std::vector<double> lefts(columns + 1, 0);
-        for (std::size_t i = 0; i < columns; ++i)
-            lefts[i + 1] = lefts[i] + width_ * table.weights[i] / weights;
-
-        const auto rowHeight = [&](const std::vector<std::string>& cells, const QFont& f) {
-            double height = 0;
-            for (std::size_t i = 0; i < columns && i < cells.size(); ++i)
-                height =
-                    std::max(height, textHeight(f, toQString(cells[i]),
-                                                lefts[i + 1] - lefts[i] - pt(2 * kCellPadding)));
-            return height + pt(2 * kCellPadding);
-        };
-        const auto drawRow = [&](const std::vector<std::string>& cells, const QFont& f,
-                                 double height, bool shaded) {
-            if (painter_ && shaded)
-                painter_->fillRect(QRectF(0, y_, width_, height), QColor(0xEE, 0xEE, 0xEE));
+        const auto drawRow = [&](const std::vector<std::string>& cells, bool header,
+                                 std::size_t row, double height) {
+            if (painter_ && header)
+                painter_->fillRect(QRectF(0, y_, width_, height), kHeaderShade);
             for (std::size_t i = 0; i < columns; ++i) {
-                const QRectF cell(lefts[i] + pt(kCellPadding), y_ + pt(kCellPadding),
-                                  lefts[i + 1] - lefts[i] - pt(2 * kCellPadding),
+                const double left = grid.lefts[i];
+                const double right = grid.lefts[i + 1];
+                if (painter_ && !header && table.isMarked(row, i))
+                    painter_->fillRect(QRectF(left, y_, right - left, height), kSuspectShade);
+                const QRectF cell(left + pt(kCellPadding), y_ + pt(kCellPadding),
+                                  right - left - pt(2 * kCellPadding),
                                   height - pt(2 * kCellPadding));
-                text(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                     i < cells.size() ? toQString(cells[i]) : QString(), f);
-                line(lefts[i], y_, lefts[i], y_ + height, 0.4);
+                // Figures flush right in their columns, their headers centred.
+                const Qt::Alignment across = !table.isNumeric(i) ? Qt::AlignLeft
+                                             : header            ? Qt::AlignHCenter
+                                                                 : Qt::AlignRight;
+                text(cell, across | Qt::AlignVCenter,
+                     i < cells.size() ? toQString(cells[i]) : QString(),
+                     header ? grid.headerFont : grid.font, header || !table.isNumeric(i));
+                line(left, y_, left, y_ + height, 0.4);
             }
             line(width_, y_, width_, y_ + height, 0.4);
             line(0, y_, width_, y_, 0.4);
@@ -210,23 +318,37 @@ private:
             line(0, y_, width_, y_, 0.4);
         };
 
-        const double headerHeight = rowHeight(table.header, headerFont);
-        const double firstRow = table.rows.empty() ? 0 : rowHeight(table.rows.front(), font);
-        ensure(headerHeight + firstRow);
-        drawRow(table.header, headerFont, headerHeight, true);
-        for (const auto& row : table.rows) {
-            const double height = rowHeight(row, font);
-            if (y_ + height > bodyBottom_) {
-                newPage();
-                drawRow(table.header, headerFont, headerHeight, true);
+        std::vector<double> heights;
+        for (const auto& row : table.rows)
+            heights.push_back(grid.rowHeight(row, false));
+        const double headerHeight = grid.rowHeight(table.header, true);
+        double whole = headerHeight;
+        for (const double height : heights)
+            whole += height;
+        const double first = heights.empty() ? 0 : heights.front();
+        ensure(headerHeight + (table.keepTogether ? whole - headerHeight : first));
+        drawRow(table.header, true, 0, headerHeight);
+        const std::size_t lastRows = std::min(kRowsKeptWithTotal, heights.size());
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            double needed = heights[r];
+            // From the first of the last rows on, what is kept after the
+            // table must fit as well.
+            if (kept > 0 && r == heights.size() - lastRows) {
+                for (std::size_t k = r + 1; k < heights.size(); ++k)
+                    needed += heights[k];
+                needed += pt(kParagraphSpace * 2) + kept;
             }
-            drawRow(row, font, height, false);
+            if (y_ + needed > bodyBottom_ && r > 0) {
+                newPage();
+                drawRow(table.header, true, 0, headerHeight);
+            }
+            drawRow(table.rows[r], false, r, heights[r]);
         }
         y_ += pt(kParagraphSpace * 2);
     }
 
     void diagram() {
-        const double height = std::min(width_ * 0.78, bodyBottom_ - bodyTop_);
+        const double height = diagramHeight();
         ensure(height);
         texts_.last() << QLatin1Char('[') + toQString(kDiagramCaption) + QLatin1Char(']');
         if (painter_) {

@@ -104,6 +104,8 @@ void ResultsWindow::buildMenus() {
     saveAs_ = addCommand(file_, Command::SaveFileAs, QStringLiteral("saveFileAs"), kSaveAsKey);
     file_->addSeparator();
     exportReport_ = addCommand(file_, Command::ExportReport, QStringLiteral("exportReport"));
+    exportEditableReport_ =
+        addCommand(file_, Command::ExportEditableReport, QStringLiteral("exportEditableReport"));
     previewReport_ = addCommand(file_, Command::PreviewReport, QStringLiteral("previewReport"));
     printReport_ =
         addCommand(file_, Command::PrintReport, QStringLiteral("printReport"), QKeySequence::Print);

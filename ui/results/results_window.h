@@ -54,6 +54,7 @@ public:
     QMenu* fileMenu() const { return file_; }
     QAction* saveAsAction() const { return saveAs_; }
     QAction* exportReportAction() const { return exportReport_; }
+    QAction* exportEditableReportAction() const { return exportEditableReport_; }
     QAction* previewReportAction() const { return previewReport_; }
     QAction* printReportAction() const { return printReport_; }
     QAction* copyAction() const { return copy_; }
@@ -84,6 +85,7 @@ private:
     QMenu* file_ = nullptr;
     QAction* saveAs_ = nullptr;
     QAction* exportReport_ = nullptr;
+    QAction* exportEditableReport_ = nullptr;
     QAction* previewReport_ = nullptr;
     QAction* printReport_ = nullptr;
     QAction* copy_ = nullptr;

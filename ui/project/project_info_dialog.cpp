@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/project/project_info_dialog.h"
+
+#include "presentation/window_texts.h"
+#include "ui/common/form_controls.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace settlement::ui {
+
+ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(toQString(kProjectInfoTitle));
+    setObjectName(QStringLiteral("projectInfo"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
+        const ProjectField& field = kProjectFields[i];
+        auto* box = new QLineEdit(this);
+        box->setObjectName(toQString(std::string(field.key)));
+        box->setText(
+            toQString(field.field == &ProjectInfo::basis ? basisText(info) : info.*field.field));
+        box->setMinimumWidth(field.field == &ProjectInfo::basis ? 420 : 260);
+        if (field.field == &ProjectInfo::allowableSettlement)
+            box->setPlaceholderText(toQString(kNoComparisonHint));
+        form->addRow(toQString(fieldLabel(field.label)), box);
+        boxes_[i] = box;
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(toQString(kOkButton));
+    buttons->button(QDialogButtonBox::Cancel)->setText(toQString(kCancelButton));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+ProjectInfo ProjectInfoDialog::info() const {
+    ProjectInfo info;
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i)
+        info.*kProjectFields[i].field = boxes_[i]->text().toStdString();
+    // The usual basis needs no place in the file.
+    if (info.basis == kDefaultBasis)
+        info.basis.clear();
+    return info;
+}
+
+std::optional<ProjectInfo> editProjectInfo(QWidget* parent, const ProjectInfo& info) {
+    ProjectInfoDialog dialog(info, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.info();
+}
+
+} // namespace settlement::ui
