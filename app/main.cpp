@@ -79,7 +79,7 @@ int writeReport(const QString& out, const QString& file) {
     if (run.refused)
         return settlement::kExitRefused;
     const QString error = settlement::ui::writeReportFile(
-        settlement::ui::reportOf(*input.boxes, run, file, input.project), out);
+        settlement::ui::reportOf(*input.boxes, run, file, input.project, input.codeMethod), out);
     if (!error.isEmpty()) {
         printError(error.toStdString());
         return settlement::kExitUsage;

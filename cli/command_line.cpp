@@ -66,7 +66,7 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
     }
     const Transcript run = runHeadless(
         *input.boxes, [&err](std::string_view text) { err << messageLine(text) << std::flush; });
-    writeRun(out, run, commandLine.format);
+    writeRun(out, run, commandLine.format, {input.codeMethod, commandLine.codeMethod});
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
 }
 
@@ -82,6 +82,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         ->type_name("FORMAT")
         ->check(formatName())
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--code-method", commandLine.codeMethod);
     app.add_option("files", commandLine.files);
 
     // CLI11 takes the arguments last to first.
@@ -120,7 +121,8 @@ std::string formatOptions() {
 }
 
 std::string usageText() {
-    return "Usage: settlement-cli [--format " + formatNames("|", "|") + "] [FILE...]\n" +
+    return "Usage: settlement-cli [--format " + formatNames("|", "|") +
+           "] [--code-method] [FILE...]\n" +
            R"(  or:  settlement-cli --help | --version
 
 Computes the final consolidation settlement of a shallow rectangular
@@ -134,7 +136,9 @@ computed one after the other; a bad file does not stop the others.
 
 Options:
 )" + formatOptions() +
-           R"(  --help            show this help and exit
+           R"(  --code-method     also the code method (规范法, GB 50007-2011) after the
+                    total, in the table and CSV formats (JSON always has it)
+  --help            show this help and exit
   --version         show the version and exit
 
 Input file:
@@ -145,7 +149,11 @@ thickness, unitWeight and voidRatios (at 0, 50, 100, 200, 300 and 400 kPa).
 Loads in kN, lengths and depths in m, unit weights in kN/m3. A value is a
 number or a string read like the text of its input box; a missing value is
 an empty box. A negative waterTableDepth means that groundwater is not
-considered. An optional formatVersion (1) comes first in saved files.
+considered. The code method takes "codeMethod": {"fak": "180", "psiS": "",
+"zn": "", "Es": ["", "", "", "", ""]}: fak in kPa, zn in m below the base, Es
+in MPa for layers 1 to 5; a blank or missing value is found by the method.
+An optional formatVersion (1, or 2 with codeMethod) comes first in saved
+files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
@@ -191,7 +199,8 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         commandLine.files.empty() ? std::vector<std::string>{""} : commandLine.files;
     for (const std::string& file : files) {
         const SourcedInput input = readInputSource(file, in);
-        FileOutcome outcome{input.name, std::nullopt, input.error};
+        FileOutcome outcome{
+            input.name, std::nullopt, input.error, {input.codeMethod, commandLine.codeMethod}};
         if (input.boxes) {
             outcome.run = runHeadless(*input.boxes, [&err, &input](std::string_view text) {
                 err << input.name << ": " << messageLine(text) << std::flush;

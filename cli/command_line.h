@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of settlement-cli:
 //
-//   settlement-cli [--format table|csv|json|summary] [FILE...]
+//   settlement-cli [--format table|csv|json|summary] [--code-method] [FILE...]
 //   settlement-cli --help | --version
 //
 // FILE is a UTF-8 JSON input file (see presentation/input_file.h), "-" reads
@@ -23,6 +23,7 @@ struct CommandLine {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
     OutputFormat format = OutputFormat::Table;
+    bool codeMethod = false;        // the code method's table in the table and CSV formats
     std::vector<std::string> files; // "-": standard input; none: the worked example
 };
 

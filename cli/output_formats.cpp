@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_formats.h"
 
+#include "calc/compute_code_method.h"
+#include "presentation/code_method_table.h"
 #include "presentation/utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -38,8 +40,78 @@ std::string dumped(const OutputJson& json) {
     return json.dump(2, ' ', false, OutputJson::error_handler_t::replace) + "\n";
 }
 
+OutputJson optionalNumber(const std::optional<double>& value) {
+    return value ? OutputJson(*value) : OutputJson(nullptr);
+}
+
+// The code method's figures (m, kPa, MPa, mm), each written as the shortest
+// decimal of its 32-bit value like every other figure of the JSON.
+OutputJson codeMethodJson(const CodeMethodResult& r) {
+    OutputJson json = OutputJson::object();
+    const char* keys[] = {"deltaZ", "zn",   "znRule",    "znSimplified", "layers", "check",
+                          "EsBar",  "psiS", "psiSGiven", "sPrime",       "s",      "notes"};
+    if (r.refused) {
+        for (const char* key : keys)
+            json[key] = nullptr;
+        json["refused"] = codeMethodRefusalText(*r.refused);
+        return json;
+    }
+    json["deltaZ"] = r.deltaZ;
+    json["zn"] = r.zn;
+    json["znRule"] = std::string(znRuleKey(r.znRule));
+    json["znSimplified"] = optionalNumber(r.znSimplified);
+    OutputJson layers = OutputJson::array();
+    for (const CodeMethodRow& row : r.rows) {
+        OutputJson layer = OutputJson::object();
+        layer["layer"] = row.layer;
+        layer["top"] = row.top;
+        layer["bottom"] = row.bottom;
+        layer["alphaBarTop"] = row.alphaBarTop;
+        layer["alphaBarBottom"] = row.alphaBarBottom;
+        layer["area"] = row.area;
+        layer["p1"] = row.p1;
+        layer["p2"] = row.p2;
+        layer["e1"] = optionalNumber(row.e1);
+        layer["e2"] = optionalNumber(row.e2);
+        layer["Es"] = row.es;
+        layer["EsGiven"] = row.esGiven;
+        layer["deltaS"] = row.deltaS;
+        layer["sumS"] = row.sumS;
+        layers.push_back(std::move(layer));
+    }
+    json["layers"] = std::move(layers);
+    json["check"] = {{"top", r.check.top},
+                     {"bottom", r.check.bottom},
+                     {"deltaS", r.check.deltaS},
+                     {"ratio", r.check.ratio}};
+    json["EsBar"] = r.esBar;
+    json["psiS"] = optionalNumber(r.psiS);
+    json["psiSGiven"] = r.psiSGiven;
+    json["sPrime"] = r.sPrime;
+    json["s"] = optionalNumber(r.s);
+    OutputJson notes = OutputJson::array();
+    for (const CodeMethodNote& note : r.notes)
+        notes.push_back(codeMethodNoteText(note));
+    json["notes"] = std::move(notes);
+    json["refused"] = nullptr;
+    return json;
+}
+
+CodeMethodView codeMethodViewOf(const Transcript& run, const CodeMethodTexts& texts) {
+    return codeMethodView(computeCodeMethod(run.records, texts), run.records.totalSettlement);
+}
+
+// The lines under the code method's table: figures, notes, side by side.
+std::vector<std::string> codeMethodLines(const CodeMethodView& view) {
+    std::vector<std::string> lines = view.figures;
+    lines.insert(lines.end(), view.notes.begin(), view.notes.end());
+    lines.push_back(view.sideBySide);
+    return lines;
+}
+
 // The keys of writeJson, in order, for one run.
-OutputJson runJson(const Transcript& run, OutputJson json = OutputJson::object()) {
+OutputJson runJson(const Transcript& run, const CodeMethodTexts& codeMethod,
+                   OutputJson json = OutputJson::object()) {
     json["messages"] = run.messages;
     if (run.refused) {
         json["refused"] = run.refusal;
@@ -74,6 +146,7 @@ OutputJson runJson(const Transcript& run, OutputJson json = OutputJson::object()
     json["totalSettlement"] = records.totalSettlement;
     json["totalText"] = run.totalText;
     json["rows"] = run.rows;
+    json["codeMethod"] = codeMethodJson(computeCodeMethod(records, codeMethod));
     return json;
 }
 
@@ -164,16 +237,29 @@ std::string jsonNumber(Stored value) {
     return OutputJson(value).dump();
 }
 
-void writeTable(std::ostream& out, const Transcript& run) {
+void writeTable(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
     if (run.refused)
         return;
     std::vector<std::vector<std::string>> lines{headerTexts()};
     for (const RowTexts& row : run.rows)
         lines.emplace_back(row.begin(), row.end());
     out << alignedTable(lines) << '\n' << kTotalLabel << "  " << run.totalText << '\n';
+    if (!codeMethod.shown)
+        return;
+    const CodeMethodView view = codeMethodViewOf(run, codeMethod.texts);
+    out << '\n' << kCodeMethodTitle << '\n';
+    if (!view.refusal.empty()) {
+        out << view.refusal << '\n';
+        return;
+    }
+    std::vector<std::vector<std::string>> table{view.header};
+    table.insert(table.end(), view.rows.begin(), view.rows.end());
+    out << alignedTable(table) << '\n';
+    for (const std::string& line : codeMethodLines(view))
+        out << line << '\n';
 }
 
-void writeCsv(std::ostream& out, const Transcript& run) {
+void writeCsv(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
     if (run.refused)
         return;
     writeCsvLine(out, headerTexts());
@@ -183,6 +269,18 @@ void writeCsv(std::ostream& out, const Transcript& run) {
     total[0] = kTotalLabel;
     total[1] = run.totalText;
     writeCsvLine(out, total);
+    if (!codeMethod.shown)
+        return;
+    const CodeMethodView view = codeMethodViewOf(run, codeMethod.texts);
+    if (!view.refusal.empty()) {
+        writeCsvLine(out, std::vector<std::string>{view.refusal});
+        return;
+    }
+    writeCsvLine(out, view.header);
+    for (const auto& row : view.rows)
+        writeCsvLine(out, row);
+    for (const std::string& line : codeMethodLines(view))
+        writeCsvLine(out, std::vector<std::string>{line});
 }
 
 // Keys, in this order:
@@ -198,8 +296,18 @@ void writeCsv(std::ostream& out, const Transcript& run) {
 //   "totalSettlement" the 32-bit running sum, before display rounding
 //   "totalText"       what the total box shows
 //   "rows"            the twelve texts of every results-window row, point 0 first
-void writeJson(std::ostream& out, const Transcript& run) {
-    out << dumped(runJson(run));
+//   "codeMethod"      the code method (规范法) on the same run: "deltaZ", "zn",
+//                     "znRule" ("given", "auto" or "profileBottom"),
+//                     "znSimplified" (null where it does not apply), "layers"
+//                     (each "layer" 1-5, "top", "bottom", "alphaBarTop",
+//                     "alphaBarBottom", "area", "p1", "p2", "e1", "e2", "Es",
+//                     "EsGiven", "deltaS", "sumS"), "check" ("top", "bottom",
+//                     "deltaS", "ratio"), "EsBar", "psiS" (null without fak and
+//                     ψs), "psiSGiven", "sPrime", "s" (null without ψs), "notes"
+//                     and "refused" (the reason, or null; when refused every
+//                     other key is null); m, kPa, MPa, mm
+void writeJson(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
+    out << dumped(runJson(run, codeMethod.texts));
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -220,7 +328,7 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
         OutputJson json = OutputJson::object();
         json["file"] = file.name;
         if (file.run)
-            json = runJson(*file.run, std::move(json));
+            json = runJson(*file.run, file.codeMethod.texts, std::move(json));
         else
             json["error"] = file.error;
         out << json.dump(-1, ' ', false, OutputJson::error_handler_t::replace) << '\n';
@@ -230,7 +338,7 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
 void writeTableOfFile(std::ostream& out, const FileOutcome& file) {
     out << "== " << file.name << '\n';
     if (file.run)
-        writeTable(out, *file.run);
+        writeTable(out, *file.run, file.codeMethod);
     out << '\n';
 }
 
@@ -279,9 +387,10 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name) {
     return nullptr;
 }
 
-void writeRun(std::ostream& out, const Transcript& run, OutputFormat format) {
+void writeRun(std::ostream& out, const Transcript& run, OutputFormat format,
+              const CodeMethodOutput& codeMethod) {
     if (const auto write = outputFormat(format).writeOne)
-        write(out, run);
+        write(out, run, codeMethod);
 }
 
 } // namespace settlement::cli

@@ -4,6 +4,7 @@
 #include "calc/compute_settlement.h"
 #include "calc/constants.h"
 #include "calc/sum_settlements.h"
+#include "presentation/code_method_report.h"
 #include "presentation/number_patterns.h"
 #include "presentation/report_sections.h"
 #include "presentation/stress_diagram_texts.h"
@@ -303,7 +304,8 @@ void references(const CalcRecords& r, const StressDiagramModel& diagram,
 
 } // namespace
 
-CalculationReport calculationReport(const ReportSource& source) {
+CalculationReport calculationReport(const ReportSource& source,
+                                    const CodeMethodRequest& codeMethod) {
     CalculationReport report;
     report.title = kReportTitle;
     report.fileName = source.fileName.empty() ? std::string(kUnsavedName) : source.fileName;
@@ -326,9 +328,15 @@ CalculationReport calculationReport(const ReportSource& source) {
         blocks.push_back({ReportBlock::Kind::Diagram, {}, {}, false});
     notes(source.run, blocks);
     references(source.run.records, report.diagram, blocks);
+    // 七 when the calculation has code-method inputs (or asks for it); its
+    // settlement is judged in the conclusion beside the layer-wise total.
+    const std::optional<double> codeMethodMm =
+        appendCodeMethodSection(codeMethod.texts, codeMethod.asked, source.run.records, blocks);
     ConclusionInput judged = conclusionInput(source);
-    // A further method's section (七) goes here; it gives the conclusion its
-    // settlement through judged.otherTotal and judged.otherMethod.
+    if (codeMethodMm) {
+        judged.otherTotal = store(*codeMethodMm / kMillimetresPerCentimetre);
+        judged.otherMethod = kCodeMethodName;
+    }
     addConclusion(report, judged, source.project);
     return report;
 }

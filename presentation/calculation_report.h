@@ -6,15 +6,16 @@
 // number of sublayers), 三、计算结果 (the twelve columns of the results
 // window and the total), 四、应力分布图, 五、提示 (every message, and the
 // sublayers read off their curve outside 0–400 kPa), 六、参考 (the depths of
-// the compressed zone by the usual stress ratios), then any further method's
-// section, 结论 (the settlement against [s]) and the signature block. No
-// toolkit: the report
+// the compressed zone by the usual stress ratios), 七、规范法 when the
+// calculation has code-method inputs or asks for it, then 结论 (the
+// settlement against [s]) and the signature block. No toolkit: the report
 // renderer of the windows lays it out on A4 pages, the tests read it.
 //
 // Everything is built from the box table and the result-column table, so a
 // new box or column appears in the report without touching the renderer.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "presentation/project_info.h"
 #include "presentation/report_sections.h"
@@ -89,7 +90,15 @@ struct ReportSource {
     ProjectInfo project;
 };
 
-CalculationReport calculationReport(const ReportSource& source);
+// The code method's part of a report: its boxes as typed, and whether
+// section 七 is wanted even without code-method inputs.
+struct CodeMethodRequest {
+    CodeMethodTexts texts;
+    bool asked = false;
+};
+
+CalculationReport calculationReport(const ReportSource& source,
+                                    const CodeMethodRequest& codeMethod = {});
 
 // What the conclusion judges of the layer-wise calculation.
 ConclusionInput conclusionInput(const ReportSource& source);

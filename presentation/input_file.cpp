@@ -20,6 +20,18 @@ struct Problem {
     std::size_t offset;
 };
 
+// The code method's boxes in the file, beside its Es.
+struct CodeMethodKey {
+    std::string_view key;
+    std::string CodeMethodTexts::*text;
+};
+constexpr std::array<CodeMethodKey, 3> kCodeMethodBoxKeys{{
+    {kCodeMethodKeys[0], &CodeMethodTexts::fak},
+    {kCodeMethodKeys[1], &CodeMethodTexts::psiS},
+    {kCodeMethodKeys[2], &CodeMethodTexts::zn},
+}};
+constexpr std::string_view kModulusKey = kCodeMethodKeys[3];
+
 std::string within(const std::string& path, const std::string& name) {
     return path.empty() ? name : path + "." + name;
 }
@@ -40,24 +52,29 @@ public:
             const auto basic =
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
-            if (basic == kBasicBoxes.end() && member.key != kLayersKey && member.key != kProjectKey)
+            if (basic == kBasicBoxes.end() && member.key != kLayersKey &&
+                member.key != kProjectKey && member.key != kCodeMethodKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
-            if (member.key == kProjectKey)
+            if (basic != kBasicBoxes.end())
+                setBox(basic->number, member.value, member.key);
+            else if (member.key == kProjectKey)
                 readProject(member.value);
-            else if (basic == kBasicBoxes.end())
+            else if (member.key == kLayersKey)
                 readLayers(member.value);
             else
-                setBox(basic->number, member.value, member.key);
+                readCodeMethod(member.value);
         }
         return boxes_;
     }
 
     const ProjectInfo& project() const { return project_; }
+    const CodeMethodTexts& codeMethod() const { return codeMethod_; }
 
 private:
     BoxTexts boxes_{};
     ProjectInfo project_{};
+    CodeMethodTexts codeMethod_;
 
     void readProject(const JsonValue& project) {
         const std::string path(kProjectKey);
@@ -137,10 +154,45 @@ private:
         }
     }
 
-    void setBox(int box, const JsonValue& value, const std::string& path) {
+    static const std::string& boxText(const JsonValue& value, const std::string& path) {
         if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
             fail(value, InputFileProblem::WrongType, path, ExpectedValue::StringOrNumber);
-        boxes_[boxIndex(box)] = value.text;
+        return value.text;
+    }
+
+    void setBox(int box, const JsonValue& value, const std::string& path) {
+        boxes_[boxIndex(box)] = boxText(value, path);
+    }
+
+    void readCodeMethod(const JsonValue& object) {
+        const std::string path(kCodeMethodKey);
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::CodeMethodObject);
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto box =
+                std::find_if(kCodeMethodBoxKeys.begin(), kCodeMethodBoxKeys.end(),
+                             [&member](const CodeMethodKey& key) { return key.key == member.key; });
+            if (box == kCodeMethodBoxKeys.end() && member.key != kModulusKey)
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (box != kCodeMethodBoxKeys.end())
+                codeMethod_.*(box->text) = boxText(member.value, memberPath);
+            else
+                readModuli(member.value, memberPath);
+        }
+    }
+
+    void readModuli(const JsonValue& moduli, const std::string& path) {
+        std::array<std::string, kInputLayers>& es = codeMethod_.es;
+        if (moduli.kind != JsonValue::Kind::Array)
+            fail(moduli, InputFileProblem::WrongType, path, ExpectedValue::ModulusArray);
+        if (moduli.items.size() > es.size())
+            fail(moduli.items[es.size()], InputFileProblem::TooManyModuli, path,
+                 ExpectedValue::None);
+        for (std::size_t i = 0; i < moduli.items.size(); ++i)
+            es[i] = boxText(moduli.items[i], path + "[" + std::to_string(i) + "]");
     }
 
     void readLayers(const JsonValue& layers) {
@@ -213,6 +265,7 @@ InputFileResult readInputFile(std::string_view text) {
         InputMapper mapper;
         result.boxes = mapper.map(*json.value);
         result.project = mapper.project();
+        result.codeMethod = mapper.codeMethod();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }

@@ -13,38 +13,53 @@
 // at 0, 50, 100, 200, 300 and 400 kPa. A missing key, layer or void ratio is
 // an empty box. The keys are those of the box table (calc/input_boxes.h).
 //
+// The code method's boxes come under "codeMethod":
+//
+//   "codeMethod": {"fak": "180", "psiS": "", "zn": "", "Es": ["", "", "", "", ""]}
+//
+// each a string or a number like the other boxes, missing or blank meaning
+// "from the method", Es for layers 1 to 5 from the ground down.
+//
 // The windows write every box as a string, exactly as typed, under a
 // "formatVersion" key. A file without that key is read as version 1; a
-// newer version than this program knows is refused. A file may also hold the
-// project information of its report (presentation/project_info.h) under
-// "project"; a file that does is written as version 2, one that does not as
-// version 1, so that older programs still open it.
+// newer version than this program knows is refused. A file may also hold
+// code-method inputs under "codeMethod" and the project information of its
+// report (presentation/project_info.h) under "project"; a file with either is
+// written as version 2, one with neither as version 1, so that older programs
+// still open it. Both objects are read from any version this program accepts.
 //
 // Reading is in input_file.cpp, writing in input_file_writer.cpp, and what
 // is said about a problem with a file in input_file_messages.{h,cpp}.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "presentation/input_file_messages.h"
 #include "presentation/json_tree.h"
 #include "presentation/project_info.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace settlement {
 
-// The newest version of the input files this program reads, and the version
-// of a file with nothing beyond the boxes.
+// The newest version of the input files this program reads, and the one it
+// writes for files with code-method inputs or project information.
 inline constexpr int kInputFileFormatVersion = 2;
-inline constexpr int kPlainInputFileVersion = 1;
+// The version of files without them, which older programs read as well.
+inline constexpr int kPlainInputFileFormatVersion = 1;
+inline constexpr std::string_view kCodeMethodKey = "codeMethod";
+// The keys inside "codeMethod".
+inline constexpr std::array<std::string_view, 4> kCodeMethodKeys{"fak", "psiS", "zn", "Es"};
 inline constexpr std::string_view kFormatVersionKey = "formatVersion";
 
 struct InputFileResult {
     std::optional<BoxTexts> boxes;
-    ProjectInfo project;  // as the file gives it; empty when it has none
-    InputFileError error; // when there are no boxes
+    ProjectInfo project;        // as the file gives it; empty when it has none
+    CodeMethodTexts codeMethod; // blank when the file has none
+    InputFileError error;       // when there are no boxes
 };
 
 // No input file holds anywhere near this much; a larger file is refused before
@@ -62,8 +77,11 @@ InputFileResult readInputFile(std::string_view text);
 InputFileResult loadInputFile(const std::string& path);
 
 // An input file that gives every box its text as a JSON string, exactly as
-// typed, and the project information when any is given; reading it back
-// gives the same texts.
-std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project = {});
+// typed; reading it back gives the same texts. Code-method inputs that are
+// not all blank go under "codeMethod", project information that is not empty
+// under "project", and the file is then version 2.
+std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {},
+                           const ProjectInfo& project = {});
+std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project);
 
 } // namespace settlement

@@ -29,7 +29,7 @@ struct ProblemWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ProblemWords, 13> kProblemWords{{
+constexpr std::array<ProblemWords, 14> kProblemWords{{
     {InputFileProblem::None, "no problem", "没有问题。"},
     {InputFileProblem::CannotOpen, "cannot open the file: {detail}", "无法打开文件：{system}"},
     {InputFileProblem::CannotRead, "cannot read the file: {detail}", "无法读取文件：{system}"},
@@ -50,6 +50,8 @@ constexpr std::array<ProblemWords, 13> kProblemWords{{
     {InputFileProblem::TooManyVoidRatios,
      "more than six void ratios (at 0, 50, 100, 200, 300 and 400 kPa)",
      "孔隙比多于六个（对应0、50、100、200、300、400kPa）。"},
+    {InputFileProblem::TooManyModuli, "more than five Es (one for each layer)",
+     "Es多于五个（每层一个）。"},
     {InputFileProblem::NewerVersion,
      "format version {detail} is newer than this program reads ({newest}): open the file with a "
      "newer version",
@@ -62,7 +64,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 7> kExpectedWords{{
+constexpr std::array<ExpectedWords, 9> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of at most five layer objects",
@@ -72,6 +74,8 @@ constexpr std::array<ExpectedWords, 7> kExpectedWords{{
      "不多于六个孔隙比的数组"},
     {ExpectedValue::FormatVersion, "a whole number of 1 or more", "不小于1的整数"},
     {ExpectedValue::ProjectObject, "an object of project information", "工程信息对象"},
+    {ExpectedValue::CodeMethodObject, "an object of the code method's inputs", "规范法参数对象"},
+    {ExpectedValue::ModulusArray, "an array of at most five Es", "不多于五个Es的数组"},
 }};
 
 struct SystemErrorWords {
@@ -114,6 +118,7 @@ std::vector<std::string_view> topLevelKeys() {
     for (const BasicBox& box : kBasicBoxes)
         keys.push_back(box.fileKey);
     keys.push_back(kLayersKey);
+    keys.push_back(kCodeMethodKey);
     keys.push_back(kProjectKey);
     return keys;
 }
@@ -152,9 +157,10 @@ std::string filling(std::string_view name, const InputFileError& error, Language
     if (name == "key")
         return shortKey(error.key);
     if (name == "keys")
-        return error.path.empty()          ? keyList(topLevelKeys(), language)
-               : error.path == kProjectKey ? keyList(projectKeys(), language)
-                                           : keyList(kLayerKeys, language);
+        return error.path.empty()             ? keyList(topLevelKeys(), language)
+               : error.path == kProjectKey    ? keyList(projectKeys(), language)
+               : error.path == kCodeMethodKey ? keyList(kCodeMethodKeys, language)
+                                              : keyList(kLayerKeys, language);
     if (name == "expected")
         return std::string(
             inLanguage(rowOf(kExpectedWords, &ExpectedWords::expected, error.expected), language));

@@ -24,7 +24,8 @@ enum class InputFileProblem {
     WrongType,     // a value of the wrong kind
     TooManyLayers, // more than the five layers of the input window
     TooManyVoidRatios,
-    NewerVersion, // a format version this program does not know yet: detail holds it
+    TooManyModuli, // more than five Es in codeMethod
+    NewerVersion,  // a format version this program does not know yet: detail holds it
 };
 
 // What the value at `path` should have been, for WrongType.
@@ -36,6 +37,8 @@ enum class ExpectedValue {
     VoidRatioArray,
     FormatVersion, // a whole number, 1 or more
     ProjectObject, // the project information
+    CodeMethodObject,
+    ModulusArray,
 };
 
 struct InputFileError {

@@ -5,10 +5,12 @@
 
 namespace settlement {
 
-std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {
+std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
+                           const ProjectInfo& project) {
     nlohmann::ordered_json file;
+    const bool withCodeMethod = !codeMethod.blank();
     file[std::string(kFormatVersionKey)] =
-        project.empty() ? kPlainInputFileVersion : kInputFileFormatVersion;
+        withCodeMethod || !project.empty() ? kInputFileFormatVersion : kPlainInputFileFormatVersion;
     const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
     for (const BasicBox& box : kBasicBoxes)
         file[std::string(box.fileKey)] = text(box.number);
@@ -24,6 +26,14 @@ std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {
         layers.push_back(std::move(layer));
     }
     file[std::string(kLayersKey)] = std::move(layers);
+    if (withCodeMethod) {
+        const std::string* texts[] = {&codeMethod.fak, &codeMethod.psiS, &codeMethod.zn};
+        nlohmann::ordered_json object;
+        for (std::size_t i = 0; i < std::size(texts); ++i)
+            object[std::string(kCodeMethodKeys[i])] = *texts[i];
+        object[std::string(kCodeMethodKeys[3])] = codeMethod.es;
+        file[std::string(kCodeMethodKey)] = std::move(object);
+    }
     if (!project.empty()) {
         nlohmann::ordered_json info;
         for (const ProjectField& field : kProjectFields)
@@ -33,6 +43,10 @@ std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {
+    return writeInputFile(boxes, CodeMethodTexts{}, project);
 }
 
 } // namespace settlement

@@ -28,9 +28,9 @@ std::string inputFileError(const std::string& name, const InputFileError& error)
 
 SourcedInput readInputSource(const std::string& file, std::istream& in) {
     if (file.empty())
-        return {"<worked example>", startupTexts(), {}, ""};
+        return {"<worked example>", startupTexts(), {}, "", {}};
     const bool standardInput = file == kStandardInputArgument;
-    SourcedInput input{standardInput ? "<stdin>" : file, std::nullopt, {}, ""};
+    SourcedInput input{standardInput ? "<stdin>" : file, std::nullopt, {}, "", {}};
     InputFileResult read;
     if (standardInput) {
         // Past the largest input file there is no need to read on.
@@ -48,6 +48,7 @@ SourcedInput readInputSource(const std::string& file, std::istream& in) {
     if (read.boxes) {
         input.boxes = std::move(read.boxes);
         input.project = std::move(read.project);
+        input.codeMethod = std::move(read.codeMethod);
     } else
         input.error = inputFileError(input.name, read.error);
     return input;

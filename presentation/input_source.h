@@ -5,6 +5,7 @@
 // statuses. settlement-cli and settlement --report both use them.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "presentation/project_info.h"
 
@@ -28,8 +29,9 @@ inline constexpr std::string_view kStandardInputArgument = "-";
 struct SourcedInput {
     std::string name; // the file as given, "<stdin>" or "<worked example>"
     std::optional<BoxTexts> boxes;
-    ProjectInfo project; // the report's project information, when the file gives it
-    std::string error;   // when there are no boxes: on one line, naming the file
+    ProjectInfo project;        // the report's project information, when the file gives it
+    std::string error;          // when there are no boxes: on one line, naming the file
+    CodeMethodTexts codeMethod; // the code method's inputs of the file
 };
 
 // The box texts of file: "" the worked example the input window opens with,

@@ -52,8 +52,8 @@ inline constexpr std::string_view kExitButton = "退   出";
 inline constexpr std::string_view kBackButton = "返   回";
 
 // The menus above the forms.
-enum class Menu : std::size_t { File, Edit, View, Help };
-inline constexpr std::size_t kMenus = 4;
+enum class Menu : std::size_t { File, Calculation, Edit, View, Help };
+inline constexpr std::size_t kMenus = 5;
 
 // The commands of the menus and context menus.
 enum class Command : std::size_t {
@@ -64,6 +64,7 @@ enum class Command : std::size_t {
     SaveFileAs,
     ProjectInformation,
     Exit,
+    CodeMethodInputs,
     UserGuide,
     About,
     ExportReport,
@@ -73,9 +74,11 @@ enum class Command : std::size_t {
     Copy,
     SelectAll,
     StressDiagram,
+    CodeMethod,
     CopyImage,
+    CopyTable,
 };
-inline constexpr std::size_t kCommands = 17;
+inline constexpr std::size_t kCommands = 20;
 
 struct MenuWords {
     Menu menu;
@@ -90,6 +93,7 @@ struct CommandWords {
 // One row per menu and per command, in the order of their enumerations.
 inline constexpr std::array<MenuWords, kMenus> kMenuWords{{
     {Menu::File, "文件(&F)"},
+    {Menu::Calculation, "计算(&C)"},
     {Menu::Edit, "编辑(&E)"},
     {Menu::View, "查看(&V)"},
     {Menu::Help, "帮助(&H)"},
@@ -103,6 +107,7 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::SaveFileAs, "另存为(&A)…"},
     {Command::ProjectInformation, "工程信息(&I)…"},
     {Command::Exit, "退出(&X)"},
+    {Command::CodeMethodInputs, "规范法参数(&G)…"},
     {Command::UserGuide, "使用说明(&U)"},
     {Command::About, "关于(&A)"},
     {Command::ExportReport, "导出计算书(PDF)(&E)…"},
@@ -112,7 +117,9 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::Copy, "复制(&C)"},
     {Command::SelectAll, "全选(&A)"},
     {Command::StressDiagram, "应力分布图(&D)"},
+    {Command::CodeMethod, "规范法(&G)"},
     {Command::CopyImage, "复制图像"},
+    {Command::CopyTable, "复制"},
 }};
 
 std::string_view menuTitle(Menu menu);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
+#include "calc/compute_code_method.h"
+#include "ui/code_method/code_method_dialog.h"
+#include "ui/code_method/code_method_window.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/message_box.h"
 #include "ui/diagram/stress_diagram_window.h"
@@ -35,6 +38,8 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     });
     connect(input->helpAction(), &QAction::triggered, input, [input] { showUserGuide(input); });
     connect(input->aboutAction(), &QAction::triggered, input, [input] { showAbout(input); });
+    connect(input->codeMethodAction(), &QAction::triggered, this,
+            &QtFrontEnd::editCodeMethodInputs);
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
@@ -84,6 +89,7 @@ ResultsWindow& QtFrontEnd::results() {
         });
         connect(results_.get(), &ResultsWindow::stressDiagramRequested, this,
                 &QtFrontEnd::showStressDiagram);
+        connect(window->codeMethodAction(), &QAction::triggered, this, &QtFrontEnd::showCodeMethod);
     }
     return *results_;
 }
@@ -119,13 +125,37 @@ void QtFrontEnd::compute() {
     lastDiagram_ = stressDiagramModel(run.records);
     if (diagram_)
         diagram_->setModel(*lastDiagram_);
-    lastRun_ = ShownRun{boxes, std::move(run)};
+    const CodeMethodTexts codeMethod = input_->codeMethodTexts();
+    lastCodeMethod_ =
+        codeMethodView(computeCodeMethod(run.records, codeMethod), run.records.totalSettlement);
+    if (codeMethod_)
+        codeMethod_->setView(*lastCodeMethod_);
+    lastRun_ = ShownRun{boxes, std::move(run), codeMethod};
 }
 
 std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     if (!lastRun_)
         return std::nullopt;
-    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath(), project_->info());
+    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath(), project_->info(),
+                    lastRun_->codeMethod);
+}
+
+void QtFrontEnd::showCodeMethod() {
+    if (!lastCodeMethod_)
+        return;
+    if (!codeMethod_) {
+        codeMethod_ = std::make_unique<CodeMethodWindow>();
+        codeMethod_->setView(*lastCodeMethod_);
+    }
+    codeMethod_->show();
+    codeMethod_->raise();
+    codeMethod_->activateWindow();
+}
+
+void QtFrontEnd::editCodeMethodInputs() {
+    CodeMethodDialog dialog(input_->codeMethodTexts(), input_.get());
+    if (dialog.exec() == QDialog::Accepted)
+        input_->setCodeMethodTexts(dialog.texts());
 }
 
 void QtFrontEnd::showStressDiagram() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "presentation/calculation_report.h"
+#include "presentation/code_method_table.h"
 #include "presentation/stress_diagram_model.h"
 #include "presentation/transcript.h"
 #include "ui/project/project.h"
@@ -17,6 +18,7 @@
 
 namespace settlement::ui {
 
+class CodeMethodWindow;
 class InputWindow;
 class ResultsWindow;
 class StressDiagramWindow;
@@ -44,6 +46,8 @@ public:
     std::optional<CalculationReport> lastReport() const;
     // Null until the stress diagram is first asked for.
     StressDiagramWindow* stressDiagramWindow() const { return diagram_.get(); }
+    // Null until 查看 → 规范法 first asks for it.
+    CodeMethodWindow* codeMethodWindow() const { return codeMethod_.get(); }
 
     // RunDisplay
     std::string boxText(int box) const override;
@@ -61,6 +65,11 @@ public Q_SLOTS:
     // Opens the stress diagram of the last completed calculation, or brings
     // it to the front; it then follows every completed calculation.
     void showStressDiagram();
+    // 查看 → 规范法: the code method of the last completed calculation in its
+    // own window, which then follows every completed calculation.
+    void showCodeMethod();
+    // 计算 → 规范法参数…: the code method's boxes in a dialog.
+    void editCodeMethodInputs();
     // Exit in either window, 退出 or the close box of the input window: ends
     // the program unless the user keeps unsaved changes.
     void requestExit();
@@ -79,6 +88,9 @@ private:
     std::unique_ptr<Project> project_;
     std::unique_ptr<ResultsWindow> results_;
     std::unique_ptr<StressDiagramWindow> diagram_;
+    std::unique_ptr<CodeMethodWindow> codeMethod_;
+    // What the code method's window shows: the last completed calculation.
+    std::optional<CodeMethodView> lastCodeMethod_;
     // What the diagram draws: the last calculation that filled the results
     // window. A refused calculation shows nothing and changes nothing.
     std::optional<StressDiagramModel> lastDiagram_;
@@ -88,6 +100,7 @@ private:
     struct ShownRun {
         BoxTexts boxes;
         Transcript run;
+        CodeMethodTexts codeMethod;
     };
     std::optional<ShownRun> lastRun_;
 };

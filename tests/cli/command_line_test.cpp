@@ -215,9 +215,10 @@ TEST(CommandLine, WorkedExampleAsJson) {
     EXPECT_EQ(result.err, "");
     const Json json = jsonOf(result);
 
-    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"messages", "refused", "basePressure",
-                                                      "netPressure", "sublayerCounts", "points",
-                                                      "totalSettlement", "totalText", "rows"}));
+    EXPECT_EQ(keysOf(json),
+              (std::vector<std::string>{"messages", "refused", "basePressure", "netPressure",
+                                        "sublayerCounts", "points", "totalSettlement", "totalText",
+                                        "rows", "codeMethod"}));
     EXPECT_EQ(strings(member(json, "messages")), std::vector<std::string>{});
     EXPECT_TRUE(member(json, "refused").is_null());
     EXPECT_EQ(number(member(json, "basePressure")), 184.0f);
@@ -403,6 +404,120 @@ TEST(CommandLine, ManyFilesGiveOneLineEach) {
     EXPECT_EQ(text(member(parsed(objects[1]), "refused")), checkDataWith(reasonBaseLength()));
     EXPECT_EQ(text(member(parsed(objects[2]), "error")),
               "cannot open '/nonexistent/footing.settlement': No such file or directory");
+}
+
+// ---- the code method (规范法) -----------------------------------------------
+
+TEST(CommandLine, CodeMethodFlag) {
+    EXPECT_FALSE(parseCommandLine({"in.json"}).commandLine->codeMethod);
+    EXPECT_TRUE(parseCommandLine({"--code-method", "in.json"}).commandLine->codeMethod);
+    EXPECT_TRUE(
+        parseCommandLine({"in.json", "--format", "csv", "--code-method"}).commandLine->codeMethod);
+}
+
+// Without --code-method the table and CSV are those of the layer-wise method
+// alone, byte for byte, whatever inputs of the code method the file has.
+TEST(CommandLine, TableAndCsvUnchangedWithoutTheFlag) {
+    const std::string worked = kExamples + "/worked-example.json";
+    const std::string withInputs = kExamples + "/code-method.json";
+    for (const char* format : {"table", "csv"}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(run({"--format", format, withInputs}).out, run({"--format", format, worked}).out);
+    }
+}
+
+TEST(CommandLine, CodeMethodTableAfterTheTotal) {
+    const std::string withInputs = kExamples + "/code-method.json";
+    const std::string plain = run({withInputs}).out;
+    const Outcome result = run({"--code-method", withInputs});
+    EXPECT_EQ(result.status, 0);
+    ASSERT_EQ(result.out.rfind(plain, 0), 0u); // the layer-wise output first, unchanged
+    const std::string rest = result.out.substr(plain.size());
+    EXPECT_EQ(rest.rfind("\n规范法（GB 50007-2011）\n土层  z (m)  l/b", 0), 0u) << rest;
+    for (const char* part :
+         {"\n3     8.40   1.00  8.40", "zn = 8.40 m", "ψs = 1.283",
+          "s = ψs·s' = 211.6 mm（21.16 cm）", "\n分层总和法 17.39 cm；规范法 21.16 cm\n"})
+        EXPECT_NE(rest.find(part), std::string::npos) << part;
+
+    const std::string plainCsv = run({"--format", "csv", withInputs}).out;
+    const std::string csv = run({"--format", "csv", "--code-method", withInputs}).out;
+    ASSERT_EQ(csv.rfind(plainCsv, 0), 0u);
+    const std::string csvRest = csv.substr(plainCsv.size());
+    EXPECT_EQ(csvRest.rfind("土层,z (m),l/b,z/(b/2),ᾱ,zᾱ (m),", 0), 0u) << csvRest;
+    EXPECT_NE(csvRest.find("\r\n3,8.40,1.00,8.40,"), std::string::npos);
+    EXPECT_NE(csvRest.find("\r\n分层总和法 17.39 cm；规范法 21.16 cm\r\n"), std::string::npos);
+}
+
+TEST(CommandLine, CodeMethodInJson) {
+    const Outcome result = run({"--format", "json", kExamples + "/code-method.json"});
+    EXPECT_EQ(result.status, 0);
+    const Json json = jsonOf(result);
+    const Json& code = member(json, "codeMethod");
+    EXPECT_EQ(keysOf(code), (std::vector<std::string>{
+                                "deltaZ", "zn", "znRule", "znSimplified", "layers", "check",
+                                "EsBar", "psiS", "psiSGiven", "sPrime", "s", "notes", "refused"}));
+    EXPECT_EQ(number(member(code, "deltaZ")), 0.3f);
+    EXPECT_EQ(number(member(code, "zn")), 8.4f);
+    EXPECT_EQ(text(member(code, "znRule")), "auto");
+    EXPECT_NEAR(number(member(code, "znSimplified")), 4.445, 0.001);
+    const Json& layers = member(code, "layers");
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(
+        keysOf(layers[0]),
+        (std::vector<std::string>{"layer", "top", "bottom", "alphaBarTop", "alphaBarBottom", "area",
+                                  "p1", "p2", "e1", "e2", "Es", "EsGiven", "deltaS", "sumS"}));
+    EXPECT_EQ(member(layers[2], "layer").get<int>(), 3);
+    EXPECT_EQ(number(member(layers[2], "bottom")), 8.4f);
+    EXPECT_EQ(member(layers[0], "EsGiven"), Json(false));
+    const Json& check = member(code, "check");
+    EXPECT_EQ(number(member(check, "top")), 8.1f);
+    EXPECT_LT(number(member(check, "ratio")), 0.025f);
+    EXPECT_NEAR(number(member(code, "EsBar")), 1.99, 0.005);
+    EXPECT_NEAR(number(member(code, "psiS")), 1.283, 0.0005);
+    EXPECT_EQ(member(code, "psiSGiven"), Json(false));
+    EXPECT_NEAR(number(member(code, "sPrime")), 165.0, 0.05);
+    EXPECT_NEAR(number(member(code, "s")), 211.6, 0.05);
+    EXPECT_EQ(strings(member(code, "notes")).size(), 1u);
+    EXPECT_TRUE(member(code, "refused").is_null());
+}
+
+TEST(CommandLine, CodeMethodInJsonWithoutInputsAndRefused) {
+    // The worked example without code-method inputs: s' but no ψs and no s.
+    const Json plain = jsonOf(run({"--format", "json"}));
+    const Json& code = member(plain, "codeMethod");
+    EXPECT_NEAR(number(member(code, "sPrime")), 165.0, 0.05);
+    EXPECT_TRUE(member(code, "psiS").is_null());
+    EXPECT_TRUE(member(code, "s").is_null());
+
+    // A refused code method: the reason, every other key null; the
+    // layer-wise result is there as before and the run counts as completed.
+    const Outcome result = run({"--format", "json", "-"},
+                               R"({"load": 640, "baseDepth": 1.2, "baseLength": 2, "baseWidth": 2,
+                                   "waterTableDepth": -1,
+                                   "layers": [{"thickness": 5, "unitWeight": 18,
+                                               "voidRatios": [1, 0.9, 0.8, 0.7, 0.6, 0.5]}],
+                                   "codeMethod": {"psiS": "-1"}})");
+    EXPECT_EQ(result.status, 0);
+    const Json json = jsonOf(result);
+    EXPECT_TRUE(member(json, "refused").is_null());
+    const Json& refused = member(json, "codeMethod");
+    EXPECT_EQ(refused.size(), 13u);
+    for (const auto& [key, value] : refused.items()) {
+        if (key == "refused")
+            EXPECT_EQ(text(value), "规范法参数中的ψs应为正数。");
+        else
+            EXPECT_TRUE(value.is_null()) << key;
+    }
+
+    // A refused calculation has no code method at all.
+    EXPECT_EQ(jsonOf(run({"--format", "json", "-"}, "{}")).size(), 2u);
+}
+
+TEST(CommandLine, CodeMethodInJsonLines) {
+    const std::string withInputs = kExamples + "/code-method.json";
+    const Outcome result = run({"--format", "json", withInputs, withInputs});
+    const Json first = parsed(result.out.substr(0, result.out.find('\n')));
+    EXPECT_NEAR(number(member(member(first, "codeMethod"), "s")), 211.6, 0.05);
 }
 
 } // namespace

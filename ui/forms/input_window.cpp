@@ -95,6 +95,13 @@ void InputWindow::setBoxTexts(const BoxTexts& texts) {
         box(number)->setText(toQString(texts[boxIndex(number)]));
 }
 
+void InputWindow::setCodeMethodTexts(const CodeMethodTexts& texts) {
+    if (texts == codeMethod_)
+        return;
+    codeMethod_ = texts;
+    Q_EMIT boxesChanged();
+}
+
 void InputWindow::clearBoxes() {
     for (QLineEdit* box : boxes_)
         box->clear();
@@ -147,6 +154,10 @@ void InputWindow::buildMenus() {
     file->addSeparator();
     exitCommand_ = addCommand(file, Command::Exit, QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
+
+    QMenu* calculation = addMenu(Menu::Calculation);
+    codeMethodCommand_ =
+        addCommand(calculation, Command::CodeMethodInputs, QStringLiteral("codeMethodInputs"));
 
     QMenu* help = addMenu(Menu::Help);
     help_ =

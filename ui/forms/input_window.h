@@ -6,6 +6,7 @@
 // own business.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "ui/common/form_window.h"
 
@@ -40,6 +41,11 @@ public:
     // Empties all 45 boxes and changes nothing else.
     void clearBoxes();
 
+    // The code method's boxes as typed in 规范法参数…; setting them counts as
+    // a change of the boxes.
+    const CodeMethodTexts& codeMethodTexts() const { return codeMethod_; }
+    void setCodeMethodTexts(const CodeMethodTexts& texts);
+
     // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 帮助: 使用说明, 关于.
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
@@ -49,6 +55,8 @@ public:
     // 工程信息…: the project information of the calculation report.
     QAction* projectInfoAction() const { return projectInfo_; }
     QAction* exitAction() const { return exitCommand_; }
+    // 计算: 规范法参数….
+    QAction* codeMethodAction() const { return codeMethodCommand_; }
     QAction* helpAction() const { return help_; }
     QAction* aboutAction() const { return about_; }
 
@@ -89,6 +97,8 @@ private:
     QAction* saveAs_ = nullptr;
     QAction* projectInfo_ = nullptr;
     QAction* exitCommand_ = nullptr;
+    QAction* codeMethodCommand_ = nullptr;
+    CodeMethodTexts codeMethod_;
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;
 };

@@ -167,7 +167,8 @@ bool Project::open(const QString& path, QWidget* parent) {
     }
     window_.setBoxTexts(*file.boxes);
     info_ = file.project;
-    startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.project);
+    window_.setCodeMethodTexts(file.codeMethod);
+    startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.project, file.codeMethod);
     rememberRecent(path_);
     return true;
 }
@@ -178,7 +179,8 @@ void Project::newCalculation() {
     const BoxTexts texts = startupTexts();
     window_.setBoxTexts(texts);
     info_ = {};
-    startFrom(QString(), texts, info_);
+    window_.setCodeMethodTexts({});
+    startFrom(QString(), texts, info_, {});
 }
 
 void Project::openWithDialog() {
@@ -213,21 +215,25 @@ bool Project::saveAs(QWidget* parent) {
 
 bool Project::writeTo(const QString& path, QWidget* parent) {
     const BoxTexts texts = window_.boxTexts();
-    const int error = writeFileAtomically(localPath(path), writeInputFile(texts, info_), write_);
+    const CodeMethodTexts codeMethod = window_.codeMethodTexts();
+    const int error =
+        writeFileAtomically(localPath(path), writeInputFile(texts, codeMethod, info_), write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
                                                                 error, QFileInfo::exists(path))));
         return false;
     }
-    startFrom(QFileInfo(path).absoluteFilePath(), texts, info_);
+    startFrom(QFileInfo(path).absoluteFilePath(), texts, info_, codeMethod);
     rememberRecent(path_);
     return true;
 }
 
-void Project::startFrom(const QString& path, const BoxTexts& texts, const ProjectInfo& info) {
+void Project::startFrom(const QString& path, const BoxTexts& texts, const ProjectInfo& info,
+                        const CodeMethodTexts& codeMethod) {
     path_ = path;
     saved_ = texts;
     savedInfo_ = info;
+    savedCodeMethod_ = codeMethod;
     modified_ = false;
     updateCaption();
 }
@@ -238,7 +244,8 @@ void Project::setInfo(const ProjectInfo& info) {
 }
 
 void Project::boxesChanged() {
-    const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_;
+    const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_ ||
+                          window_.codeMethodTexts() != savedCodeMethod_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();

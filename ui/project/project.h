@@ -8,6 +8,7 @@
 // written atomically.
 #pragma once
 
+#include "calc/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "presentation/atomic_file.h"
 #include "presentation/project_info.h"
@@ -104,7 +105,8 @@ Q_SIGNALS:
 private:
     void boxesChanged();
     bool writeTo(const QString& path, QWidget* parent);
-    void startFrom(const QString& path, const BoxTexts& texts, const ProjectInfo& info);
+    void startFrom(const QString& path, const BoxTexts& texts, const ProjectInfo& info,
+                   const CodeMethodTexts& codeMethod);
     void rememberRecent(const QString& path);
     void forgetRecent(const QString& path);
     void fillRecentMenu();
@@ -117,6 +119,7 @@ private:
     BoxTexts saved_; // what the file holds, or the worked example
     ProjectInfo info_;
     ProjectInfo savedInfo_;
+    CodeMethodTexts savedCodeMethod_;
     bool modified_ = false;
 };
 

@@ -122,6 +122,7 @@ void ResultsWindow::buildMenus() {
     QMenu* view = addMenu(Menu::View);
     stressDiagram_ = addCommand(view, Command::StressDiagram, QStringLiteral("stressDiagram"));
     connect(stressDiagram_, &QAction::triggered, this, &ResultsWindow::stressDiagramRequested);
+    codeMethod_ = addCommand(view, Command::CodeMethod, QStringLiteral("codeMethod"));
 }
 
 void ResultsWindow::insertRow(int position, const RowTexts& texts) {

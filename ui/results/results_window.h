@@ -60,6 +60,8 @@ public:
     QAction* copyAction() const { return copy_; }
     QAction* selectAllAction() const { return selectAll_; }
     QAction* stressDiagramAction() const { return stressDiagram_; }
+    // 查看 → 规范法: the code method's window.
+    QAction* codeMethodAction() const { return codeMethod_; }
 
 public Q_SLOTS:
     // Puts copiedText() on the clipboard.
@@ -91,6 +93,7 @@ private:
     QAction* copy_ = nullptr;
     QAction* selectAll_ = nullptr;
     QAction* stressDiagram_ = nullptr;
+    QAction* codeMethod_ = nullptr;
     QString calculatedTotal_; // what the calculation put into the total box
 };
 

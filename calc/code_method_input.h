@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The extra inputs of the code method (GB 50007-2011): the bearing capacity
+// fak, and the figures a user may give instead of letting the method find
+// them (ψs, the calculation depth zn, and Es of any of the five layers).
+#pragma once
+
+#include "calc/records.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace settlement {
+
+// The boxes as typed; an empty (or blank) box means "from the method".
+struct CodeMethodTexts {
+    std::string fak;                            // kPa
+    std::string psiS;                           // settlement factor
+    std::string zn;                             // m below the base
+    std::array<std::string, kInputLayers> es{}; // MPa, layers 1 to 5 from the ground down
+
+    // True when no box holds anything but blanks.
+    bool blank() const;
+    bool operator==(const CodeMethodTexts&) const = default;
+};
+
+// Which box a value came from, for a refusal that names it.
+enum class CodeMethodBox { Fak, PsiS, Zn, Es };
+
+// The boxes read with readNumber and kept as 32-bit values, as the form's
+// boxes are; a blank box gives no value.
+struct CodeMethodInput {
+    std::optional<double> fak;
+    std::optional<double> psiS;
+    std::optional<double> zn;
+    std::array<std::optional<double>, kInputLayers> es{}; // index 0 = layer 1
+};
+
+// The first box whose value is not a positive finite number, if any.
+struct CodeMethodBoxProblem {
+    CodeMethodBox box = CodeMethodBox::Fak;
+    int layer = 0; // 1 to 5 for Es
+};
+
+struct CodeMethodReading {
+    CodeMethodInput input;
+    std::optional<CodeMethodBoxProblem> problem;
+};
+
+CodeMethodReading readCodeMethodInput(const CodeMethodTexts& texts);
+
+} // namespace settlement

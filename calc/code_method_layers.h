@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The soil below the base as the code method sees it: the layer-wise method's
+// below-base slots (split at the water table, trimmed at the base), each with
+// the number of the typed layer it came from, and the self-weight stress σc
+// at any depth below the base.
+#pragma once
+
+#include "calc/records.h"
+
+#include <vector>
+
+namespace settlement {
+
+struct CodeLayer {
+    int layer = 0;         // the typed layer, 1 to 5 from the ground down
+    double top = 0;        // m below the base
+    double bottom = 0;     // m below the base
+    double unitWeight = 0; // kN/m3, effective (γ − 10 below the water table)
+    EpCurve curve;
+};
+
+struct CodeProfile {
+    std::vector<CodeLayer> layers; // from the base down; none of zero thickness
+    double baseStress = 0;         // σc at the base, kPa, summed from the ground surface
+
+    double bottom() const { return layers.empty() ? 0.0 : layers.back().bottom; }
+    // σc at depth z below the base (kPa), z within the profile.
+    double selfWeightStress(double z) const;
+};
+
+// The layers below the base of a run whose records have been through the
+// groundwater split and the trimming at the base.
+CodeProfile codeProfile(const CalcRecords& records);
+
+} // namespace settlement

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The code method in the windows: 计算 → 规范法参数… (empty boxes by default,
+// kept as typed, noticed as unsaved changes, saved in the calculation file and
+// opened again), and 查看 → 规范法: its own window, following every completed
+// calculation, copied as tab-separated text.
+#include "message_box_catcher.h"
+#include "scripted_prompts.h"
+
+#include "presentation/code_method_table.h"
+#include "tests/support/box_numbers.h"
+#include "ui/code_method/code_method_dialog.h"
+#include "ui/code_method/code_method_window.h"
+#include "ui/common/fonts.h"
+#include "ui/forms/input_window.h"
+#include "ui/qt_front_end.h"
+#include "ui/results/results_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using settlement::CodeMethodTexts;
+using settlement::ui::CodeMethodDialog;
+using settlement::ui::CodeMethodWindow;
+using settlement::ui::InputWindow;
+using settlement::ui::QtFrontEnd;
+using namespace settlement::testing;
+
+namespace {
+
+struct Program {
+    std::shared_ptr<PromptScript> script = std::make_shared<PromptScript>();
+    QtFrontEnd frontEnd{std::make_unique<ScriptedPrompts>(script)};
+    InputWindow& input = *frontEnd.inputWindow();
+
+    Program() { frontEnd.start(); }
+
+    // Opens 规范法参数… and lets `answer` work in the dialog while it is open.
+    void editCodeMethod(const std::function<void(CodeMethodDialog&)>& answer) {
+        bool answered = false;
+        QTimer::singleShot(0, [&answer, &answered] {
+            auto* dialog = qobject_cast<CodeMethodDialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                answer(*dialog);
+                answered = true;
+            }
+        });
+        input.codeMethodAction()->trigger();
+        QVERIFY(answered);
+    }
+
+    void compute() { QTest::mouseClick(input.computeButton(), Qt::LeftButton); }
+    void back() { QTest::mouseClick(frontEnd.resultsWindow()->backButton(), Qt::LeftButton); }
+};
+
+QString fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class CodeMethodTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        settlement::ui::installFontSubstitutions();
+        QVERIFY(folder_.isValid());
+    }
+    void init() { QSettings().clear(); }
+
+    void theMenuCommand() {
+        Program program;
+        QAction* action = program.input.findChild<QAction*>(QStringLiteral("codeMethodInputs"));
+        QVERIFY(action);
+        QCOMPARE(action, program.input.codeMethodAction());
+        QCOMPARE(action->text(), QStringLiteral("规范法参数(&G)…"));
+        program.compute();
+        QAction* view =
+            program.frontEnd.resultsWindow()->findChild<QAction*>(QStringLiteral("codeMethod"));
+        QVERIFY(view);
+        QCOMPARE(view->text(), QStringLiteral("规范法(&G)"));
+    }
+
+    // Empty boxes by default; OK keeps the texts as typed and the caption
+    // marks the change; Cancel keeps nothing.
+    void theDialogKeepsTheTextsAsTyped() {
+        Program program;
+        QVERIFY(!program.frontEnd.project().isModified());
+        program.editCodeMethod([](CodeMethodDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("规范法参数"));
+            QVERIFY(dialog.fakBox()->text().isEmpty());
+            QVERIFY(dialog.psiSBox()->text().isEmpty());
+            QVERIFY(dialog.znBox()->text().isEmpty());
+            for (int layer = 1; layer <= 5; ++layer)
+                QVERIFY(dialog.modulusBox(layer)->text().isEmpty());
+            QTest::keyClicks(dialog.fakBox(), QStringLiteral("180 "));
+            QTest::keyClicks(dialog.modulusBox(3), QStringLiteral("4.5MPa"));
+            dialog.accept();
+        });
+        CodeMethodTexts expected;
+        expected.fak = "180 ";
+        expected.es[2] = "4.5MPa";
+        QCOMPARE(program.input.codeMethodTexts(), expected);
+        QVERIFY(program.frontEnd.project().isModified());
+        QVERIFY(program.input.windowTitle().endsWith(QLatin1Char('*')));
+
+        program.editCodeMethod([](CodeMethodDialog& dialog) {
+            QCOMPARE(dialog.fakBox()->text(), QStringLiteral("180 "));
+            dialog.fakBox()->setText(QStringLiteral("999"));
+            dialog.reject();
+        });
+        QCOMPARE(program.input.codeMethodTexts(), expected);
+
+        // Back to empty boxes: nothing is unsaved any more.
+        program.editCodeMethod([](CodeMethodDialog& dialog) {
+            dialog.fakBox()->clear();
+            dialog.modulusBox(3)->clear();
+            dialog.accept();
+        });
+        QVERIFY(!program.frontEnd.project().isModified());
+    }
+
+    // Saved under "codeMethod" with format version 2, and opened again.
+    void savedInTheCalculationFile() {
+        Program program;
+        CodeMethodTexts texts;
+        texts.fak = "180";
+        texts.zn = "8.4";
+        texts.es[4] = "12";
+        program.input.setCodeMethodTexts(texts);
+        const QString path = folder_.filePath(QStringLiteral("code-method.settlement"));
+        program.script->filesToSave << path;
+        QVERIFY(program.frontEnd.project().save());
+        const QString saved = fileText(path);
+        QVERIFY2(saved.contains(QStringLiteral("\"formatVersion\": 2")), qPrintable(saved));
+        QVERIFY(saved.contains(QStringLiteral("\"codeMethod\"")));
+
+        program.input.newAction()->trigger();
+        QCOMPARE(program.input.codeMethodTexts(), CodeMethodTexts{});
+        QVERIFY(!program.frontEnd.project().isModified());
+        program.frontEnd.project().openFile(path);
+        QCOMPARE(program.input.codeMethodTexts(), texts);
+        QVERIFY(!program.frontEnd.project().isModified());
+
+        // Without code-method inputs a file stays at version 1.
+        program.input.setCodeMethodTexts({});
+        const QString plain = folder_.filePath(QStringLiteral("plain.settlement"));
+        program.script->filesToSave << plain;
+        QVERIFY(program.frontEnd.project().saveAs());
+        QVERIFY(fileText(plain).contains(QStringLiteral("\"formatVersion\": 1")));
+        QVERIFY(!fileText(plain).contains(QStringLiteral("codeMethod")));
+    }
+
+    // The worked example with fak = 180; then another load; then a refusal.
+    void theWindowFollowsTheCalculation() {
+        Program program;
+        CodeMethodTexts texts;
+        texts.fak = "180";
+        program.input.setCodeMethodTexts(texts);
+        program.compute();
+        QVERIFY(!program.frontEnd.codeMethodWindow());
+        program.frontEnd.resultsWindow()->codeMethodAction()->trigger();
+        CodeMethodWindow* window = program.frontEnd.codeMethodWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("规范法（GB 50007-2011）"));
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+        QCOMPARE(window->table()->columnCount(), 14);
+        QCOMPARE(window->table()->rowCount(), 4); // the base and layers 1, 2 and 3
+        QCOMPARE(window->table()->item(3, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(window->table()->item(3, 1)->text(), QStringLiteral("8.40"));
+        const QString figures = window->figures()->text();
+        for (const char* part :
+             {"Δz = 0.30 m", "满足", "zn = 8.40 m", "Ēs = ΣAi/Σ(Ai/Esi) = 1.99 MPa",
+              "p0/fak = 0.902", "ψs = 1.283", "s' = ΣΔs' = 165.0 mm",
+              "s = ψs·s' = 211.6 mm（21.16 cm）", "分层总和法 17.39 cm；规范法 21.16 cm"})
+            QVERIFY2(figures.contains(QString::fromUtf8(part)), part);
+
+        window->copyAction()->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(QStringLiteral("土层\tz (m)\tl/b\t")));
+        QVERIFY(copied.contains(QStringLiteral("\n3\t8.40\t1.00\t8.40\t")));
+        QVERIFY(copied.endsWith(QStringLiteral("分层总和法 17.39 cm；规范法 21.16 cm\n")));
+
+        program.back();
+        program.input.box(kLoadBox)->setText(QStringLiteral("1000"));
+        program.compute();
+        QCOMPARE(program.frontEnd.codeMethodWindow(), window);
+        QVERIFY(!window->figures()->text().contains(QStringLiteral("规范法 21.16 cm")));
+        QVERIFY(window->figures()->text().contains(QStringLiteral("分层总和法 ")));
+
+        program.back();
+        texts.fak = "0";
+        program.input.setCodeMethodTexts(texts);
+        program.compute();
+        QVERIFY(window->table()->isHidden());
+        QCOMPARE(window->figures()->text(),
+                 QStringLiteral("规范法不计算：规范法参数中的fak应为正数。"));
+        window->copyAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("规范法参数中的fak应为正数。\n"));
+    }
+};
+
+QTEST_MAIN(CodeMethodTest)
+#include "code_method_test.moc"
