@@ -9,6 +9,7 @@
 #include "presentation/desktop_command_line.h"
 #include "presentation/input_source.h"
 #include "presentation/transcript.h"
+#include "ui/common/chinese_locale.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/translations.h"
@@ -91,6 +92,7 @@ int writeReport(const QString& out, const QString& file) {
 
 int main(int argc, char* argv[]) {
     const bool withoutDisplay = startWithoutDisplay();
+    settlement::ui::useChineseLocale();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(toQString(desktop::kProgram));
     QCoreApplication::setApplicationName(toQString(desktop::kProgram));

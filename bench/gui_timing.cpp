@@ -10,7 +10,9 @@
 // The program starts itself once per launch as a child that does the work and
 // reports on a pipe; the time is taken from just before the child is spawned,
 // so loading the Qt libraries counts, as it does for a user.
+#include "ui/common/chinese_locale.h"
 #include "ui/common/fonts.h"
+#include "ui/common/translations.h"
 #include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
 #include "ui/results/results_window.h"
@@ -112,9 +114,14 @@ int emptyWindowChild(int argc, char** argv) {
 // stopAfterStartup: only up to the input window, for profiling the start-up
 // with perf ("gui_timing --child=startup").
 int settlementChild(int argc, char** argv, bool stopAfterStartup) {
+    // The start-up of the program itself: its locale, Qt's translations, the
+    // substituted faces and the forms' font for every dialog.
+    settlement::ui::useChineseLocale();
     QApplication app(argc, argv);
     report("app_ns", monotonicNs());
+    settlement::ui::installChineseTranslations(app);
     settlement::ui::installFontSubstitutions();
+    QApplication::setFont(settlement::ui::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
     report("fonts_ns", monotonicNs());
 

@@ -72,28 +72,36 @@ double radixValue(double unsignedValue, bool asShort, bool asLong) {
     return unsignedValue;
 }
 
-double readHex(std::string_view digits) {
+// A number read from the start of a text: its value, how many characters it
+// took and whether any of them was a digit.
+struct Scan {
+    double value = 0;
+    std::size_t end = 0;
+    bool anyDigit = false;
+};
+
+Scan readHex(std::string_view digits) {
     std::size_t n = 0;
     double value = 0;
     while (n < digits.size() && isHexDigit(digits[n])) {
         value = value * 16 + hexValue(digits[n]);
         ++n;
     }
-    return radixValue(value, n >= 1 && n <= 4, n >= 5 && n <= 8);
+    return {radixValue(value, n >= 1 && n <= 4, n >= 5 && n <= 8), n, n > 0};
 }
 
-double readOctal(std::string_view digits) {
+Scan readOctal(std::string_view digits) {
     std::size_t n = 0;
     double value = 0;
     while (n < digits.size() && isOctalDigit(digits[n])) {
         value = value * 8 + (digits[n] - '0');
         ++n;
     }
-    return radixValue(value, value <= 65535.0, value <= 4294967295.0);
+    return {radixValue(value, value <= 65535.0, value <= 4294967295.0), n, n > 0};
 }
 
 // Reads "[sign] digits [. digits] [E|D [sign] digits]" from the start.
-double readDecimal(std::string_view text) {
+Scan readDecimal(std::string_view text) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -137,7 +145,7 @@ double readDecimal(std::string_view text) {
     if (significantSeen && leadingPosition == 0)
         leadingPosition = integerDigits;
     if (!anyDigit)
-        return 0.0;
+        return {0.0, i, false};
 
     long long exponent = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
@@ -154,10 +162,11 @@ double readDecimal(std::string_view text) {
             }
             if (negativeExponent)
                 exponent = -exponent;
+            i = j;
         }
     }
     if (!significantSeen)
-        return 0.0; // all zeros: "-0" reads 0 too
+        return {0.0, i, true}; // all zeros: "-0" reads 0 too
 
     const std::string number = mantissa + "e" + std::to_string(exponent);
     double value = 0;
@@ -168,24 +177,33 @@ double readDecimal(std::string_view text) {
         const long long magnitude = leadingPosition + exponent;
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return negative ? -value : value;
+    return {negative ? -value : value, i, true};
+}
+
+// The radix forms "&H" and "&O" followed by their digits; a bare "&" before
+// octal digits is read too, but is no form a user types on purpose.
+Scan readRadix(std::string_view s, bool& named) {
+    const char kind = s.size() >= 2 ? static_cast<char>(s[1] | 0x20) : '\0';
+    named = kind == 'h' || kind == 'o';
+    Scan scan = kind == 'h' ? readHex(s.substr(2)) : readOctal(s.substr(named ? 2 : 1));
+    scan.end += named ? 2 : 1;
+    return scan;
 }
 
 } // namespace
 
-double readNumber(std::string_view text) {
+NumberReading readNumberInFull(std::string_view text) {
     const std::string s = normalise(text);
-    if (s.size() >= 2 && s[0] == '&') {
-        const char kind = static_cast<char>(s[1] | 0x20);
-        if (kind == 'h')
-            return readHex(std::string_view(s).substr(2));
-        if (kind == 'o')
-            return readOctal(std::string_view(s).substr(2));
-        return readOctal(std::string_view(s).substr(1));
-    }
-    if (!s.empty() && s[0] == '&')
-        return 0.0;
-    return readDecimal(s);
+    if (s.empty())
+        return {0.0, NumberFit::Empty};
+    bool named = true;
+    const Scan scan = s[0] == '&' ? readRadix(s, named) : readDecimal(s);
+    const bool whole = named && scan.anyDigit && scan.end == s.size();
+    return {scan.value, whole ? NumberFit::Whole : NumberFit::Partly};
+}
+
+double readNumber(std::string_view text) {
+    return readNumberInFull(text).value;
 }
 
 } // namespace settlement

@@ -26,4 +26,21 @@ namespace settlement {
 //  - A magnitude beyond the double range reads as infinity, one too small as 0.
 double readNumber(std::string_view text);
 
+// How much of a box text the reading above takes.
+enum class NumberFit {
+    Empty, // nothing but blanks: reads 0, as an empty box always has
+    Whole, // the text, blanks aside, is exactly the number read
+    Partly // something was left unread, or no digit was read at all
+};
+
+// The number readNumber reads, and whether it is all the text says. A text
+// that is only partly read (“64o”, “1,200”, “6.4.0”, “l.2”) was most likely
+// mistyped; so is a bare “&” before octal digits, which only the "&H" and
+// "&O" forms stand for on purpose.
+struct NumberReading {
+    double value = 0;
+    NumberFit fit = NumberFit::Empty;
+};
+NumberReading readNumberInFull(std::string_view text);
+
 } // namespace settlement

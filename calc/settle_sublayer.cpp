@@ -9,10 +9,24 @@
 namespace settlement {
 namespace {
 
+// Hands the interpolation's one message on with the place it arose.
+class OutOfRangeAt final : public MessageSink {
+public:
+    OutOfRangeAt(MessageSink& messages, const OutOfRangeRead& where)
+        : messages_(messages), where_(where) {}
+    void showMessage(std::string_view /*outOfRange*/) override { messages_.showOutOfRange(where_); }
+
+private:
+    MessageSink& messages_;
+    OutOfRangeRead where_;
+};
+
 // A void ratio off the curve; a pressure off the curve counts as 0, and is
 // noted.
-Stored voidRatioOrZero(const EpCurve& curve, Stored q, MessageSink& messages, bool& outOfRange) {
-    const std::optional<Stored> e = voidRatioAt(curve, q, messages);
+Stored voidRatioOrZero(const EpCurve& curve, const OutOfRangeRead& where, MessageSink& messages,
+                       bool& outOfRange) {
+    OutOfRangeAt placed(messages, where);
+    const std::optional<Stored> e = voidRatioAt(curve, where.pressure, placed);
     outOfRange = !e.has_value();
     return e.value_or(0.0f);
 }
@@ -30,8 +44,10 @@ void settleSublayer(SublayerTable& table, int j, const EpCurve& curve, MessageSi
 
     // Before loading the soil carries its own weight; after, that plus the
     // additional stress from the foundation.
-    s.e1 = voidRatioOrZero(curve, s.meanSelfWeightStress, messages, s.e1OutOfRange);
-    s.e2 = voidRatioOrZero(curve, s.meanStressSum, messages, s.e2OutOfRange);
+    s.e1 = voidRatioOrZero(curve, {j, VoidRatioKind::E1, s.meanSelfWeightStress}, messages,
+                           s.e1OutOfRange);
+    s.e2 =
+        voidRatioOrZero(curve, {j, VoidRatioKind::E2, s.meanStressSum}, messages, s.e2OutOfRange);
 
     if (s.e1 == -1.0f) {
         messages.showMessage(checkDataWith(reasonVoidRatioMinusOne(j)));

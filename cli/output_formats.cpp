@@ -109,10 +109,25 @@ std::vector<std::string> codeMethodLines(const CodeMethodView& view) {
     return lines;
 }
 
+OutputJson inputNotesJson(const std::vector<InputNote>& notes) {
+    OutputJson list = OutputJson::array();
+    for (const InputNote& note : notes) {
+        OutputJson item = OutputJson::object();
+        item["box"] = note.box;
+        item["key"] = note.key;
+        item["text"] = note.text;
+        item["value"] = note.value;
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
 // The keys of writeJson, in order, for one run.
 OutputJson runJson(const Transcript& run, const CodeMethodTexts& codeMethod,
                    OutputJson json = OutputJson::object()) {
     json["messages"] = run.messages;
+    if (!run.inputNotes.empty()) // input that reads as itself leaves the output as it was
+        json["inputNotes"] = inputNotesJson(run.inputNotes);
     if (run.refused) {
         json["refused"] = run.refusal;
         return json;
@@ -285,6 +300,9 @@ void writeCsv(std::ostream& out, const Transcript& run, const CodeMethodOutput& 
 
 // Keys, in this order:
 //   "messages"        every message text of the run, in order
+//   "inputNotes"      only when some box's text reads as another number: "box"
+//                     (1 to 45), "key" (its place in an input file), "text"
+//                     (as typed) and "value" (the number read), in box order
 //   "refused"         null, or the refusal text (then nothing else follows)
 //   "basePressure", "netPressure"
 //   "sublayerCounts"  the six counts of the slots below the base

@@ -23,6 +23,12 @@ void TranscriptRecorder::showMessage(std::string_view text) {
     display_.showMessage(text);
 }
 
+void TranscriptRecorder::showOutOfRange(const OutOfRangeRead& where) {
+    // Kept as it has always read; the display may say more.
+    transcript_.messages.emplace_back(kOutOfRangeMessage);
+    display_.showOutOfRange(where);
+}
+
 void TranscriptRecorder::showResultsWindow() {
     display_.showResultsWindow();
 }
@@ -91,7 +97,9 @@ private:
 
 Transcript runHeadless(const BoxTexts& boxes, const MessageHandler& onMessage) {
     HeadlessDisplay display(boxes, onMessage);
-    return transcribe(display);
+    Transcript transcript = transcribe(display);
+    transcript.inputNotes = inputNotes(boxes);
+    return transcript;
 }
 
 } // namespace settlement

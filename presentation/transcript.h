@@ -10,6 +10,7 @@
 #pragma once
 
 #include "calc/compute_settlement.h"
+#include "presentation/input_notes.h"
 #include "presentation/result_columns.h"
 
 #include <functional>
@@ -28,6 +29,7 @@ struct OffCurveReading {
 
 struct Transcript {
     std::vector<std::string> messages; // every message text, in order
+    std::vector<InputNote> inputNotes; // the boxes that read as another number
     bool refused = false;
     std::string refusal;        // the refusal text when refused
     CalcRecords records;        // the run's records, the 32-bit total among them
@@ -54,6 +56,11 @@ public:
     virtual std::string boxText(int box) const = 0;
     // A modal message box titled "错误" with an OK button; returns when closed.
     virtual void showMessage(std::string_view text) = 0;
+    // The out-of-range message of the e-p curve reader, with where it arose;
+    // a display with no use for the place shows the message as it reads.
+    virtual void showOutOfRange(const OutOfRangeRead& /*where*/) {
+        showMessage(kOutOfRangeMessage);
+    }
     // Hides the input window and shows the results window.
     virtual void showResultsWindow() {}
     // The row of point j (0: the base) with the cells to mark.
@@ -70,6 +77,7 @@ public:
 
     std::string boxText(int box) const override;
     void showMessage(std::string_view text) override;
+    void showOutOfRange(const OutOfRangeRead& where) override;
     void showResultsWindow() override;
     void addBaseRow(const BaseRow& row) override;
     void showTotal(Stored totalSettlement) override;

@@ -48,6 +48,8 @@ constexpr std::string_view kUserGuideHtml =
     "<li>所有土层都计算到底，不确定计算深度Z<sub>n</sub>；最多可分99层。</li>"
     "<li>某分层的平均压力超出0～400 kPa时，程序给出提示，该处孔隙比按0计，"
     "计算结果表中相应的格子以浅红色标出。</li>"
+    "<li>文本框按开头的数字读取（如“64o”读作64）；文字不能完整读作一个数时，"
+    "该框以浅黄色标出，提示中写明读作的数值，计算前还会询问一次。</li>"
     "</ul>"
     "<h3>计算文件</h3>"
     "<p>“文件”菜单可将全部输入保存为计算文件（扩展名 .settlement，UTF-8编码的JSON"
@@ -60,8 +62,9 @@ constexpr std::string_view kUserGuideHtml =
     "[\"1.19\", \"1.065\", \"0.995\", \"0.905\", \"0.850\", \"0.81\"]}, …]}</code><br>"
     "各值为文本框中的文字（也可写成数字）；缺少的值相当于空的文本框。</p>"
     "<h3>快捷键</h3>"
-    "<p>Ctrl+N 新建，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Shift+S 另存为，F1 使用说明；"
-    "计算结果窗口中 Ctrl+C 复制，Ctrl+A 全选。</p>";
+    "<p>Ctrl+N 新建，Ctrl+O 打开，Ctrl+S 保存，Ctrl+Shift+S 另存为，Ctrl+Q 退出，"
+    "F1 使用说明；F5 或 Ctrl+Enter 计算，Enter 移到下一个文本框（逐行）；"
+    "计算结果窗口中 Ctrl+C 复制，Ctrl+A 全选；Esc 或 Ctrl+W 关闭应力分布图。</p>";
 
 } // namespace
 
@@ -126,6 +129,10 @@ std::string cannotSaveMessage(std::string_view fileName, int systemError, bool f
     return text;
 }
 
+std::string reportExportedMessage(std::string_view path) {
+    return "计算书已导出到：\n" + std::string(path);
+}
+
 std::string recentFileEntry(int position, std::string_view name) {
     return std::to_string(position) + " " + std::string(name);
 }
@@ -153,9 +160,11 @@ std::string aboutText(std::string_view version) {
            "</p>"
            "<p>按分层总和法计算矩形浅基础的最终固结沉降量。</p>"
            "<p>本程序是自由软件，按 GNU 通用公共许可证第3版或更高版本"
-           "（GPL-3.0-or-later）发布。</p>"
-           "<p>使用中如发现问题，请在本项目的问题跟踪系统中报告，并附上出错那次计算的"
-           "计算文件（“文件”→“另存为…”）。</p>";
+           "（GPL-3.0-or-later）发布，不提供任何担保；许可证全文见 "
+           "/usr/share/doc/settlement/copyright。</p>"
+           "<p>文档：“帮助”→“使用说明”（F1）；手册页 man settlement 和 "
+           "man settlement-cli；示例计算文件在 "
+           "/usr/share/doc/settlement/examples。</p>";
 }
 
 } // namespace settlement

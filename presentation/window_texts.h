@@ -64,6 +64,7 @@ enum class Command : std::size_t {
     SaveFileAs,
     ProjectInformation,
     Exit,
+    Compute,
     CodeMethodInputs,
     UserGuide,
     About,
@@ -78,7 +79,7 @@ enum class Command : std::size_t {
     CopyImage,
     CopyTable,
 };
-inline constexpr std::size_t kCommands = 20;
+inline constexpr std::size_t kCommands = 21;
 
 struct MenuWords {
     Menu menu;
@@ -107,6 +108,7 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::SaveFileAs, "另存为(&A)…"},
     {Command::ProjectInformation, "工程信息(&I)…"},
     {Command::Exit, "退出(&X)"},
+    {Command::Compute, "计算(&C)"},
     {Command::CodeMethodInputs, "规范法参数(&G)…"},
     {Command::UserGuide, "使用说明(&U)"},
     {Command::About, "关于(&A)"},
@@ -180,6 +182,8 @@ std::string cannotOpenMessage(std::string_view fileName, const InputFileError& e
 // "无法保存“name”：" what the system says; when the file was there before,
 // a line saying that it has not changed.
 std::string cannotSaveMessage(std::string_view fileName, int systemError, bool fileKept);
+// "计算书已导出到：" and, on the next line, where.
+std::string reportExportedMessage(std::string_view path);
 // Entry `position` (from 1) of the recent-files menu: "1 name".
 std::string recentFileEntry(int position, std::string_view name);
 

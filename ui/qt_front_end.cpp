@@ -2,6 +2,8 @@
 #include "ui/qt_front_end.h"
 
 #include "calc/compute_code_method.h"
+#include "presentation/input_notes.h"
+#include "presentation/out_of_range_note.h"
 #include "ui/code_method/code_method_dialog.h"
 #include "ui/code_method/code_method_window.h"
 #include "ui/common/form_controls.h"
@@ -15,7 +17,9 @@
 #include "ui/results/results_window.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTreeWidget>
 
 namespace settlement::ui {
@@ -30,7 +34,7 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input, &InputWindow::fileDropped, project, &Project::openFile);
     connect(input->newAction(), &QAction::triggered, project, &Project::newCalculation);
     connect(input->openAction(), &QAction::triggered, project, &Project::openWithDialog);
-    connect(input->saveAction(), &QAction::triggered, project, &Project::save);
+    connect(input->saveAction(), &QAction::triggered, project, [project] { project->save(); });
     connect(input->saveAsAction(), &QAction::triggered, project, [project] { project->saveAs(); });
     connect(input->projectInfoAction(), &QAction::triggered, project, [input, project] {
         if (const auto info = editProjectInfo(input, project->info()))
@@ -44,8 +48,19 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
 
 QtFrontEnd::~QtFrontEnd() = default;
 
+namespace {
+
+const QString kResultsSizeKey = QStringLiteral("resultsWindow/size");
+
+} // namespace
+
 void QtFrontEnd::start() {
+    input_->fitToScreen();
     input_->show();
+}
+
+QSize QtFrontEnd::resultsSize() const {
+    return QSettings().value(kResultsSizeKey).toSize();
 }
 
 std::string QtFrontEnd::boxText(int box) const {
@@ -54,6 +69,16 @@ std::string QtFrontEnd::boxText(int box) const {
 
 void QtFrontEnd::showMessage(std::string_view text) {
     showErrorMessage(windowInFront(), toQString(text));
+}
+
+void QtFrontEnd::showOutOfRange(const OutOfRangeRead& where) {
+    // The transcript keeps the message as settlement-cli writes it; the
+    // window says where, and from the second message on lets the rest go.
+    ++outOfRangeMessages_;
+    if (skipOutOfRange_)
+        return;
+    const QString skip = outOfRangeMessages_ >= 2 ? toQString(kSkipRestOfRun) : QString();
+    skipOutOfRange_ = showErrorMessage(windowInFront(), toQString(outOfRangeMessage(where)), skip);
 }
 
 QWidget* QtFrontEnd::windowInFront() const {
@@ -90,6 +115,11 @@ ResultsWindow& QtFrontEnd::results() {
         connect(results_.get(), &ResultsWindow::stressDiagramRequested, this,
                 &QtFrontEnd::showStressDiagram);
         connect(window->codeMethodAction(), &QAction::triggered, this, &QtFrontEnd::showCodeMethod);
+        connect(window->saveAction(), &QAction::triggered, project_.get(),
+                [this, window] { project_->save(window); });
+        connect(window, &ResultsWindow::sizeChosen, this,
+                [](const QSize& size) { QSettings().setValue(kResultsSizeKey, size); });
+        window->fitToScreen(resultsSize());
     }
     return *results_;
 }
@@ -113,10 +143,29 @@ void QtFrontEnd::showTotal(const std::string& totalText) {
     results().setTotalText(toQString(totalText));
 }
 
+bool QtFrontEnd::inputNotesAccepted() {
+    const std::vector<InputNote> notes = inputNotes(input_->boxTexts());
+    if (notes.empty() || !askAboutInputNotes_)
+        return true;
+    const InputNotesAnswer answer =
+        askAboutInputNotes(input_.get(), toQString(inputNotesQuestion(notes)));
+    askAboutInputNotes_ = answer.askAgain;
+    if (!answer.goOn) {
+        QLineEdit* first = input_->box(notes.front().box);
+        first->setFocus(Qt::OtherFocusReason);
+        first->selectAll();
+    }
+    return answer.goOn;
+}
+
 void QtFrontEnd::compute() {
     // A refusal has already been shown by the driver, over the input window,
     // which stays as it was; a completed run has filled the results window,
     // and the stress diagram, once opened, and the report now show that run.
+    if (!inputNotesAccepted())
+        return;
+    outOfRangeMessages_ = 0;
+    skipOutOfRange_ = false;
     const BoxTexts boxes = input_->boxTexts();
     Transcript run = transcribe(*this);
     if (run.refused)

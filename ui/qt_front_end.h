@@ -52,6 +52,7 @@ public:
     // RunDisplay
     std::string boxText(int box) const override;
     void showMessage(std::string_view text) override;
+    void showOutOfRange(const OutOfRangeRead& where) override;
     void showResultsWindow() override;
     void showRow(int point, const RowTexts& texts,
                  const std::vector<SuspectCell>& suspect) override;
@@ -103,6 +104,18 @@ private:
         CodeMethodTexts codeMethod;
     };
     std::optional<ShownRun> lastRun_;
+    // The out-of-range messages of the run going on, and whether the user
+    // chose to see no more of them in this run.
+    int outOfRangeMessages_ = 0;
+    bool skipOutOfRange_ = false;
+    // Whether Compute still asks about boxes that read as another number
+    // (until the user says not to, for as long as the program runs).
+    bool askAboutInputNotes_ = true;
+    // Whether boxes that read as another number may be computed: false stops
+    // the run and puts the user back into the first of them.
+    bool inputNotesAccepted();
+    // The size the user last gave the results window, kept in the settings.
+    QSize resultsSize() const;
 };
 
 } // namespace settlement::ui

@@ -81,6 +81,56 @@ TEST(ComputeSettlement, HeavyLoadShowsOneOutOfRangeMessageAfterThePointZeroRow) 
     EXPECT_FALSE(frontEnd.rows[0].e1OutOfRange);
 }
 
+// A front end that wants to know where each pressure fell off the curve.
+struct PlacingFrontEnd : RecordingFrontEnd {
+    void showOutOfRange(const OutOfRangeRead& where) override { places.push_back(where); }
+    std::vector<OutOfRangeRead> places;
+};
+
+TEST(ComputeSettlement, OutOfRangeMessagesNameTheSublayerTheVoidRatioAndThePressure) {
+    struct Case {
+        const char* name;
+        int box;
+        const char* text;
+        std::vector<OutOfRangeRead> expected;
+    };
+    const Case cases[] = {
+        {"heavy load", kLoadBox, "2000", {{1, VoidRatioKind::E2, 476.991882f}}},
+        {"without groundwater", kWaterTableBox, "-1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacingFrontEnd frontEnd;
+        frontEnd.box(c.box) = c.text;
+        const RunResult run = frontEnd.compute();
+        ASSERT_EQ(run.status, RunStatus::Completed);
+        // Every read off the curve is placed, in the order of the run, and
+        // none goes out as the bare message.
+        std::vector<OutOfRangeRead> flagged;
+        for (int j = 1; j <= run.records.sublayerTotal; ++j) {
+            const Sublayer& s = run.records.table.sublayers[j];
+            if (s.e1OutOfRange)
+                flagged.push_back({j, VoidRatioKind::E1, s.meanSelfWeightStress});
+            if (s.e2OutOfRange)
+                flagged.push_back({j, VoidRatioKind::E2, s.meanStressSum});
+        }
+        ASSERT_FALSE(flagged.empty());
+        ASSERT_EQ(frontEnd.places.size(), flagged.size());
+        for (std::size_t i = 0; i < flagged.size(); ++i) {
+            EXPECT_EQ(frontEnd.places[i].sublayer, flagged[i].sublayer) << i;
+            EXPECT_EQ(frontEnd.places[i].which, flagged[i].which) << i;
+            EXPECT_EQ(frontEnd.places[i].pressure, flagged[i].pressure) << i;
+        }
+        if (!c.expected.empty()) {
+            ASSERT_FALSE(frontEnd.places.empty());
+            EXPECT_EQ(frontEnd.places[0].sublayer, c.expected[0].sublayer);
+            EXPECT_EQ(frontEnd.places[0].which, c.expected[0].which);
+            EXPECT_EQ(frontEnd.places[0].pressure, c.expected[0].pressure);
+        }
+        EXPECT_TRUE(frontEnd.messages.empty());
+    }
+}
+
 TEST(ComputeSettlement, BaseInsideTheFirstLayerLeavesSixBelowBaseSlots) {
     RecordingFrontEnd frontEnd;
     frontEnd.box(kBaseDepthBox) = "1.0";

@@ -72,3 +72,67 @@ TEST(ReadNumber, MagnitudesOutsideDoubleRangeBecomeInfiniteOrZero) {
 }
 
 } // namespace
+
+namespace {
+
+using settlement::NumberFit;
+using settlement::readNumberInFull;
+
+// A box text, whether the reading takes all of it, and the number read.
+struct FitCase {
+    const char* text;
+    NumberFit fit;
+    double value;
+};
+
+TEST(ReadNumber, TellsWhetherTheWholeTextWasRead) {
+    const FitCase cases[] = {
+        // Numbers as typed on purpose.
+        {"640", NumberFit::Whole, 640},
+        {" 1.2 ", NumberFit::Whole, 1.2},
+        {"-1", NumberFit::Whole, -1},
+        {"+7", NumberFit::Whole, 7},
+        {"0.850", NumberFit::Whole, 0.85},
+        {".5", NumberFit::Whole, 0.5},
+        {"1.", NumberFit::Whole, 1},
+        {"2E1", NumberFit::Whole, 20},
+        {"2d-1", NumberFit::Whole, 0.2},
+        {"1 2", NumberFit::Whole, 12},
+        {"-0", NumberFit::Whole, 0},
+        {"－１", NumberFit::Whole, -1},
+        {"１．５", NumberFit::Whole, 1.5},
+        {"&HFFFF", NumberFit::Whole, -1},
+        {"&o17", NumberFit::Whole, 15},
+        // Nothing typed.
+        {"", NumberFit::Empty, 0},
+        {" \t", NumberFit::Empty, 0},
+        {"\xE3\x80\x80", NumberFit::Empty, 0},
+        // Mistyped: read as another number, or as 0.
+        {"64o", NumberFit::Partly, 64},
+        {"1,200", NumberFit::Partly, 1},
+        {"6.4.0", NumberFit::Partly, 6.4},
+        {"l.2", NumberFit::Partly, 0},
+        {"六百四十", NumberFit::Partly, 0},
+        {"640j", NumberFit::Partly, 640},
+        {"3.2m", NumberFit::Partly, 3.2},
+        {"1e", NumberFit::Partly, 1},
+        {"1e+", NumberFit::Partly, 1},
+        {"5e-1x", NumberFit::Partly, 0.5},
+        {"-", NumberFit::Partly, 0},
+        {".", NumberFit::Partly, 0},
+        {"&H", NumberFit::Partly, 0},
+        {"&HFFz", NumberFit::Partly, 255},
+        {"&O78", NumberFit::Partly, 7},
+        {"&17", NumberFit::Partly, 15},
+        {"&", NumberFit::Partly, 0},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const settlement::NumberReading reading = readNumberInFull(c.text);
+        EXPECT_EQ(reading.fit, c.fit);
+        EXPECT_EQ(reading.value, c.value);
+        EXPECT_EQ(reading.value, readNumber(c.text)); // one reading rule
+    }
+}
+
+} // namespace

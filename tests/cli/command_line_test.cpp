@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -294,6 +295,50 @@ TEST(CommandLine, HeavyLoadAsJsonCarriesItsMessageAndCompletes) {
         EXPECT_EQ(member(points[j], "e2OutOfRange"), Json(j == 1)) << j;
     }
     EXPECT_EQ(points[0].size(), 3u); // the base has no void ratios
+}
+
+TEST(CommandLine, BoxesThatReadAsAnotherNumberAreListedInJsonOnly) {
+    // A mistyped load and void ratio next to the same calculation typed
+    // cleanly: the table and CSV stay the same byte for byte, standard error
+    // too, and the JSON names each such box with what was read from it.
+    const std::string rest = R"(, "baseDepth": "1.2", "baseLength": "2", "baseWidth": "2",
+        "waterTableDepth": "1.2", "layers": [{"thickness": "3.2", "unitWeight": "18",
+        "voidRatios": [)";
+    const std::string typo = R"({"load": "64o")" + rest + R"("1.19m", "1.065"]}]})";
+    const std::string clean = R"({"load": "64")" + rest + R"("1.19", "1.065"]}]})";
+    for (const Args& format : {Args{}, Args{"--format", "csv"}}) {
+        SCOPED_TRACE(::testing::PrintToString(format));
+        Args args = format;
+        args.push_back("-");
+        const Outcome typed = run(args, typo);
+        const Outcome meant = run(args, clean);
+        EXPECT_EQ(typed.status, meant.status);
+        EXPECT_EQ(typed.out, meant.out);
+        EXPECT_EQ(typed.err, meant.err);
+    }
+    const Json json = jsonOf(run({"--format", "json", "-"}, typo));
+    const std::vector<std::string> keys = keysOf(json);
+    ASSERT_GE(keys.size(), 2u);
+    EXPECT_EQ(keys[1], "inputNotes");
+    const Json& notes = member(json, "inputNotes");
+    ASSERT_EQ(notes.size(), 2u);
+    const struct {
+        int box;
+        const char* key;
+        const char* text;
+        float value;
+    } expected[] = {{1, "load", "64o", 64.0f}, {11, "layers[0].voidRatios[0]", "1.19m", 1.19f}};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(member(notes[i], "box").get<int>(), expected[i].box);
+        EXPECT_EQ(text(member(notes[i], "key")), expected[i].key);
+        EXPECT_EQ(text(member(notes[i], "text")), expected[i].text);
+        EXPECT_EQ(number(member(notes[i], "value")), expected[i].value);
+    }
+    // Clean input has no notes at all.
+    const std::vector<std::string> cleanKeys =
+        keysOf(jsonOf(run({"--format", "json", "-"}, clean)));
+    EXPECT_EQ(std::count(cleanKeys.begin(), cleanKeys.end(), "inputNotes"), 0);
 }
 
 TEST(CommandLine, RefusedRunAsJson) {

@@ -58,6 +58,7 @@ TEST(WindowTexts, MessagesAboutFiles) {
     EXPECT_EQ(cannotOpenMessage("b.json", error),
               "无法打开“b.json”。\n" + describeInChinese(error));
     EXPECT_EQ(recentFileEntry(3, "b.json"), "3 b.json");
+    EXPECT_EQ(reportExportedMessage("/home/a/b.pdf"), "计算书已导出到：\n/home/a/b.pdf");
 }
 
 TEST(WindowTexts, ReportPageTexts) {

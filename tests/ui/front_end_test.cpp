@@ -221,7 +221,10 @@ private Q_SLOTS:
 
         QCOMPARE(messages.caught().size(), 1);
         verifyMessageBox(messages.caught().first(), frontEnd.resultsWindow());
-        QCOMPARE(messages.caught().first().text, kOutOfRange);
+        // The message as it has always read, then where: sublayer 1's e2.
+        QCOMPARE(messages.caught().first().text.section(QLatin1Char('\n'), 0, 0), kOutOfRange);
+        QCOMPARE(messages.caught().first().text.section(QLatin1Char('\n'), 1),
+                 QStringLiteral("第1分层的e2：平均应力之和 476.99 kPa 超出 0～400 kPa，e2按0计。"));
         QVERIFY(resultsShownWhileOpen);
         QCOMPARE(rowsWhileOpen, 1);
         QCOMPARE(totalWhileOpen, previousTotal);

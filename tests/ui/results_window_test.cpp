@@ -45,17 +45,20 @@ private Q_SLOTS:
         ResultsWindow window;
         QCOMPARE(window.objectName(), QStringLiteral("Form2"));
         QCOMPARE(window.windowTitle(), QStringLiteral("计算结果"));
-        // The form's area keeps the form's client size; the window is that
-        // area under the menu bar, and cannot be resized.
+        // The form's area opens at the form's client size; the window is that
+        // area under the menu bar. It can be resized and maximised, so that
+        // every column of the list can be seen at once.
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.formArea()->size(), QSize(908, 519));
         QCOMPARE(window.formArea()->mapTo(&window, QPoint(0, 0)),
                  QPoint(0, window.menuBar()->sizeHint().height()));
         const QSize whole = QSize(908, 519) + QSize(0, window.menuBar()->sizeHint().height());
-        QCOMPARE(window.minimumSize(), whole);
-        QCOMPARE(window.maximumSize(), whole);
-        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.size(), whole);
+        QCOMPARE(window.formWindowSize(), whole);
+        QVERIFY(window.minimumSize().width() < whole.width());
+        QVERIFY(window.maximumSize().width() > whole.width());
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
 

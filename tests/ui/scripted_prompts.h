@@ -19,6 +19,7 @@ struct PromptScript {
     QList<settlement::ui::ProjectPrompts::Unsaved> unsavedAnswers;
     QStringList questions;      // the calculations asked about
     QStringList errors;         // the error messages shown
+    QStringList notices;        // the word that a command was done
     QStringList pdfSuggestions; // the names the export dialog offered
     QStringList odtSuggestions; // the names the editable export dialog offered
     int saveDialogs = 0;
@@ -49,6 +50,7 @@ public:
                                                  : script_->unsavedAnswers.takeFirst();
     }
     void showError(QWidget*, const QString& text) override { script_->errors << text; }
+    void showNotice(QWidget*, const QString& text) override { script_->notices << text; }
 
 private:
     std::shared_ptr<PromptScript> script_;

@@ -6,40 +6,148 @@
 #include "ui/common/twips.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace settlement::ui {
 
+namespace {
+
+// The title bar and borders the window manager adds, before the window has
+// been shown once and its frame is known.
+constexpr QMargins kFrameAllowance(8, 32, 8, 8);
+
+// The smallest window a scrolling form shrinks to.
+constexpr QSize kLeastWindow(240, 180);
+
+// Holds the form's area without a frame, and asks for exactly its size, so
+// that a window which fits shows the form as it always was.
+class FormScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return formSize; }
+    QSize minimumSizeHint() const override { return least; }
+    // No frame, and the viewport laid out without it at once, even before
+    // the window is first shown.
+    void dropFrame() {
+        setFrameShape(QFrame::NoFrame);
+        setViewportMargins(0, 0, 0, 0);
+    }
+    QSize formSize;
+    QSize least; // the form's size when fixed; a resizable one may shrink
+};
+
+} // namespace
+
+QSize roomOnScreen(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QMargins frame = kFrameAllowance;
+    if (window.testAttribute(Qt::WA_WState_Created) && window.isVisible()) {
+        const QRect outer = window.frameGeometry();
+        const QRect inner = window.geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    return screen->availableGeometry().size().shrunkBy(frame);
+}
+
 FormWindow::FormWindow(const QString& objectName, const QString& caption, int clientWidth,
-                       int clientHeight)
-    : QWidget(nullptr, Qt::Window) {
+                       int clientHeight, Sizing sizing)
+    : QWidget(nullptr, Qt::Window), formSize_(twipsSize(clientWidth, clientHeight)),
+      sizing_(sizing) {
     setObjectName(objectName);
     setWindowTitle(caption);
     // A fixed form: minimise and close, but no maximise box and no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (sizing == Sizing::Resizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
     setFont(windowFont());
 
     menuBar_ = new QMenuBar(this);
-    form_ = new QWidget(this);
+    auto* scroll = new FormScrollArea(this);
+    scroll->formSize = formSize_;
+    scroll->least = sizing == Sizing::Fixed ? formSize_ : QSize(0, 0);
+    scroll_ = scroll;
+    scroll_->setObjectName(QStringLiteral("formScroll"));
+    scroll->dropFrame();
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setBackgroundRole(QPalette::Window);
+    form_ = new QWidget;
     form_->setObjectName(QStringLiteral("formArea"));
-    form_->setFixedSize(twipsSize(clientWidth, clientHeight));
+    if (sizing == Sizing::Fixed) {
+        form_->setFixedSize(formSize_);
+    } else {
+        form_->resize(formSize_);
+        scroll_->setWidgetResizable(true);
+    }
+    scroll_->setWidget(form_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menuBar_);
-    layout->addWidget(form_);
-    // The window is exactly the menu bar over the form.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(scroll_);
+    if (sizing == Sizing::Fixed) {
+        // The window is exactly the menu bar over the form.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        setMinimumSize(kLeastWindow);
+    }
     layout->activate();
 }
 
-QMenu* FormWindow::addMenu(Menu menu) {
-    return menuBar_->addMenu(toQString(menuTitle(menu)));
+QSize FormWindow::formWindowSize() const {
+    return formSize_ + QSize(0, menuBar_->sizeHint().height());
+}
+
+void FormWindow::fitToScreen(QSize wanted) {
+    if (wanted.isEmpty())
+        wanted = formWindowSize();
+    const QSize room = roomOnScreen(*this);
+    const QSize size = wanted.boundedTo(room);
+    if (sizing_ == Sizing::Fixed && size != formWindowSize()) {
+        // Too small a screen for the form: a window that fits, with the form
+        // scrolling inside it, and no larger than the form.
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        static_cast<FormScrollArea*>(scroll_)->least = QSize(0, 0);
+        scroll_->updateGeometry();
+        setMinimumSize(kLeastWindow.boundedTo(size));
+        setMaximumSize(formWindowSize());
+    }
+    resize(size);
+    // A window as large as the screen allows is put where all of it shows,
+    // not where the window manager finds room for a smaller one.
+    if (size != wanted) {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            move(screen->availableGeometry().topLeft());
+            setAttribute(Qt::WA_Moved); // even where that is where it already stands
+        }
+    }
+}
+
+void keepTextsWhole(QMenu* menu) {
+    // Qt's Fusion style draws an item's text in less room than the menu
+    // measures for it when no shortcut column widens the menu, and elides it
+    // ("应力分...D)"): every menu gets that room on top of its measure.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        menu->setMinimumWidth(menu->sizeHint().width() + 2 * menu->fontMetrics().height());
+    });
+}
+
+QMenu* FormWindow::addMenu(Menu title) {
+    QMenu* menu = menuBar_->addMenu(toQString(menuTitle(title)));
+    keepTextsWhole(menu);
+    return menu;
 }
 
 QAction* FormWindow::addCommand(QMenu* menu, Command command, const QString& objectName,

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window of one of the forms: a menu bar above the form's own area, which
 // keeps the size and layout the form gives it. The window grows by the
-// height of the menu bar, as forms with menus always have, and cannot be
-// resized or maximised.
+// height of the menu bar, as forms with menus always have. A fixed form
+// cannot be resized or maximised; a resizable one (the results) opens at the
+// form's size and lets its own area follow the window. Where the screen is
+// too small for the form at the scale in use, the form's area scrolls
+// instead of being cut off.
 #pragma once
 
 #include "presentation/window_texts.h"
@@ -13,6 +16,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 
 namespace settlement::ui {
 
@@ -24,14 +28,27 @@ class FormWindow : public QWidget {
     Q_OBJECT
 
 public:
+    enum class Sizing { Fixed, Resizable };
+
     // The form's client area in twips.
-    FormWindow(const QString& objectName, const QString& caption, int clientWidth,
-               int clientHeight);
+    FormWindow(const QString& objectName, const QString& caption, int clientWidth, int clientHeight,
+               Sizing sizing = Sizing::Fixed);
 
     QMenuBar* menuBar() const { return menuBar_; }
     // The form's area below the menu bar: every control of the form is placed
     // in it, relative to its top-left corner.
     QWidget* formArea() const { return form_; }
+    // What holds the form's area: it scrolls when the window is smaller than
+    // the form.
+    QScrollArea* scrollArea() const { return scroll_; }
+
+    // The window as the form gives it: the menu bar over the form's area.
+    QSize formWindowSize() const;
+
+    // Sizes the window to `wanted` (the form's size when empty), but never
+    // larger than the available area of its screen; a fixed form that does
+    // not fit becomes a smaller window in which the form scrolls.
+    void fitToScreen(QSize wanted = {});
 
 protected:
     // A menu of the menu bar, and a command in a menu with its shortcut,
@@ -42,7 +59,17 @@ protected:
 
 private:
     QMenuBar* menuBar_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QWidget* form_ = nullptr;
+    QSize formSize_;
+    Sizing sizing_ = Sizing::Fixed;
 };
+
+// Makes menu wide enough for its whole texts whenever it opens (the menus of
+// addMenu are; a submenu is made so by this).
+void keepTextsWhole(QMenu* menu);
+
+// The room a window has on the screen it is on, its frame left out.
+QSize roomOnScreen(const QWidget& window);
 
 } // namespace settlement::ui

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/translations.h"
 
+#include "ui/common/chinese_locale.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -15,6 +17,7 @@ bool installChineseTranslations(QCoreApplication& app) {
         delete translator;
         return false;
     }
+    QCoreApplication::installTranslator(missingChineseTexts(&app));
     return QCoreApplication::installTranslator(translator);
 }
 

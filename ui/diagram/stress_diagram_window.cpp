@@ -4,22 +4,33 @@
 #include "presentation/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
+#include "ui/common/form_window.h"
 #include "ui/diagram/stress_diagram_painter.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QShortcut>
 
 namespace settlement::ui {
+
+namespace {
+
+constexpr QSize kLeastSize(560, 420);
+constexpr QSize kOpeningSize(900, 680);
+
+} // namespace
 
 StressDiagramWindow::StressDiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("StressDiagram"));
     setWindowTitle(toQString(kDiagramCaption));
     setWindowModality(Qt::NonModal);
     setFont(windowFont());
-    setMinimumSize(560, 420);
-    resize(900, 680);
+    // Never larger than the screen it opens on.
+    const QSize room = roomOnScreen(*this);
+    setMinimumSize(kLeastSize.boundedTo(room));
+    resize(kOpeningSize.boundedTo(room));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     copyImage_ = new QAction(toQString(commandText(Command::CopyImage)), this);
@@ -28,7 +39,17 @@ StressDiagramWindow::StressDiagramWindow(QWidget* parent) : QWidget(parent, Qt::
     copyImage_->setShortcutContext(Qt::WindowShortcut);
     connect(copyImage_, &QAction::triggered, this, &StressDiagramWindow::copyImage);
     addAction(copyImage_);
+
+    // A window of its own closes with Esc and Ctrl+W.
+    for (const QKeySequence& key : closeKeys()) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QList<QKeySequence> StressDiagramWindow::closeKeys() {
+    return {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)};
 }
 
 void StressDiagramWindow::setModel(const StressDiagramModel& model) {

@@ -8,6 +8,8 @@
 #include "presentation/stress_diagram_model.h"
 
 #include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 class QAction;
@@ -27,6 +29,8 @@ public:
     QImage image() const;
 
     QAction* copyImageAction() const { return copyImage_; }
+    // The keys that close the window: Esc and Ctrl+W.
+    static QList<QKeySequence> closeKeys();
 
 public Q_SLOTS:
     void copyImage();

@@ -7,6 +7,7 @@
 #include "ui/common/form_controls.h"
 #include "ui/common/form_frame.h"
 #include "ui/common/twips.h"
+#include "ui/forms/box_marks.h"
 #include "ui/forms/soil_table_frame.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace settlement::ui {
@@ -69,8 +71,17 @@ InputWindow::InputWindow()
     buildCreditAndButtons();
     buildMenus();
     setTabOrder();
-    for (QLineEdit* box : boxes_)
-        connect(box, &QLineEdit::textChanged, this, &InputWindow::boxesChanged);
+    for (int number = 1; number <= kInputBoxes; ++number) {
+        QLineEdit* edit = box(number);
+        connect(edit, &QLineEdit::textChanged, this, &InputWindow::boxesChanged);
+        connect(edit, &QLineEdit::textChanged, edit,
+                [edit, number] { showHowBoxReads(edit, number); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, number] {
+            QLineEdit* next = box(nextBoxByRows(number));
+            next->setFocus(Qt::TabFocusReason);
+            next->selectAll();
+        });
+    }
     setAcceptDrops(true);
     compute_->setFocus();
 }
@@ -100,6 +111,27 @@ void InputWindow::setCodeMethodTexts(const CodeMethodTexts& texts) {
         return;
     codeMethod_ = texts;
     Q_EMIT boxesChanged();
+}
+
+int InputWindow::nextBoxByRows(int number) {
+    static const std::vector<int> order = [] {
+        std::vector<int> boxes;
+        for (const BasicRow& row : kBasicDataRows)
+            boxes.push_back(basicBox(row.field).number);
+        for (const BasicRow& row : kFoundationRows)
+            boxes.push_back(basicBox(row.field).number);
+        for (const LayerBoxes& layer : kLayerBoxes) {
+            boxes.push_back(layer.thickness);
+            boxes.push_back(layer.unitWeight);
+            for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+                boxes.push_back(layer.firstVoidRatio + i);
+        }
+        return boxes;
+    }();
+    const auto at = std::find(order.begin(), order.end(), number);
+    if (at == order.end() || std::next(at) == order.end())
+        return order.front();
+    return *std::next(at);
 }
 
 void InputWindow::clearBoxes() {
@@ -145,6 +177,7 @@ void InputWindow::buildMenus() {
     open_ = addCommand(file, Command::OpenFile, QStringLiteral("openFile"), QKeySequence::Open);
     recent_ = file->addMenu(toQString(commandText(Command::RecentFiles)));
     recent_->setObjectName(QStringLiteral("recentFiles"));
+    keepTextsWhole(recent_);
     file->addSeparator();
     save_ = addCommand(file, Command::SaveFile, QStringLiteral("saveFile"), QKeySequence::Save);
     saveAs_ = addCommand(file, Command::SaveFileAs, QStringLiteral("saveFileAs"), kSaveAsKey);
@@ -155,9 +188,16 @@ void InputWindow::buildMenus() {
     exitCommand_ = addCommand(file, Command::Exit, QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
 
-    QMenu* calculation = addMenu(Menu::Calculation);
+    // Computing from whichever box the user is in.
+    calculation_ = addMenu(Menu::Calculation);
+    calculation_->setObjectName(QStringLiteral("calculationMenu"));
+    computeCommand_ = addCommand(calculation_, Command::Compute, QStringLiteral("compute"));
+    computeCommand_->setShortcuts({QKeySequence(Qt::Key_F5),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(computeCommand_, &QAction::triggered, this, &InputWindow::computeRequested);
     codeMethodCommand_ =
-        addCommand(calculation, Command::CodeMethodInputs, QStringLiteral("codeMethodInputs"));
+        addCommand(calculation_, Command::CodeMethodInputs, QStringLiteral("codeMethodInputs"));
 
     QMenu* help = addMenu(Menu::Help);
     help_ =

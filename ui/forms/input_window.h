@@ -46,7 +46,13 @@ public:
     const CodeMethodTexts& codeMethodTexts() const { return codeMethod_; }
     void setCodeMethodTexts(const CodeMethodTexts& texts);
 
-    // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 帮助: 使用说明, 关于.
+    // The box after TextN in the order Enter moves through them: the basic
+    // data, the base dimensions, then the soil table row by row; after the
+    // last box, the first again.
+    static int nextBoxByRows(int number);
+
+    // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 计算: 计算 (F5,
+    // Ctrl+Enter), 规范法参数…; 帮助: 使用说明, 关于.
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
     QMenu* recentFilesMenu() const { return recent_; }
@@ -57,6 +63,8 @@ public:
     QAction* exitAction() const { return exitCommand_; }
     // 计算: 规范法参数….
     QAction* codeMethodAction() const { return codeMethodCommand_; }
+    QMenu* calculationMenu() const { return calculation_; }
+    QAction* computeAction() const { return computeCommand_; }
     QAction* helpAction() const { return help_; }
     QAction* aboutAction() const { return about_; }
 
@@ -99,6 +107,8 @@ private:
     QAction* exitCommand_ = nullptr;
     QAction* codeMethodCommand_ = nullptr;
     CodeMethodTexts codeMethod_;
+    QMenu* calculation_ = nullptr;
+    QAction* computeCommand_ = nullptr;
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;
 };

@@ -112,6 +112,17 @@ public:
     void showError(QWidget* parent, const QString& text) override {
         showErrorMessage(parent, text);
     }
+
+    void showNotice(QWidget* parent, const QString& text) override {
+        QMessageBox box(parent);
+        box.setWindowTitle(toQString(kInputCaption));
+        box.setIcon(QMessageBox::Information);
+        box.setText(text);
+        box.setTextFormat(Qt::PlainText);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(toQString(kOkButton));
+        box.exec();
+    }
 };
 
 } // namespace
@@ -197,10 +208,12 @@ void Project::openFile(const QString& path) {
         open(path, &window_);
 }
 
-bool Project::save() {
+bool Project::save(QWidget* parent) {
+    if (parent == nullptr)
+        parent = &window_;
     if (path_.isEmpty())
-        return saveAs(&window_);
-    return writeTo(path_, &window_);
+        return saveAs(parent);
+    return writeTo(path_, parent);
 }
 
 bool Project::saveAs(QWidget* parent) {

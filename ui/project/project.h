@@ -44,6 +44,8 @@ public:
     virtual Unsaved askToSave(QWidget* parent, const QString& name) = 0;
     // A message box titled "错误" with an OK button.
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // Word that a command did what it was asked, e.g. where it wrote a file.
+    virtual void showNotice(QWidget* /*parent*/, const QString& /*text*/) {}
 };
 
 // The real dialogs: Qt's file dialogs and message boxes.
@@ -95,8 +97,9 @@ public Q_SLOTS:
     // 打开…, and a file from 最近打开的文件 or dropped on the window.
     void openWithDialog();
     void openFile(const QString& path);
-    // 保存 (a new calculation asks for a name first) and 另存为….
-    bool save();
+    // 保存 (a new calculation asks for a name first) and 另存为…, with their
+    // dialogs over parent (the input window when none).
+    bool save(QWidget* parent = nullptr);
     bool saveAs(QWidget* parent = nullptr);
 
 Q_SIGNALS:

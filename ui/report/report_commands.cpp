@@ -113,8 +113,13 @@ void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationRep
     if (path.isEmpty())
         return;
     const QString error = writeReportPdf(report, path);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         prompts.showError(parent, error);
+        return;
+    }
+    prompts.showNotice(
+        parent, toQString(reportExportedMessage(
+                    QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString())));
 }
 
 void exportEditableReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTreeWidget>
 
 namespace settlement::ui {
@@ -27,6 +28,8 @@ const QColor kSuspectColour(0xFF, 0xD2, 0xD2);
 
 constexpr int kClientWidth = 13620;
 constexpr int kClientHeight = 7785;
+// The least height of the list, pixels: a few rows under the header.
+constexpr int kLeastListHeight = 120;
 
 QTreeWidget* makeList(QWidget* parent) {
     // A list in report view: column headers, one line per row, whole-row
@@ -66,7 +69,8 @@ QTreeWidget* makeList(QWidget* parent) {
 } // namespace
 
 ResultsWindow::ResultsWindow()
-    : FormWindow(QStringLiteral("Form2"), toQString(kResultsCaption), kClientWidth, kClientHeight) {
+    : FormWindow(QStringLiteral("Form2"), toQString(kResultsCaption), kClientWidth, kClientHeight,
+                 Sizing::Resizable) {
     list_ = makeList(formArea());
 
     QLabel* label = makeLabel(formArea(), toQString(kTotalLabel), 1200, 6960, 2055, 495);
@@ -97,10 +101,43 @@ ResultsWindow::ResultsWindow()
     QWidget::setTabOrder(back_, exit_);
     QWidget::setTabOrder(exit_, list_);
     total_->setFocus();
+
+    // The list grows with the window; the total and the buttons keep their
+    // places relative to the bottom. Below the form's width, or below a list
+    // of a few rows, the form's area scrolls.
+    for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(total_),
+                             static_cast<QWidget*>(back_), static_cast<QWidget*>(exit_)})
+        bottomRow_.push_back({control, control->y()});
+    formArea()->setMinimumSize(px(kClientWidth),
+                               px(kClientHeight) - list_->height() + kLeastListHeight);
+    formArea()->installEventFilter(this);
+    resize(formWindowSize()); // now that the menu bar has its menus
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == formArea() && event->type() == QEvent::Resize)
+        followFormArea();
+    return FormWindow::eventFilter(watched, event);
+}
+
+void ResultsWindow::followFormArea() {
+    const QSize grown = formArea()->size() - twipsSize(kClientWidth, kClientHeight);
+    const QRect list = twipsRect(120, 240, 13335, 6375);
+    list_->setGeometry(list.adjusted(0, 0, grown.width(), grown.height()));
+    for (const BottomControl& control : bottomRow_)
+        control.widget->move(control.widget->x(), control.formTop + grown.height());
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+    FormWindow::resizeEvent(event);
+    // A size the user gave the window is the one it opens at next time.
+    if (event->spontaneous() && isVisible() && !isMaximized() && !isFullScreen())
+        Q_EMIT sizeChosen(event->size());
 }
 
 void ResultsWindow::buildMenus() {
     file_ = addMenu(Menu::File);
+    save_ = addCommand(file_, Command::SaveFile, QStringLiteral("saveFile"), QKeySequence::Save);
     saveAs_ = addCommand(file_, Command::SaveFileAs, QStringLiteral("saveFileAs"), kSaveAsKey);
     file_->addSeparator();
     exportReport_ = addCommand(file_, Command::ExportReport, QStringLiteral("exportReport"));
@@ -109,6 +146,9 @@ void ResultsWindow::buildMenus() {
     previewReport_ = addCommand(file_, Command::PreviewReport, QStringLiteral("previewReport"));
     printReport_ =
         addCommand(file_, Command::PrintReport, QStringLiteral("printReport"), QKeySequence::Print);
+    file_->addSeparator();
+    exitCommand_ = addCommand(file_, Command::Exit, QStringLiteral("exit"), kQuitKey);
+    connect(exitCommand_, &QAction::triggered, this, &ResultsWindow::exitRequested);
 
     // Ctrl+C and Ctrl+A work wherever the focus is in the window, except in
     // the total box, which copies and selects its own text.

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QAction;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +54,9 @@ public:
 
     // 文件: 另存为… (the calculation's input file) and the report commands.
     QMenu* fileMenu() const { return file_; }
+    // 保存 (Ctrl+S) and 退出 (Ctrl+Q), as in the input window.
+    QAction* saveAction() const { return save_; }
+    QAction* exitAction() const { return exitCommand_; }
     QAction* saveAsAction() const { return saveAs_; }
     QAction* exportReportAction() const { return exportReport_; }
     QAction* exportEditableReportAction() const { return exportEditableReport_; }
@@ -73,19 +78,34 @@ Q_SIGNALS:
     void exitRequested();
     // "应力分布图" in the list's context menu.
     void stressDiagramRequested();
+    // The user resized the window (not maximised) to size.
+    void sizeChosen(const QSize& size);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    // Places the list and the bottom row for the present size of the form's area.
+    void followFormArea();
+
+    // A control of the bottom row and its top in the form.
+    struct BottomControl {
+        QWidget* widget;
+        int formTop;
+    };
+    std::vector<BottomControl> bottomRow_;
 
     QTreeWidget* list_ = nullptr;
     QLineEdit* total_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* exit_ = nullptr;
     QMenu* file_ = nullptr;
+    QAction* save_ = nullptr;
     QAction* saveAs_ = nullptr;
+    QAction* exitCommand_ = nullptr;
     QAction* exportReport_ = nullptr;
     QAction* exportEditableReport_ = nullptr;
     QAction* previewReport_ = nullptr;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presentation/input_notes.h"
+
+#include "calc/read_number.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace settlement {
+
+bool readsOtherwise(std::string_view text) {
+    return readNumberInFull(text).fit == NumberFit::Partly;
+}
+
+std::vector<InputNote> inputNotes(const BoxTexts& boxes) {
+    std::vector<InputNote> notes;
+    for (int box = 1; box <= kInputBoxes; ++box) {
+        const std::string& text = boxes[boxIndex(box)];
+        const NumberReading reading = readNumberInFull(text);
+        if (reading.fit == NumberFit::Partly)
+            notes.push_back({box, boxFilePath(box), text, store(reading.value)});
+    }
+    return notes;
+}
+
+std::string readAsText(Stored value) {
+    // The shortest decimal that is the kept value: what the calculation uses.
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return "读作 " + std::string(buffer, end);
+}
+
+std::string inputNotesQuestion(const std::vector<InputNote>& notes) {
+    std::string text = "以下数据按开头的数字读取：\n";
+    for (const InputNote& note : notes)
+        text += boxName(note.box) + "“" + note.text + "”" + readAsText(note.value) + "\n";
+    return text + "是否继续？";
+}
+
+} // namespace settlement

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Boxes whose text does not read as itself. A box is read by its leading
+// number (readNumber), so “64o” computes a load of 64 and “l.2” a thickness of
+// 0; the calculation keeps that rule, and the front ends point such boxes out:
+// the input window marks them and asks before computing, settlement-cli lists
+// them under "inputNotes".
+#pragma once
+
+#include "calc/input_boxes.h"
+#include "calc/number.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace settlement {
+
+struct InputNote {
+    int box = 0;      // TextN, 1 to 45
+    std::string key;  // its place in an input file, e.g. "layers[0].voidRatios[0]"
+    std::string text; // as typed
+    Stored value = 0; // the number read from it, as the calculation keeps it
+};
+
+// Whether a box with this text is pointed out: something in it is left
+// unread (empty boxes are not).
+bool readsOtherwise(std::string_view text);
+
+// The boxes that read otherwise, in the order of their numbers.
+std::vector<InputNote> inputNotes(const BoxTexts& boxes);
+
+// The number a box is read as, for its tooltip: "读作 64".
+std::string readAsText(Stored value);
+
+// The question before computing with such boxes, one line for each box.
+std::string inputNotesQuestion(const std::vector<InputNote>& notes);
+
+// Its title.
+inline constexpr std::string_view kInputNotesTitle = "数据读取";
+
+// The answers to it, and the check box that stops it being asked again.
+inline constexpr std::string_view kGoOnAnswer = "继续";
+inline constexpr std::string_view kGoBackAnswer = "返回修改";
+inline constexpr std::string_view kDoNotAskAgain = "不再询问";
+
+} // namespace settlement
