@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/read_number.h"
 
-#include <charconv>
+#include "calc/parse_decimal.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -108,7 +109,7 @@ Scan readDecimal(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    std::string mantissa; // digits and at most one point, for from_chars
+    std::string mantissa; // digits and at most one point, for parseDecimal
     bool anyDigit = false;
     bool pointSeen = false;
     bool significantSeen = false;
@@ -169,9 +170,9 @@ Scan readDecimal(std::string_view text) {
         return {0.0, i, true}; // all zeros: "-0" reads 0 too
 
     const std::string number = mantissa + "e" + std::to_string(exponent);
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    const ParsedDecimal parsed = parseDecimal(number);
+    double value = parsed.value;
+    if (parsed.outOfRange) {
         // Decimal magnitude of the number: beyond the range it is infinite,
         // below it zero.
         const long long magnitude = leadingPosition + exponent;

@@ -5,12 +5,12 @@
 #include "calc/constants.h"
 #include "calc/sum_settlements.h"
 #include "presentation/code_method_report.h"
+#include "presentation/float_text.h"
 #include "presentation/number_patterns.h"
 #include "presentation/report_sections.h"
 #include "presentation/stress_diagram_texts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -44,9 +44,7 @@ ReportTable shortTable(std::vector<std::string> header, std::vector<int> weights
 
 // A constant of the method as it is written: 20, 0.4, 3.14.
 std::string constant(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return float_text::shortest(value);
 }
 
 std::string symbolOf(Stored SettlementInput::*field) {
@@ -116,10 +114,8 @@ void conditions(const BoxTexts& boxes, std::vector<ReportBlock>& blocks) {
 
 // Why a run has no figures: the base at or below the bottom of the profile.
 std::string noSettlementText(const CalcRecords& r) {
-    char depth[32];
-    const auto end = std::to_chars(depth, depth + sizeof depth, r.input.baseDepth).ptr;
     return "本次计算未算出沉降量：基础埋深 " + symbolOf(&SettlementInput::baseDepth) + " = " +
-           std::string(depth, end) +
+           float_text::shortest(r.input.baseDepth) +
            " m，基底位于各土层底面或其下，基底以下没有可计算的土层（计算时提示“请检查数据”）。"
            "因此本计算书不列出基底压力、附加压力和分层沉降量。";
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/input_notes.h"
 
+#include "presentation/float_text.h"
+
 #include "calc/read_number.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace settlement {
@@ -25,9 +26,7 @@ std::vector<InputNote> inputNotes(const BoxTexts& boxes) {
 
 std::string readAsText(Stored value) {
     // The shortest decimal that is the kept value: what the calculation uses.
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return "读作 " + std::string(buffer, end);
+    return "读作 " + float_text::shortest(value);
 }
 
 std::string inputNotesQuestion(const std::vector<InputNote>& notes) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/number_patterns.h"
 
+#include "presentation/float_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -21,10 +23,8 @@ struct Decimal {
 // The shortest decimal that reads back as the same float, rounded to
 // `decimals` places, halves away from zero.
 Decimal roundedDecimal(Stored value, int decimals) {
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::string scientific = float_text::scientific(value);
+    std::string_view text(scientific);
 
     Decimal d;
     if (text.front() == '-') {
@@ -131,15 +131,12 @@ Stored roundedTotal(Stored totalSettlement) {
         return totalSettlement;
     const Decimal d = roundedDecimal(totalSettlement, 2);
     const std::string text = (d.integer.empty() ? "0" : d.integer) + "." + d.fraction;
-    Stored value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const Stored value = float_text::readStored(text);
     return d.negative ? -value : value;
 }
 
 std::string shortest(Stored value) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return float_text::shortest(value);
 }
 
 std::string totalText(Stored totalSettlement) {
@@ -148,10 +145,7 @@ std::string totalText(Stored totalSettlement) {
         return notFinite(value);
     if (value == 0)
         return "0";
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    return std::string(buffer, end);
+    return float_text::fixed(value);
 }
 
 } // namespace settlement::patterns

@@ -4,9 +4,9 @@
 #include "calc/input_boxes.h"
 #include "calc/number.h"
 #include "calc/read_number.h"
+#include "presentation/float_text.h"
 #include "presentation/number_patterns.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -55,9 +55,7 @@ bool readsAsItself(std::string_view text) {
 std::string shortest(Stored value) {
     if (!std::isfinite(value))
         return value != value ? "NaN" : (value > 0 ? "∞" : "-∞");
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return float_text::shortest(value);
 }
 
 // A settlement in mm from the total in cm, as the total box shows it.

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in a real browser (Debian's chromium, headless, driven by
+// puppeteer-core): the worked example on load, a new load with its total and
+// marked cells as settlement-cli computes them, a project file saved and
+// opened again, the boxes kept over a reload, the report printed to PDF with
+// the rows of the results, offline use, and a phone's screen.
+//
+//   node tests/web/browser.js SITE_DIR NATIVE_CLI
+'use strict';
+const assert = require('assert');
+const { execFileSync, spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve');
+
+const [site, nativeCli] = process.argv.slice(2);
+const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const kArgs = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run',
+];
+
+function native(text) {
+  const run = spawnSync(nativeCli, ['--format', 'json', '-'], { input: text, encoding: 'utf8' });
+  return JSON.parse(run.stdout);
+}
+
+async function launch(profile) {
+  return puppeteer.launch({
+    executablePath: kChromium,
+    headless: true,
+    args: [...kArgs, `--user-data-dir=${profile}`],
+  });
+}
+
+const ready = (page) => page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+const total = (page) => page.$eval('#total', (e) => e.textContent);
+const tableRows = (page) =>
+  page.$$eval('#results tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+const markedCells = (page) =>
+  page.$$eval('#results tbody tr', (rows) =>
+    rows.flatMap((r, row) => [...r.cells].flatMap((c, column) => (c.classList.contains('marked') ? [[row, column]] : []))),
+  );
+async function computed(page, action) {
+  const before = await page.$eval('body', (b) => Number(b.dataset.computed || 0));
+  await action();
+  await page.waitForFunction((n) => Number(document.body.dataset.computed || 0) > n, {}, before);
+}
+async function typeInto(page, id, text) {
+  await page.click(`#${id}`, { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.type(`#${id}`, text);
+}
+const boxesOf = (page) => page.$$eval('input.box', (inputs) => Object.fromEntries(inputs.map((i) => [i.id, i.value])));
+
+async function main() {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'settlement-web-'));
+  const { server, url } = await serve(site);
+  const browser = await launch(path.join(scratch, 'profile'));
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 900 });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    if (process.env.SETTLEMENT_WEB_DEBUG) page.on('console', (m) => console.log(m.text()));
+    await page.goto(url);
+    await ready(page);
+
+    // The worked example, computed as the page opens.
+    assert.strictEqual(await total(page), '17.39');
+    const rows = await tableRows(page);
+    assert.strictEqual(rows.length, 29, 'header and points 0 to 27');
+    assert.deepStrictEqual(rows[1], ['0', '0', '', '21.60', '162.40', '1.000', '', '', '', '', '', '']);
+    assert.deepStrictEqual(rows[2], ['1', '0.80', '0.80', '28.00', '129.94', '0.800', '24.80', '146.17', '170.97', '1.128', '0.931', '7.40']);
+    assert.deepStrictEqual(rows[28], ['27', '20.70', '0.80', '238.60', '0.72', '0.004', '233.80', '0.75', '234.55', '0.633', '0.633', '0.02']);
+    for (let n = 1; n <= 45; ++n) assert.ok(await page.$(`#Text${n}`), `Text${n}`);
+    assert.ok(await page.$('#diagram svg'), 'the stress diagram');
+
+    // A heavier load: the total and the marked cells of settlement-cli.
+    await typeInto(page, 'Text1', '2500');
+    await computed(page, () => page.click('#compute'));
+    const file = await page.evaluate(() => window.settlement.module.saveProject([...document.querySelectorAll('input.box')].sort((a, b) => Number(a.id.slice(4)) - Number(b.id.slice(4))).map((i) => i.value)));
+    const expected = native(file);
+    assert.strictEqual(await total(page), expected.totalText);
+    const expectedMarks = expected.points.flatMap((p, row) =>
+      [[p.e1OutOfRange, 9], [p.e2OutOfRange, 10]].filter(([out]) => out).flatMap(([, column]) => [[row, column], [row, 11]]),
+    );
+    const unique = (list) => [...new Set(list.map(String))].sort();
+    assert.ok(expectedMarks.length > 0, 'the load reads the curve beyond 400 kPa');
+    assert.deepStrictEqual(unique(await markedCells(page)), unique(expectedMarks));
+    assert.ok(await page.$eval('#total', (e) => e.classList.contains('marked')));
+    assert.deepStrictEqual(await page.$$eval('#messages li', (l) => l.map((i) => i.textContent)), expected.messages);
+    assert.deepStrictEqual((await tableRows(page)).slice(1), expected.rows);
+
+    // Save (a download), start anew, open the file again: every box as typed.
+    await typeInto(page, 'Text7', ' 0.70 ');
+    const typed = await boxesOf(page);
+    const downloads = path.join(scratch, 'downloads');
+    fs.mkdirSync(downloads);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#save');
+    let saved = null;
+    for (let i = 0; i < 100 && !saved; ++i) {
+      await new Promise((r) => setTimeout(r, 100));
+      saved = fs.readdirSync(downloads).find((n) => n.endsWith('.settlement'));
+    }
+    assert.ok(saved, 'a .settlement file was downloaded');
+    const savedText = fs.readFileSync(path.join(downloads, saved), 'utf8');
+    assert.strictEqual(JSON.parse(savedText).load, '2500');
+    await page.click('#new');
+    assert.strictEqual(await page.$eval('#Text1', (e) => e.value), '640');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+    await chooser.accept([path.join(downloads, saved)]);
+    await page.waitForFunction(() => document.getElementById('Text1').value === '2500');
+    assert.deepStrictEqual(await boxesOf(page), typed);
+    assert.strictEqual(await page.$eval('#fileName', (e) => e.textContent), saved);
+
+    // A bad file changes no box and says what is wrong.
+    fs.writeFileSync(path.join(scratch, 'bad.settlement'), '{"load": 1, "load": 2}');
+    const [chooser2] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+    await chooser2.accept([path.join(scratch, 'bad.settlement')]);
+    await page.waitForFunction(() => document.querySelector('#messages li')?.textContent.includes('无法打开'));
+    assert.deepStrictEqual(await boxesOf(page), typed);
+
+    // A reload keeps the boxes (the browser's storage).
+    await page.reload();
+    await ready(page);
+    assert.deepStrictEqual(await boxesOf(page), typed);
+    assert.strictEqual(await total(page), expected.totalText);
+
+    // The report, printed to PDF: its rows are the results' rows.
+    await page.click('#new');
+    await computed(page, () => page.click('#compute'));
+    const pdf = path.join(scratch, 'report.pdf');
+    await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
+    const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+    const pdfLines = text.split('\n').map((l) => l.trim().split(/\s+/).join(' '));
+    for (const row of (await tableRows(page)).slice(2))
+      assert.ok(pdfLines.includes(row.join(' ')), `report row ${row[0]}`);
+    for (const heading of ['一、计算条件', '三、计算结果', '五、提示', '地基最终沉降量计算书'])
+      assert.ok(text.includes(heading), heading);
+    assert.ok(/第\s*1\s*页\s*共\s*\d+\s*页/.test(text), "page numbers");
+
+    // Offline once loaded: the service worker serves the page.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await ready(page);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await ready(page);
+    assert.strictEqual(await total(page), '17.39');
+    await page.setOfflineMode(false);
+
+    // A phone: nothing wider than the screen but the tables' own scrolling.
+    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    await page.reload();
+    await ready(page);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 391), 'no sideways page scroll');
+    if (process.env.SETTLEMENT_WEB_SHOTS) {
+      await page.screenshot({ path: path.join(process.env.SETTLEMENT_WEB_SHOTS, 'phone.png'), fullPage: true });
+      await page.setViewport({ width: 1280, height: 900 });
+      await page.screenshot({ path: path.join(process.env.SETTLEMENT_WEB_SHOTS, 'desktop.png'), fullPage: true });
+      fs.copyFileSync(pdf, path.join(process.env.SETTLEMENT_WEB_SHOTS, 'report.pdf'));
+    }
+    assert.deepStrictEqual(errors, [], 'no script errors');
+    console.log('browser: the page computes, marks, saves, opens, keeps, prints and works offline');
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error.stack || error);
+  process.exit(1);
+});

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculation report (计算书) as a printable page: the module's report
+// content (the desktop's sections and tables) with print styles for A4, the
+// table headers repeated on every page, headings kept with what follows,
+// table rows and the diagram never split.
+import { diagramSvg } from './diagram.js';
+
+function element(tag, text, className) {
+  const e = document.createElement(tag);
+  if (text !== undefined) e.textContent = text;
+  if (className) e.className = className;
+  return e;
+}
+
+function table(content) {
+  const t = element('table');
+  if (content.header.length > 9) t.className = 'wide';
+  const total = content.weights.reduce((a, b) => a + b, 0);
+  const colgroup = element('colgroup');
+  for (const weight of content.weights) {
+    const col = element('col');
+    col.style.width = `${((100 * weight) / total).toFixed(2)}%`;
+    colgroup.append(col);
+  }
+  t.append(colgroup);
+  const headRow = t.createTHead().insertRow();
+  for (const text of content.header) headRow.append(element('th', text));
+  const body = t.createTBody();
+  for (const row of content.rows) {
+    const tr = body.insertRow();
+    for (const text of row) tr.insertCell().textContent = text;
+  }
+  return t;
+}
+
+export function showReport(report, diagram) {
+  const article = document.getElementById('report');
+  const parts = [element('h1', report.title)];
+  const meta = element('div', undefined, 'meta');
+  meta.append(element('span', `${report.fileName}    ${report.createdAt}`));
+  parts.push(meta);
+  for (const block of report.blocks) {
+    if (block.kind === 'heading') parts.push(element('h2', block.text));
+    else if (block.kind === 'paragraph') parts.push(element('p', block.text));
+    else if (block.kind === 'table') parts.push(table(block.table));
+    else if (block.kind === 'diagram') {
+      const figure = element('figure');
+      figure.innerHTML = diagramSvg(diagram, '应力分布图');
+      parts.push(figure);
+    }
+  }
+  parts.push(element('p', report.program, 'footer-program'));
+  article.replaceChildren(...parts);
+}
+
+export function clearReport() {
+  document.getElementById('report').replaceChildren();
+}
