@@ -101,12 +101,12 @@ Header headerOf(const QRectF& area) {
     Header h;
     h.lineHeight = metrics.height();
     h.depthColumn = std::max(metrics.horizontalAdvance(toQString(diagram::kDepthTitle)),
-                             metrics.horizontalAdvance(QStringLiteral("000.0"))) +
+                             metrics.horizontalAdvance(toQString(diagram::kDepthSample))) +
                     2 * kTickLength + 6;
     // The unit weights, and the sign of the water table with its name.
     h.layerColumn =
         std::max({metrics.horizontalAdvance(toQString(diagram::kUnitWeightTitle)),
-                  metrics.horizontalAdvance(QStringLiteral("γ=00.0")),
+                  metrics.horizontalAdvance(toQString(diagram::kUnitWeightSample)),
                   metrics.horizontalAdvance(toQString(diagram::kWaterTableName)) + 20}) +
         10;
     // Two caption lines, the axis titles, the tick labels and the ticks above
@@ -403,7 +403,8 @@ private:
         p_.drawLine(QPointF(g_.stressPanel.left(), top), QPointF(g_.stressPanel.right(), top));
         const double leftRoom = g_.axisX - g_.stressPanel.left();
         const double rightRoom = g_.stressPanel.right() - g_.axisX;
-        const double labelWidth = metrics_.horizontalAdvance(QStringLiteral("0000")) + 14;
+        const double labelWidth =
+            metrics_.horizontalAdvance(toQString(diagram::kStressTickSample)) + 14;
         const double step = diagram::tickStep(std::max(leftRoom, rightRoom) / g_.stressScale,
                                               std::max(leftRoom, rightRoom) / labelWidth);
         const double labelTop = top - kTickLength - h_.lineHeight - 1;
@@ -483,7 +484,8 @@ private:
         p_.drawLine(QPointF(panel.left(), top), QPointF(panel.left(), panel.bottom()));
 
         const double room = (panel.width() - 2 * kInnerMargin) / g_.settlementScale;
-        const double labelWidth = metrics_.horizontalAdvance(QStringLiteral("00.0")) + 12;
+        const double labelWidth =
+            metrics_.horizontalAdvance(toQString(diagram::kSettlementTickSample)) + 12;
         const double step =
             diagram::tickStep(room, (panel.width() - 2 * kInnerMargin) / labelWidth);
         const double labelTop = top - kTickLength - h_.lineHeight - 1;
