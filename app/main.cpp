@@ -36,8 +36,7 @@ namespace {
 
 // "settlement: TEXT" on standard error.
 void printError(std::string_view text) {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(desktop::kProgram.size()),
-                 desktop::kProgram.data(), static_cast<int>(text.size()), text.data());
+    std::fputs(desktop::errorLine(text).c_str(), stderr);
 }
 
 // Without a display Qt cannot start its usual platform and would abort; the
@@ -95,8 +94,8 @@ int main(int argc, char* argv[]) {
     const bool withoutDisplay = startWithoutDisplay();
     settlement::ui::useChineseLocale();
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("settlement"));
-    QCoreApplication::setApplicationName(QStringLiteral("settlement"));
+    QCoreApplication::setOrganizationName(toQString(desktop::kProgram));
+    QCoreApplication::setApplicationName(toQString(desktop::kProgram));
     QCoreApplication::setApplicationVersion(QStringLiteral(SETTLEMENT_VERSION));
 
     QCommandLineParser parser;

@@ -39,7 +39,7 @@ std::optional<double> appendCodeMethodSection(const CodeMethodTexts& texts, bool
     for (const std::string& figure : view.figures)
         paragraph(figure);
     for (const std::string& note : view.notes)
-        paragraph("注：" + note);
+        paragraph(std::string(kCodeMethodNotePrefix) + note);
     paragraph(view.sideBySide);
     return result.s;
 }

@@ -157,6 +157,13 @@ void figures(const CodeMethodResult& r, CodeMethodView& view) {
 
 } // namespace
 
+std::string codeMethodBoxText(const CodeMethodBoxLabel& box) {
+    std::string text(box.label);
+    if (!box.unit.empty())
+        text += "（" + std::string(box.unit) + "）";
+    return text;
+}
+
 std::string modulusLabel(int layer) {
     return "第" + std::to_string(layer) + "层土 压缩模量 Es";
 }

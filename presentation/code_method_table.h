@@ -34,6 +34,13 @@ inline constexpr CodeMethodBoxLabel kZnLabel{"沉降计算深度 zn（基底以�
 // "第1层土 压缩模量 Es" … "第5层土 压缩模量 Es", in MPa.
 std::string modulusLabel(int layer);
 inline constexpr std::string_view kModulusUnit = "MPa";
+// A box's label with its unit, "地基承载力特征值 fak（kPa）"; without a unit,
+// the label alone.
+std::string codeMethodBoxText(const CodeMethodBoxLabel& box);
+// In an empty box: the code method decides.
+inline constexpr std::string_view kCodeMethodBoxHint = "由规范法确定";
+// Before each of the code method's notes, in its window and in the report.
+inline constexpr std::string_view kCodeMethodNotePrefix = "注：";
 // What the 规范法 window shows of a refused code method.
 inline constexpr std::string_view kCodeMethodRefusedPrefix = "规范法不计算：";
 

@@ -3,6 +3,7 @@
 // errors on standard error), in the English of settlement-cli's.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace settlement::desktop {
@@ -28,5 +29,10 @@ inline constexpr std::string_view kFileHelp = "A calculation file (.settlement) 
 inline constexpr std::string_view kOneFileAtMost = "one FILE at most (see settlement --help)";
 inline constexpr std::string_view kNoDisplay =
     "no display (DISPLAY and WAYLAND_DISPLAY are unset); settlement-cli computes without windows";
+
+// An error on standard error: "settlement: TEXT" and a line break.
+inline std::string errorLine(std::string_view text) {
+    return std::string(kProgram) + ": " + std::string(text) + "\n";
+}
 
 } // namespace settlement::desktop

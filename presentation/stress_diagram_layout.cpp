@@ -191,11 +191,12 @@ private:
     double fullRight() const { return l_.settlementPanel.right() + l_.layerColumn; }
 
     void columns() {
-        l_.depthColumn = std::max(measure_.width(kDepthTitle), measure_.width("000.0")) +
+        l_.depthColumn = std::max(measure_.width(kDepthTitle), measure_.width(kDepthSample)) +
                          2 * kTickLength + 6 + 2 * kTextPad;
-        l_.layerColumn = std::max({measure_.width(kUnitWeightTitle), measure_.width("γ=00.0"),
-                                   measure_.width(kWaterTableName) + 20}) +
-                         10 + 2 * kTextPad;
+        l_.layerColumn =
+            std::max({measure_.width(kUnitWeightTitle), measure_.width(kUnitWeightSample),
+                      measure_.width(kWaterTableName) + 20}) +
+            10 + 2 * kTextPad;
     }
 
     // The legend's entries flow in rows across the frame; their number sets
@@ -442,7 +443,7 @@ private:
         const double leftRoom = l_.axisX - stress.left;
         const double rightRoom = stress.right() - l_.axisX;
         const double room = std::max(leftRoom, rightRoom);
-        const double labelWidth = measure_.width("0000") + 14;
+        const double labelWidth = measure_.width(kStressTickSample) + 14;
         const double step = tickStep(room / l_.stressScale, room / labelWidth);
         for (double s : ticks(leftRoom / l_.stressScale, step))
             if (s > 0)
@@ -451,8 +452,8 @@ private:
             tick(l_.additionalX(s), tickText(s, step), tickTop, l_.stressTicks);
 
         const double inner = settlement.width - 2 * kInnerMargin;
-        const double settlementStep =
-            tickStep(inner / l_.settlementScale, inner / (measure_.width("00.0") + 12));
+        const double settlementStep = tickStep(
+            inner / l_.settlementScale, inner / (measure_.width(kSettlementTickSample) + 12));
         for (double s : ticks(inner / l_.settlementScale, settlementStep))
             tick(l_.settlementX(s), tickText(s, settlementStep), tickTop, l_.settlementTicks);
     }

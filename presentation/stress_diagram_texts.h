@@ -24,6 +24,12 @@ inline constexpr std::string_view kUnitWeightTitle = "γ (kN/m³)";
 inline constexpr std::string_view kWaterTableName = "地下水位";
 // In place of the diagram when no sublayer lies below the base.
 inline constexpr std::string_view kNothingToDraw = "基底以下没有计算土层，无应力分布可绘";
+// As wide as the widest depth, unit weight, stress tick and settlement tick
+// the diagram writes: the window keeps that much room for them.
+inline constexpr std::string_view kDepthSample = "000.0";
+inline constexpr std::string_view kUnitWeightSample = "γ=00.0";
+inline constexpr std::string_view kStressTickSample = "0000";
+inline constexpr std::string_view kSettlementTickSample = "00.0";
 
 // What a line of the diagram stands for; the legend names each once, the
 // window gives each its colour and stroke.

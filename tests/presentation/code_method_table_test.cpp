@@ -224,5 +224,11 @@ TEST(CodeMethodInputFile, MalformedCodeMethodObjects) {
     }
 }
 
+TEST(CodeMethodTable, DialogBoxLabelsCarryTheirUnits) {
+    EXPECT_EQ(codeMethodBoxText(kFakLabel), "地基承载力特征值 fak（kPa）");
+    EXPECT_EQ(codeMethodBoxText(kPsiSLabel), "沉降计算经验系数 ψs");
+    EXPECT_EQ(codeMethodBoxText({modulusLabel(2), kModulusUnit}), "第2层土 压缩模量 Es（MPa）");
+}
+
 } // namespace
 } // namespace settlement

@@ -2,6 +2,7 @@
 #include "ui/code_method/code_method_dialog.h"
 
 #include "presentation/code_method_table.h"
+#include "presentation/window_texts.h"
 #include "ui/common/form_controls.h"
 
 #include <QDialogButtonBox>
@@ -15,18 +16,15 @@ namespace settlement::ui {
 
 namespace {
 
-QString labelText(std::string_view label, std::string_view unit) {
-    QString text = toQString(label);
-    if (!unit.empty())
-        text += QStringLiteral("（%1）").arg(toQString(unit));
-    return text;
+QString labelText(const CodeMethodBoxLabel& box) {
+    return toQString(codeMethodBoxText(box));
 }
 
 QLineEdit* addBox(QFormLayout* form, const QString& label, const std::string& text,
                   const QString& name) {
     auto* box = new QLineEdit(QString::fromStdString(text));
     box->setObjectName(name);
-    box->setPlaceholderText(QStringLiteral("由规范法确定"));
+    box->setPlaceholderText(toQString(kCodeMethodBoxHint));
     form->addRow(label, box);
     return box;
 }
@@ -43,14 +41,12 @@ CodeMethodDialog::CodeMethodDialog(const CodeMethodTexts& texts, QWidget* parent
     setWindowTitle(toQString(kCodeMethodDialogTitle));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    fak_ =
-        addBox(form, labelText(kFakLabel.label, kFakLabel.unit), texts.fak, QStringLiteral("fak"));
-    psiS_ = addBox(form, labelText(kPsiSLabel.label, kPsiSLabel.unit), texts.psiS,
-                   QStringLiteral("psiS"));
-    zn_ = addBox(form, labelText(kZnLabel.label, kZnLabel.unit), texts.zn, QStringLiteral("zn"));
+    fak_ = addBox(form, labelText(kFakLabel), texts.fak, QStringLiteral("fak"));
+    psiS_ = addBox(form, labelText(kPsiSLabel), texts.psiS, QStringLiteral("psiS"));
+    zn_ = addBox(form, labelText(kZnLabel), texts.zn, QStringLiteral("zn"));
     for (int layer = 1; layer <= kInputLayers; ++layer) {
         const auto i = static_cast<std::size_t>(layer - 1);
-        es_[i] = addBox(form, labelText(modulusLabel(layer), kModulusUnit), texts.es[i],
+        es_[i] = addBox(form, labelText({modulusLabel(layer), kModulusUnit}), texts.es[i],
                         QStringLiteral("Es%1").arg(layer));
     }
     layout->addLayout(form);
@@ -58,8 +54,8 @@ CodeMethodDialog::CodeMethodDialog(const CodeMethodTexts& texts, QWidget* parent
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(toQString(kOkButton));
+    buttons->button(QDialogButtonBox::Cancel)->setText(toQString(kCancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

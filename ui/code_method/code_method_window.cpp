@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/code_method/code_method_window.h"
 
+#include "presentation/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 
@@ -34,7 +35,7 @@ CodeMethodWindow::CodeMethodWindow(QWidget* parent) : QWidget(parent, Qt::Window
     figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(figures_);
 
-    copy_ = new QAction(QStringLiteral("复制"), this);
+    copy_ = new QAction(toQString(commandText(Command::CopyTable)), this);
     copy_->setObjectName(QStringLiteral("copy"));
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setShortcutContext(Qt::WindowShortcut);
@@ -69,7 +70,7 @@ void CodeMethodWindow::setView(const CodeMethodView& view) {
     for (const std::string& line : view.figures)
         lines << toQString(line);
     for (const std::string& note : view.notes)
-        lines << QStringLiteral("注：") + toQString(note);
+        lines << toQString(kCodeMethodNotePrefix) + toQString(note);
     if (!view.sideBySide.empty())
         lines << toQString(view.sideBySide);
     figures_->setText(lines.join(QLatin1Char('\n')));

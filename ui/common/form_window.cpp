@@ -2,6 +2,7 @@
 #include "ui/common/form_window.h"
 
 #include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
 #include "ui/common/twips.h"
 
 #include <QAction>
@@ -143,15 +144,15 @@ void keepTextsWhole(QMenu* menu) {
     });
 }
 
-QMenu* FormWindow::addMenu(const QString& title) {
-    QMenu* menu = menuBar_->addMenu(title);
+QMenu* FormWindow::addMenu(Menu title) {
+    QMenu* menu = menuBar_->addMenu(toQString(menuTitle(title)));
     keepTextsWhole(menu);
     return menu;
 }
 
-QAction* FormWindow::addCommand(QMenu* menu, const QString& text, const QString& objectName,
+QAction* FormWindow::addCommand(QMenu* menu, Command command, const QString& objectName,
                                 const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(text);
+    QAction* action = menu->addAction(toQString(commandText(command)));
     action->setObjectName(objectName);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);

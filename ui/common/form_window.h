@@ -8,6 +8,8 @@
 // instead of being cut off.
 #pragma once
 
+#include "presentation/window_texts.h"
+
 #include <QKeySequence>
 #include <QWidget>
 
@@ -49,9 +51,10 @@ public:
     void fitToScreen(QSize wanted = {});
 
 protected:
-    // A menu of the menu bar, and a command in a menu with its shortcut.
-    QMenu* addMenu(const QString& title);
-    static QAction* addCommand(QMenu* menu, const QString& text, const QString& objectName,
+    // A menu of the menu bar, and a command in a menu with its shortcut,
+    // each with its words from presentation/window_texts.h.
+    QMenu* addMenu(Menu menu);
+    static QAction* addCommand(QMenu* menu, Command command, const QString& objectName,
                                const QKeySequence& shortcut = {});
 
 private:

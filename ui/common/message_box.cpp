@@ -2,6 +2,7 @@
 #include "ui/common/message_box.h"
 
 #include "presentation/input_notes.h"
+#include "presentation/window_texts.h"
 #include "ui/common/form_controls.h"
 
 #include <QCheckBox>
@@ -54,7 +55,7 @@ InputNotesAnswer askAboutInputNotes(QWidget* parent, const QString& question) {
 
 bool showErrorMessage(QWidget* parent, const QString& text, const QString& checkBox) {
     QMessageBox box(parent);
-    box.setWindowTitle(kMessageTitle);
+    box.setWindowTitle(toQString(kErrorTitle));
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::NoIcon);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's only dialog: a modal message titled "错误" with one OK button
+// The program's only dialog: a modal message titled 错误 (kErrorTitle) with one OK button
 // and no icon. It blocks until the user closes it.
 #pragma once
 
@@ -9,7 +9,6 @@ class QWidget;
 
 namespace settlement::ui {
 
-inline const QString kMessageTitle = QStringLiteral("错误");
 // The object name of the question before computing, for finding it.
 inline const QString kInputNotesQuestionName = QStringLiteral("inputNotesQuestion");
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/diagram/stress_diagram_window.h"
 
+#include "presentation/window_texts.h"
 #include "ui/common/fonts.h"
+#include "ui/common/form_controls.h"
 #include "ui/common/form_window.h"
 #include "ui/diagram/stress_diagram_painter.h"
 
@@ -22,7 +24,7 @@ constexpr QSize kOpeningSize(900, 680);
 
 StressDiagramWindow::StressDiagramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("StressDiagram"));
-    setWindowTitle(QStringLiteral("应力分布图"));
+    setWindowTitle(toQString(kDiagramCaption));
     setWindowModality(Qt::NonModal);
     setFont(windowFont());
     // Never larger than the screen it opens on.
@@ -31,7 +33,7 @@ StressDiagramWindow::StressDiagramWindow(QWidget* parent) : QWidget(parent, Qt::
     resize(kOpeningSize.boundedTo(room));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    copyImage_ = new QAction(QStringLiteral("复制图像"), this);
+    copyImage_ = new QAction(toQString(commandText(Command::CopyImage)), this);
     copyImage_->setObjectName(QStringLiteral("copyImage"));
     copyImage_->setShortcut(QKeySequence::Copy);
     copyImage_->setShortcutContext(Qt::WindowShortcut);

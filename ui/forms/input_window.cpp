@@ -2,6 +2,7 @@
 #include "ui/forms/input_window.h"
 
 #include "presentation/startup_texts.h"
+#include "presentation/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/form_frame.h"
@@ -59,25 +60,10 @@ constexpr int kThicknessWidth = 1020;
 constexpr std::array<int, kInputLayers> kUnitWeightWidths = {1065, 1065, 1065, 1020, 1020};
 constexpr int kVoidRatioWidth = 900;
 
-const QString kNotes = QStringLiteral(
-    "⑴当不考虑地下水位线时，请在“地下水位线(m)”一栏输入负值，如输入“－1”。\n"
-    "⑵如果本程序中需要填入数据的文本框超出计算要求，如只有两层土，"
-    "那么请在分计算数据栏内填入“0”，以防出现错误。\n"
-    "⑶本程序不考虑计算深度Zn的确定，所有土层都将计算，最多可分层99层。\n"
-    "⑷本程序已用土力学教材中的一道例题和一道习题检验，启动时填入的就是该习题的数据。\n"
-    "使用中如发现问题，请在本项目的问题跟踪系统中报告，并附上出错那次计算的全部输入数据。\n"
-    "感谢您的使用！");
-
-// The program is the work of its project team; the name fits the one line
-// the label has room for at its size.
-const QString kCredit = QStringLiteral("设计人：本项目组");
-
 } // namespace
 
-const QString InputWindow::kCaption = QStringLiteral("地基沉降量计算——分层总和法");
-
 InputWindow::InputWindow()
-    : FormWindow(QStringLiteral("Form1"), kCaption, kClientWidth, kClientHeight) {
+    : FormWindow(QStringLiteral("Form1"), toQString(kInputCaption), kClientWidth, kClientHeight) {
     buildBasicDataFrame();
     buildFoundationFrame();
     buildNotesFrame();
@@ -186,48 +172,43 @@ void InputWindow::dropEvent(QDropEvent* event) {
 }
 
 void InputWindow::buildMenus() {
-    QMenu* file = addMenu(QStringLiteral("文件(&F)"));
-    new_ =
-        addCommand(file, QStringLiteral("新建(&N)"), QStringLiteral("newFile"), QKeySequence::New);
-    open_ = addCommand(file, QStringLiteral("打开(&O)…"), QStringLiteral("openFile"),
-                       QKeySequence::Open);
-    recent_ = file->addMenu(QStringLiteral("最近打开的文件(&R)"));
+    QMenu* file = addMenu(Menu::File);
+    new_ = addCommand(file, Command::NewFile, QStringLiteral("newFile"), QKeySequence::New);
+    open_ = addCommand(file, Command::OpenFile, QStringLiteral("openFile"), QKeySequence::Open);
+    recent_ = file->addMenu(toQString(commandText(Command::RecentFiles)));
     recent_->setObjectName(QStringLiteral("recentFiles"));
     keepTextsWhole(recent_);
     file->addSeparator();
-    save_ = addCommand(file, QStringLiteral("保存(&S)"), QStringLiteral("saveFile"),
-                       QKeySequence::Save);
-    saveAs_ =
-        addCommand(file, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"), kSaveAsKey);
+    save_ = addCommand(file, Command::SaveFile, QStringLiteral("saveFile"), QKeySequence::Save);
+    saveAs_ = addCommand(file, Command::SaveFileAs, QStringLiteral("saveFileAs"), kSaveAsKey);
     file->addSeparator();
     projectInfo_ =
-        addCommand(file, QStringLiteral("工程信息(&I)…"), QStringLiteral("projectInformation"));
+        addCommand(file, Command::ProjectInformation, QStringLiteral("projectInformation"));
     file->addSeparator();
-    exitCommand_ = addCommand(file, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
+    exitCommand_ = addCommand(file, Command::Exit, QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
 
     // Computing from whichever box the user is in.
-    calculation_ = addMenu(QStringLiteral("计算(&C)"));
+    calculation_ = addMenu(Menu::Calculation);
     calculation_->setObjectName(QStringLiteral("calculationMenu"));
-    computeCommand_ =
-        addCommand(calculation_, QStringLiteral("计算(&C)"), QStringLiteral("compute"));
+    computeCommand_ = addCommand(calculation_, Command::Compute, QStringLiteral("compute"));
     computeCommand_->setShortcuts({QKeySequence(Qt::Key_F5),
                                    QKeySequence(Qt::CTRL | Qt::Key_Return),
                                    QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(computeCommand_, &QAction::triggered, this, &InputWindow::computeRequested);
-    codeMethodCommand_ = addCommand(calculation_, QStringLiteral("规范法参数(&G)…"),
-                                    QStringLiteral("codeMethodInputs"));
+    codeMethodCommand_ =
+        addCommand(calculation_, Command::CodeMethodInputs, QStringLiteral("codeMethodInputs"));
 
-    QMenu* help = addMenu(QStringLiteral("帮助(&H)"));
-    help_ = addCommand(help, QStringLiteral("使用说明(&U)"), QStringLiteral("help"),
-                       QKeySequence::HelpContents);
-    about_ = addCommand(help, QStringLiteral("关于(&A)"), QStringLiteral("about"));
+    QMenu* help = addMenu(Menu::Help);
+    help_ =
+        addCommand(help, Command::UserGuide, QStringLiteral("help"), QKeySequence::HelpContents);
+    about_ = addCommand(help, Command::About, QStringLiteral("about"));
 }
 
 void InputWindow::buildBasicDataFrame() {
     constexpr int left = 360;
     constexpr int top = 480;
-    auto* frame = new FormFrame(QStringLiteral("基本数据"), formArea(), left, top, 3615, 1935);
+    auto* frame = new FormFrame(toQString(kBasicDataFrame), formArea(), left, top, 3615, 1935);
     for (const BasicRow& row : kBasicDataRows) {
         const BasicBox& basic = basicBox(row.field);
         makeLabel(frame, toQString(basic.label), 600 - left, row.top - top, 1800, kBoxHeight);
@@ -238,7 +219,7 @@ void InputWindow::buildBasicDataFrame() {
 void InputWindow::buildFoundationFrame() {
     constexpr int left = 4440;
     constexpr int top = 480;
-    auto* frame = new FormFrame(QStringLiteral("基础底面尺寸"), formArea(), left, top, 2655, 1335);
+    auto* frame = new FormFrame(toQString(kFoundationFrame), formArea(), left, top, 2655, 1335);
     for (const BasicRow& row : kFoundationRows) {
         const BasicBox& basic = basicBox(row.field);
         makeLabel(frame, toQString(basic.label), 240, row.top - top, 1200, kBoxHeight);
@@ -254,8 +235,8 @@ void InputWindow::placeBox(QWidget* parent, int number, int left, int top, int w
 }
 
 void InputWindow::buildNotesFrame() {
-    auto* frame = new FormFrame(QStringLiteral("说明"), formArea(), 600, 2640, 9495, 2055);
-    QLabel* notes = makeLabel(frame, kNotes, 240, 240, 8895, 1695);
+    auto* frame = new FormFrame(toQString(kNotesFrame), formArea(), 600, 2640, 9495, 2055);
+    QLabel* notes = makeLabel(frame, toQString(kNotes), 240, 240, 8895, 1695);
     notes->setObjectName(QStringLiteral("Label20"));
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notes->setWordWrap(true);
@@ -277,7 +258,7 @@ void InputWindow::buildSoilTable() {
 }
 
 void InputWindow::buildCreditAndButtons() {
-    QLabel* credit = makeLabel(formArea(), kCredit, 7560, 360, 2655, 615);
+    QLabel* credit = makeLabel(formArea(), toQString(kCredit), 7560, 360, 2655, 615);
     credit->setObjectName(QStringLiteral("Label21"));
     credit->setFont(formFont(kYouYuanFamily, 15, true));
     QPalette colours = credit->palette();
@@ -286,12 +267,12 @@ void InputWindow::buildCreditAndButtons() {
     credit->setPalette(colours);
     credit->setAutoFillBackground(true);
 
-    compute_ = makeButton(formArea(), QStringLiteral("Command1"), QStringLiteral("计  算"), 7560,
+    compute_ = makeButton(formArea(), QStringLiteral("Command1"), toQString(kComputeButton), 7560,
                           1320, 2655, 495);
-    clear_ = makeButton(formArea(), QStringLiteral("Command2"), QStringLiteral("清  除"), 7560,
-                        2040, 2655, 495);
-    exit_ = makeButton(formArea(), QStringLiteral("Command3"), QStringLiteral("退   出"), 4680,
-                       2040, 2295, 495);
+    clear_ = makeButton(formArea(), QStringLiteral("Command2"), toQString(kClearButton), 7560, 2040,
+                        2655, 495);
+    exit_ = makeButton(formArea(), QStringLiteral("Command3"), toQString(kExitButton), 4680, 2040,
+                       2295, 495);
     connect(compute_, &QPushButton::clicked, this, &InputWindow::computeRequested);
     connect(clear_, &QPushButton::clicked, this, &InputWindow::clearBoxes);
     connect(exit_, &QPushButton::clicked, this, &InputWindow::exitRequested);

@@ -23,9 +23,6 @@ class InputWindow : public FormWindow {
     Q_OBJECT
 
 public:
-    // The form's own caption; a file name and a modified mark may follow it.
-    static const QString kCaption;
-
     InputWindow();
 
     // Box TextN, N = 1 to 45 (calc/input_boxes.h says which is which).

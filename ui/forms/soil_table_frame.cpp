@@ -2,6 +2,7 @@
 #include "ui/forms/soil_table_frame.h"
 
 #include "calc/input_boxes.h"
+#include "presentation/window_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/twips.h"
 
@@ -37,17 +38,17 @@ QLabel* centredLabel(QWidget* parent, const QString& text, int left, int top, in
 } // namespace
 
 SoilTableFrame::SoilTableFrame(QWidget* parent)
-    : FormFrame(QStringLiteral("土的物理力学指标"), parent, kLeft, kTop, kWidth, kHeight) {
+    : FormFrame(toQString(kSoilTableFrame), parent, kLeft, kTop, kWidth, kHeight) {
     const int headerBottom = kRowLines[0];
     const int voidRatioLeft = kFullColumnLines[2];
-    centredLabel(this, QStringLiteral("土层"), 0, kHeaderTop, kFullColumnLines[0], headerBottom);
+    centredLabel(this, toQString(kLayerHeader), 0, kHeaderTop, kFullColumnLines[0], headerBottom);
     centredLabel(this, toQString(kThicknessLabel), kFullColumnLines[0], kHeaderTop,
                  kFullColumnLines[1], headerBottom);
     centredLabel(this, toQString(kUnitWeightLabel), kFullColumnLines[1], kHeaderTop,
                  kFullColumnLines[2], headerBottom);
     centredLabel(this, toQString(kVoidRatioLabel), voidRatioLeft, kHeaderTop, kWidth,
                  kHeaderBandLines[0]);
-    centredLabel(this, QStringLiteral("压力(kPa)"), voidRatioLeft, kHeaderBandLines[0], kWidth,
+    centredLabel(this, toQString(kPressureHeader), voidRatioLeft, kHeaderBandLines[0], kWidth,
                  kHeaderBandLines[1]);
     int columnLeft = voidRatioLeft;
     for (std::size_t i = 0; i < kPressureLabels.size(); ++i) {

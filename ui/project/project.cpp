@@ -3,6 +3,7 @@
 
 #include "presentation/input_file.h"
 #include "presentation/startup_texts.h"
+#include "presentation/window_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/message_box.h"
 #include "ui/forms/input_window.h"
@@ -31,6 +32,13 @@ QString displayName(const QString& path) {
 }
 
 // The file the user chose in the dialog, or empty when cancelled.
+QStringList filterList(const std::vector<std::string>& filters) {
+    QStringList list;
+    for (const std::string& filter : filters)
+        list << toQString(filter);
+    return list;
+}
+
 QString chosenFile(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -40,7 +48,7 @@ QString chosenFile(QFileDialog& dialog) {
 class DialogPrompts final : public ProjectPrompts {
 public:
     QString fileToOpen(QWidget* parent, const QString& folder) override {
-        QFileDialog dialog(parent, QStringLiteral("打开"), folder);
+        QFileDialog dialog(parent, toQString(kOpenTitle), folder);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(projectFileFilters());
@@ -48,49 +56,47 @@ public:
     }
 
     QString fileToSave(QWidget* parent, const QString& suggestion) override {
-        QFileDialog dialog(parent, QStringLiteral("另存为"));
+        QFileDialog dialog(parent, toQString(kSaveAsTitle));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters(projectFileFilters());
-        dialog.setDefaultSuffix(kProjectSuffix);
+        dialog.setDefaultSuffix(toQString(kProjectSuffix));
         // A name typed without an extension gets the one of the chosen filter.
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             dialog.setDefaultSuffix(filter.contains(QStringLiteral("*.json"))
-                                                         ? QStringLiteral("json")
-                                                         : kProjectSuffix);
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+                dialog.setDefaultSuffix(
+                    toQString(isJsonFilter(filter.toStdString()) ? kJsonSuffix : kProjectSuffix));
+            });
         dialog.selectFile(suggestion);
         return chosenFile(dialog);
     }
 
     QString pdfToSave(QWidget* parent, const QString& suggestion) override {
-        QFileDialog dialog(parent, QStringLiteral("导出计算书(PDF)"));
+        QFileDialog dialog(parent, toQString(kExportReportTitle));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters({QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("所有文件 (*)")});
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.setNameFilters(filterList(pdfFileFilters()));
+        dialog.setDefaultSuffix(toQString(kPdfSuffix));
         dialog.selectFile(suggestion);
         return chosenFile(dialog);
     }
 
     QString odtToSave(QWidget* parent, const QString& suggestion) override {
-        QFileDialog dialog(parent, QStringLiteral("导出计算书(可编辑, .odt)"));
+        QFileDialog dialog(parent, toQString(kExportEditableReportTitle));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(
-            {QStringLiteral("OpenDocument 文本 (*.odt)"), QStringLiteral("所有文件 (*)")});
-        dialog.setDefaultSuffix(QStringLiteral("odt"));
+        dialog.setNameFilters(filterList(odtFileFilters()));
+        dialog.setDefaultSuffix(toQString(kOdtSuffix));
         dialog.selectFile(suggestion);
         return chosenFile(dialog);
     }
 
     Unsaved askToSave(QWidget* parent, const QString& name) override {
         QMessageBox box(parent);
-        box.setWindowTitle(InputWindow::kCaption);
+        box.setWindowTitle(toQString(kInputCaption));
         box.setIcon(QMessageBox::Question);
-        box.setText(QStringLiteral("“%1”已修改，是否保存修改？").arg(name));
+        box.setText(toQString(unsavedQuestion(name.toStdString())));
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
-        box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存(&N)"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.button(QMessageBox::Save)->setText(toQString(kSaveButton));
+        box.button(QMessageBox::Discard)->setText(toQString(kDiscardButton));
+        box.button(QMessageBox::Cancel)->setText(toQString(kCancelButton));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
@@ -109,12 +115,12 @@ public:
 
     void showNotice(QWidget* parent, const QString& text) override {
         QMessageBox box(parent);
-        box.setWindowTitle(InputWindow::kCaption);
+        box.setWindowTitle(toQString(kInputCaption));
         box.setIcon(QMessageBox::Information);
         box.setText(text);
         box.setTextFormat(Qt::PlainText);
         box.setStandardButtons(QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        box.button(QMessageBox::Ok)->setText(toQString(kOkButton));
         box.exec();
     }
 };
@@ -126,8 +132,7 @@ std::unique_ptr<ProjectPrompts> dialogPrompts() {
 }
 
 QStringList projectFileFilters() {
-    return {QStringLiteral("地基沉降量计算文件 (*.%1)").arg(kProjectSuffix),
-            QStringLiteral("JSON 文件 (*.json)"), QStringLiteral("所有文件 (*)")};
+    return filterList(settlement::projectFileFilters());
 }
 
 Project::Project(InputWindow& window, std::unique_ptr<ProjectPrompts> prompts)
@@ -140,12 +145,7 @@ Project::Project(InputWindow& window, std::unique_ptr<ProjectPrompts> prompts)
 Project::~Project() = default;
 
 QString Project::caption() const {
-    QString caption = InputWindow::kCaption;
-    if (!path_.isEmpty())
-        caption += QStringLiteral(" - ") + displayName(path_);
-    if (modified_)
-        caption += QLatin1Char('*');
-    return caption;
+    return toQString(inputCaption(displayName(path_).toStdString(), modified_));
 }
 
 QStringList Project::recentFiles() const {
@@ -155,7 +155,7 @@ QStringList Project::recentFiles() const {
 bool Project::confirmDiscard(QWidget* parent) {
     if (!modified_)
         return true;
-    const QString name = path_.isEmpty() ? QStringLiteral("新的计算") : displayName(path_);
+    const QString name = path_.isEmpty() ? toQString(kUntitled) : displayName(path_);
     switch (prompts_->askToSave(parent, name)) {
     case ProjectPrompts::Unsaved::Save:
         return save();
@@ -170,8 +170,8 @@ bool Project::confirmDiscard(QWidget* parent) {
 bool Project::open(const QString& path, QWidget* parent) {
     const InputFileResult file = loadInputFile(localPath(path));
     if (!file.boxes) {
-        prompts_->showError(parent, QStringLiteral("无法打开“%1”。\n").arg(displayName(path)) +
-                                        toQString(describeInChinese(file.error)));
+        prompts_->showError(
+            parent, toQString(cannotOpenMessage(displayName(path).toStdString(), file.error)));
         if (file.error.problem == InputFileProblem::CannotOpen)
             forgetRecent(path);
         return false;
@@ -219,8 +219,7 @@ bool Project::save(QWidget* parent) {
 bool Project::saveAs(QWidget* parent) {
     if (parent == nullptr)
         parent = &window_;
-    const QString suggestion =
-        path_.isEmpty() ? QStringLiteral("新的计算.%1").arg(kProjectSuffix) : path_;
+    const QString suggestion = path_.isEmpty() ? toQString(untitledFileName()) : path_;
     const QString path = prompts_->fileToSave(parent, suggestion);
     if (path.isEmpty())
         return false;
@@ -233,11 +232,8 @@ bool Project::writeTo(const QString& path, QWidget* parent) {
     const int error =
         writeFileAtomically(localPath(path), writeInputFile(texts, codeMethod, info_), write_);
     if (error != 0) {
-        QString text = QStringLiteral("无法保存“%1”：%2")
-                           .arg(displayName(path), toQString(systemErrorInChinese(error)));
-        if (QFileInfo::exists(path))
-            text += QStringLiteral("\n原来的文件没有改变。");
-        prompts_->showError(parent, text);
+        prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
+                                                                error, QFileInfo::exists(path))));
         return false;
     }
     startFrom(QFileInfo(path).absoluteFilePath(), texts, info_, codeMethod);
@@ -292,7 +288,7 @@ void Project::fillRecentMenu() {
     menu->clear();
     const QStringList files = recentFiles();
     if (files.isEmpty()) {
-        menu->addAction(QStringLiteral("（无）"))->setEnabled(false);
+        menu->addAction(toQString(kNoRecentFiles))->setEnabled(false);
         return;
     }
     for (int i = 0; i < files.size(); ++i) {
@@ -300,7 +296,8 @@ void Project::fillRecentMenu() {
         // "&" in a file name is a letter, not a mnemonic.
         QString name = displayName(path);
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        QAction* action = menu->addAction(QLatin1Char('&') +
+                                          toQString(recentFileEntry(i + 1, name.toStdString())));
         action->setToolTip(path);
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this, [this, path] { openFile(path); });

@@ -51,8 +51,7 @@ public:
 // The real dialogs: Qt's file dialogs and message boxes.
 std::unique_ptr<ProjectPrompts> dialogPrompts();
 
-// The extension of the program's files, and the filters of the file dialogs.
-inline const QString kProjectSuffix = QStringLiteral("settlement");
+// The filters of the calculation files' dialogs.
 QStringList projectFileFilters();
 
 class Project : public QObject {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/project/project_info_dialog.h"
 
+#include "presentation/window_texts.h"
 #include "ui/common/form_controls.h"
 
 #include <QDialogButtonBox>
@@ -12,7 +13,7 @@
 namespace settlement::ui {
 
 ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("工程信息"));
+    setWindowTitle(toQString(kProjectInfoTitle));
     setObjectName(QStringLiteral("projectInfo"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -25,13 +26,13 @@ ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent) :
             toQString(field.field == &ProjectInfo::basis ? basisText(info) : info.*field.field));
         box->setMinimumWidth(field.field == &ProjectInfo::basis ? 420 : 260);
         if (field.field == &ProjectInfo::allowableSettlement)
-            box->setPlaceholderText(QStringLiteral("不填则不作比较"));
-        form->addRow(toQString(std::string(field.label)) + QStringLiteral("："), box);
+            box->setPlaceholderText(toQString(kNoComparisonHint));
+        form->addRow(toQString(fieldLabel(field.label)), box);
         boxes_[i] = box;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(toQString(kOkButton));
+    buttons->button(QDialogButtonBox::Cancel)->setText(toQString(kCancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

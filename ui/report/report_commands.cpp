@@ -3,6 +3,7 @@
 
 #include "presentation/atomic_file.h"
 #include "presentation/input_file.h"
+#include "presentation/window_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/project/project.h"
 #include "ui/report/report_document.h"
@@ -33,10 +34,21 @@ void prepare(QPrinter& printer) {
     printer.setCreator(programName());
 }
 
+// The date and time of the calendar, for the report's timestamp.
+std::tm localTime(const QDateTime& when) {
+    std::tm time{};
+    time.tm_year = when.date().year() - 1900;
+    time.tm_mon = when.date().month() - 1;
+    time.tm_mday = when.date().day();
+    time.tm_hour = when.time().hour();
+    time.tm_min = when.time().minute();
+    return time;
+}
+
 } // namespace
 
 QString programName() {
-    return QStringLiteral("settlement %1").arg(QStringLiteral(SETTLEMENT_VERSION));
+    return toQString(settlement::programName(SETTLEMENT_VERSION));
 }
 
 CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
@@ -46,8 +58,7 @@ CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const Q
     source.boxes = boxes;
     source.run = run;
     source.fileName = file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString();
-    source.createdAt =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    source.createdAt = reportTimestamp(localTime(QDateTime::currentDateTime()));
     source.program = programName().toStdString();
     return calculationReport(source, {codeMethod, false});
 }
@@ -56,7 +67,7 @@ namespace {
 
 QString suggestedName(const QString& file, const QString& suffix) {
     if (file.isEmpty())
-        return QStringLiteral("地基沉降量计算书.") + suffix;
+        return toQString(reportFileName(suffix.toStdString()));
     const QFileInfo info(file);
     return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
 }
@@ -69,18 +80,17 @@ QString writeBytes(const QByteArray& bytes, const QString& path) {
                                                 std::string_view(bytes.constData(), bytes.size()));
     if (error == 0)
         return {};
-    return QStringLiteral("无法保存“%1”：%2")
-        .arg(QFileInfo(path).fileName(), toQString(systemErrorInChinese(error)));
+    return toQString(cannotSaveMessage(QFileInfo(path).fileName().toStdString(), error, false));
 }
 
 } // namespace
 
 QString suggestedPdfName(const QString& file) {
-    return suggestedName(file, QStringLiteral("pdf"));
+    return suggestedName(file, toQString(kPdfSuffix));
 }
 
 QString suggestedOdtName(const QString& file) {
-    return suggestedName(file, QStringLiteral("odt"));
+    return suggestedName(file, toQString(kOdtSuffix));
 }
 
 QString writeReportPdf(const CalculationReport& report, const QString& path) {
@@ -92,7 +102,7 @@ QString writeReportOdt(const CalculationReport& report, const QString& path) {
 }
 
 QString writeReportFile(const CalculationReport& report, const QString& path) {
-    if (path.endsWith(QStringLiteral(".odt"), Qt::CaseInsensitive))
+    if (path.endsWith(QLatin1Char('.') + toQString(kOdtSuffix), Qt::CaseInsensitive))
         return writeReportOdt(report, path);
     return writeReportPdf(report, path);
 }
@@ -107,9 +117,9 @@ void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationRep
         prompts.showError(parent, error);
         return;
     }
-    prompts.showNotice(parent,
-                       QStringLiteral("计算书已导出到：\n%1")
-                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    prompts.showNotice(
+        parent, toQString(reportExportedMessage(
+                    QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString())));
 }
 
 void exportEditableReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
@@ -126,7 +136,7 @@ void previewReport(QWidget* parent, const CalculationReport& report) {
     QPrinter printer(QPrinter::ScreenResolution);
     prepare(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("打印预览"));
+    preview.setWindowTitle(toQString(kPrintPreviewTitle));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, parent,
                      [&report](QPrinter* target) { ReportRenderer(report).paint(*target); });
     preview.exec();
@@ -136,7 +146,7 @@ void printReport(QWidget* parent, const CalculationReport& report) {
     QPrinter printer(QPrinter::ScreenResolution);
     prepare(printer);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("打印"));
+    dialog.setWindowTitle(toQString(kPrintTitle));
     if (dialog.exec() == QDialog::Accepted)
         ReportRenderer(report).paint(printer);
 }

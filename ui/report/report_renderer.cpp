@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/report_renderer.h"
 
+#include "presentation/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_painter.h"
@@ -242,8 +243,8 @@ private:
         line(0, footerTop, width_, footerTop, 0.5);
         const QRectF footer(0, footerTop + pt(2), width_, pt(kFooterHeight) - pt(4));
         text(footer, Qt::AlignLeft | Qt::AlignTop, toQString(report_.program), small);
-        text(footer, Qt::AlignRight | Qt::AlignTop,
-             QStringLiteral("第 %1 页 共 %2 页").arg(page_).arg(pageCount_), small);
+        text(footer, Qt::AlignRight | Qt::AlignTop, toQString(pageFooter(page_, pageCount_)),
+             small);
     }
 
     void newPage() {
@@ -349,7 +350,7 @@ private:
     void diagram() {
         const double height = diagramHeight();
         ensure(height);
-        texts_.last() << QStringLiteral("[应力分布图]");
+        texts_.last() << QLatin1Char('[') + toQString(kDiagramCaption) + QLatin1Char(']');
         if (painter_) {
             painter_->save();
             drawStressDiagram(*painter_, QRectF(0, y_, width_, height), report_.diagram);

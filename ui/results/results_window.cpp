@@ -2,6 +2,7 @@
 #include "ui/results/results_window.h"
 
 #include "presentation/copied_table.h"
+#include "presentation/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/twips.h"
@@ -68,7 +69,7 @@ QTreeWidget* makeList(QWidget* parent) {
 } // namespace
 
 ResultsWindow::ResultsWindow()
-    : FormWindow(QStringLiteral("Form2"), QStringLiteral("计算结果"), kClientWidth, kClientHeight,
+    : FormWindow(QStringLiteral("Form2"), toQString(kResultsCaption), kClientWidth, kClientHeight,
                  Sizing::Resizable) {
     list_ = makeList(formArea());
 
@@ -79,10 +80,10 @@ ResultsWindow::ResultsWindow()
     total_ = makeBox(formArea(), QStringLiteral("Text1"), QString(), 3480, 6840, 1815, 735);
     total_->setFont(formFont(kSongFamily, 18));
 
-    back_ = makeButton(formArea(), QStringLiteral("Command1"), QStringLiteral("返   回"), 6480,
-                       6840, 2415, 735);
-    exit_ = makeButton(formArea(), QStringLiteral("Command2"), QStringLiteral("退   出"), 10320,
-                       6840, 2535, 735);
+    back_ = makeButton(formArea(), QStringLiteral("Command1"), toQString(kBackButton), 6480, 6840,
+                       2415, 735);
+    exit_ = makeButton(formArea(), QStringLiteral("Command2"), toQString(kExitButton), 10320, 6840,
+                       2535, 735);
     connect(back_, &QPushButton::clicked, this, &ResultsWindow::backRequested);
     connect(exit_, &QPushButton::clicked, this, &ResultsWindow::exitRequested);
 
@@ -135,39 +136,33 @@ void ResultsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultsWindow::buildMenus() {
-    file_ = addMenu(QStringLiteral("文件(&F)"));
-    save_ = addCommand(file_, QStringLiteral("保存(&S)"), QStringLiteral("saveFile"),
-                       QKeySequence::Save);
-    saveAs_ =
-        addCommand(file_, QStringLiteral("另存为(&A)…"), QStringLiteral("saveFileAs"), kSaveAsKey);
+    file_ = addMenu(Menu::File);
+    save_ = addCommand(file_, Command::SaveFile, QStringLiteral("saveFile"), QKeySequence::Save);
+    saveAs_ = addCommand(file_, Command::SaveFileAs, QStringLiteral("saveFileAs"), kSaveAsKey);
     file_->addSeparator();
-    exportReport_ =
-        addCommand(file_, QStringLiteral("导出计算书(PDF)(&E)…"), QStringLiteral("exportReport"));
-    exportEditableReport_ = addCommand(file_, QStringLiteral("导出计算书(可编辑, .odt)(&D)…"),
-                                       QStringLiteral("exportEditableReport"));
-    previewReport_ =
-        addCommand(file_, QStringLiteral("打印预览(&V)…"), QStringLiteral("previewReport"));
-    printReport_ = addCommand(file_, QStringLiteral("打印(&P)…"), QStringLiteral("printReport"),
-                              QKeySequence::Print);
+    exportReport_ = addCommand(file_, Command::ExportReport, QStringLiteral("exportReport"));
+    exportEditableReport_ =
+        addCommand(file_, Command::ExportEditableReport, QStringLiteral("exportEditableReport"));
+    previewReport_ = addCommand(file_, Command::PreviewReport, QStringLiteral("previewReport"));
+    printReport_ =
+        addCommand(file_, Command::PrintReport, QStringLiteral("printReport"), QKeySequence::Print);
     file_->addSeparator();
-    exitCommand_ = addCommand(file_, QStringLiteral("退出(&X)"), QStringLiteral("exit"), kQuitKey);
+    exitCommand_ = addCommand(file_, Command::Exit, QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &ResultsWindow::exitRequested);
 
     // Ctrl+C and Ctrl+A work wherever the focus is in the window, except in
     // the total box, which copies and selects its own text.
-    QMenu* edit = addMenu(QStringLiteral("编辑(&E)"));
-    copy_ =
-        addCommand(edit, QStringLiteral("复制(&C)"), QStringLiteral("copy"), QKeySequence::Copy);
-    selectAll_ = addCommand(edit, QStringLiteral("全选(&A)"), QStringLiteral("selectAll"),
-                            QKeySequence::SelectAll);
+    QMenu* edit = addMenu(Menu::Edit);
+    copy_ = addCommand(edit, Command::Copy, QStringLiteral("copy"), QKeySequence::Copy);
+    selectAll_ =
+        addCommand(edit, Command::SelectAll, QStringLiteral("selectAll"), QKeySequence::SelectAll);
     connect(copy_, &QAction::triggered, this, &ResultsWindow::copyRows);
     connect(selectAll_, &QAction::triggered, list_, &QTreeWidget::selectAll);
 
-    QMenu* view = addMenu(QStringLiteral("查看(&V)"));
-    stressDiagram_ =
-        addCommand(view, QStringLiteral("应力分布图(&D)"), QStringLiteral("stressDiagram"));
+    QMenu* view = addMenu(Menu::View);
+    stressDiagram_ = addCommand(view, Command::StressDiagram, QStringLiteral("stressDiagram"));
     connect(stressDiagram_, &QAction::triggered, this, &ResultsWindow::stressDiagramRequested);
-    codeMethod_ = addCommand(view, QStringLiteral("规范法(&G)"), QStringLiteral("codeMethod"));
+    codeMethod_ = addCommand(view, Command::CodeMethod, QStringLiteral("codeMethod"));
 }
 
 void ResultsWindow::insertRow(int position, const RowTexts& texts) {

@@ -73,7 +73,14 @@ function compute() {
   const view = JSON.parse(m.calculationView(file, state.fileName, now(), state.description.program));
   state.run = run;
   state.view = view;
-  showResults(state.description.columns, run, view);
+  // The code method's figures are shown when the file has its inputs, as the
+  // desktop's 规范法 window and report section 七 are.
+  const codeMethodInputs = state.extras.codeMethod;
+  const typed = (value) =>
+    typeof value === 'number' || (typeof value === 'string' ? value.trim() !== '' : Array.isArray(value) && value.some(typed));
+  const withCodeMethod = codeMethodInputs && typeof codeMethodInputs === 'object' && Object.values(codeMethodInputs).some(typed);
+  const shown = withCodeMethod ? run : { ...run, codeMethod: undefined };
+  showResults(state.description.columns, shown, view);
   if (run.refused) {
     clearReport();
   } else {
