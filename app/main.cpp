@@ -66,7 +66,7 @@ bool startWithoutDisplay() {
 // messages written to standard error, as settlement-cli does. Returns the
 // exit status: written, refused (nothing written), or a bad FILE or an OUT
 // that cannot be written.
-int writeReport(const QString& out, const QString& file) {
+int writeReport(const QString& out, const QString& file, bool askedForCodeMethod) {
     const settlement::SourcedInput input =
         settlement::readInputSource(QFile::encodeName(file).toStdString(), std::cin);
     if (!input.boxes) {
@@ -80,7 +80,9 @@ int writeReport(const QString& out, const QString& file) {
     if (run.refused)
         return settlement::kExitRefused;
     const QString error = settlement::ui::writeReportFile(
-        settlement::ui::reportOf(*input.boxes, run, file, input.project, input.codeMethod), out);
+        settlement::ui::reportOf(*input.boxes, run, file, input.project,
+                                 {input.codeMethod, askedForCodeMethod}),
+        out);
     if (!error.isEmpty()) {
         printError(error.toStdString());
         return settlement::kExitUsage;
@@ -106,6 +108,9 @@ int main(int argc, char* argv[]) {
                                     toQString(desktop::kReportHelp),
                                     toQString(desktop::kReportValue));
     parser.addOption(report);
+    const QCommandLineOption codeMethod(toQString(desktop::kCodeMethodOption),
+                                        toQString(desktop::kCodeMethodHelp));
+    parser.addOption(codeMethod);
     parser.addPositionalArgument(toQString(desktop::kFileArgument), toQString(desktop::kFileHelp),
                                  toQString(desktop::kFileSyntax));
     parser.process(app); // --help and --version answer and end here
@@ -116,7 +121,8 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(report)) {
         settlement::ui::installFontSubstitutions();
-        return writeReport(parser.value(report), files.isEmpty() ? QString() : files.constFirst());
+        return writeReport(parser.value(report), files.isEmpty() ? QString() : files.constFirst(),
+                           parser.isSet(codeMethod));
     }
     if (withoutDisplay) {
         printError(desktop::kNoDisplay);

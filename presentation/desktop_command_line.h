@@ -22,6 +22,11 @@ inline constexpr std::string_view kReportHelp =
     "editable OpenDocument text when OUT ends in .odt, without a window, and exits: 0 written, "
     "2 the calculation was refused, 1 a bad FILE or an OUT that cannot be written.";
 
+inline constexpr std::string_view kCodeMethodOption = "code-method";
+inline constexpr std::string_view kCodeMethodHelp =
+    "With --report: section 七 (the code method of GB 50007-2011) even when FILE gives no "
+    "code-method inputs.";
+
 inline constexpr std::string_view kFileArgument = "FILE";
 inline constexpr std::string_view kFileSyntax = "[FILE]";
 inline constexpr std::string_view kFileHelp = "A calculation file (.settlement) to open.";

@@ -186,7 +186,7 @@ std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     if (!lastRun_)
         return std::nullopt;
     return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath(), project_->info(),
-                    lastRun_->codeMethod);
+                    {lastRun_->codeMethod, false});
 }
 
 void QtFrontEnd::showCodeMethod() {

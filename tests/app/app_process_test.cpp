@@ -104,4 +104,21 @@ TEST_F(Folder, ReportWithoutAWindow) {
     }
 }
 
+TEST_F(Folder, ReportWithTheCodeMethodWhenAskedOrGiven) {
+    // The PDF's text, as a reader copies it out (poppler's pdftotext).
+    const auto text = [this](const std::vector<std::string>& args) {
+        const std::string pdf = path("report.pdf");
+        std::vector<std::string> all{"--report", pdf};
+        all.insert(all.end(), args.begin(), args.end());
+        EXPECT_EQ(settlement(all).status, 0);
+        return settlement::testing::runProcess("/usr/bin/pdftotext", {pdf, "-"}, "", {}).out;
+    };
+    const std::string seven = "七、规范法";
+    EXPECT_EQ(text({}).find(seven), std::string::npos);
+    const std::string asked = text({"--code-method"});
+    EXPECT_NE(asked.find(seven), std::string::npos);
+    const std::string given = text({kExamples + "/code-method.json"});
+    EXPECT_NE(given.find(seven), std::string::npos);
+}
+
 } // namespace

@@ -52,7 +52,7 @@ QString programName() {
 }
 
 CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
-                           const ProjectInfo& project, const CodeMethodTexts& codeMethod) {
+                           const ProjectInfo& project, const CodeMethodRequest& codeMethod) {
     ReportSource source;
     source.project = project;
     source.boxes = boxes;
@@ -60,7 +60,7 @@ CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const Q
     source.fileName = file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString();
     source.createdAt = reportTimestamp(localTime(QDateTime::currentDateTime()));
     source.program = programName().toStdString();
-    return calculationReport(source, {codeMethod, false});
+    return calculationReport(source, codeMethod);
 }
 
 namespace {

@@ -19,9 +19,10 @@ QString programName();
 
 // The report of a completed run on the boxes as they were typed; file is the
 // calculation file's path, empty when it was never saved. With code-method
-// inputs the report has section 七.
+// inputs, or when asked for, the report has section 七.
 CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
-                           const ProjectInfo& project = {}, const CodeMethodTexts& codeMethod = {});
+                           const ProjectInfo& project = {},
+                           const CodeMethodRequest& codeMethod = {});
 
 // The name offered for the PDF: the calculation file's, with .pdf, in its
 // folder; "地基沉降量计算书.pdf" for a calculation never saved.
