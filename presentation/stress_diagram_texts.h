@@ -63,6 +63,8 @@ inline constexpr std::array<LegendEntry, 8> kLegend = {{
 
 // The mark of reference depth i (0: 0.2 sigma_c, 1: 0.1 sigma_c).
 inline constexpr std::array<Mark, 2> kReferenceMarks = {Mark::Reference02, Mark::Reference01};
+// The short tag on reference line i; the legend gives its depths in full.
+inline constexpr std::array<std::string_view, 2> kReferenceTags = {"σz=0.2σc", "σz=0.1σc"};
 
 // First caption line: the load, base depth and size as typed, p0 and the
 // total as the total box shows it.

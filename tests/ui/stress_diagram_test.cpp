@@ -64,7 +64,8 @@ void verifyWorkedExamplePicture(const QImage& image, const StressDiagramModel& m
     const QSizeF size = QSizeF(image.size()) / image.devicePixelRatio();
     const StressDiagramGeometry g = stressDiagramGeometry(QRectF(QPointF(0, 0), size), model);
     QCOMPARE(colourAt(image, g.axisX - 3, g.y(0.4)), settlement::ui::kSelfWeightFill);
-    QCOMPARE(colourAt(image, g.axisX + 3, g.y(0.4)), settlement::ui::kAdditionalFill);
+    // At 1.5 m: the value at the base may stand just right of the axis.
+    QCOMPARE(colourAt(image, g.axisX + 3, g.y(1.5)), settlement::ui::kAdditionalFill);
     // At 18.7 m sigma_c is 214.6 kPa; the last point's 238.6 kPa sets the scale.
     QCOMPARE(colourAt(image, g.axisX - 3, g.y(18.7)), settlement::ui::kSelfWeightFill);
     QCOMPARE(colourAt(image, g.selfWeightX(228), g.y(18.7)), QColor(Qt::white));
