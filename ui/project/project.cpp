@@ -71,19 +71,22 @@ public:
     }
 
     QString pdfToSave(QWidget* parent, const QString& suggestion) override {
-        QFileDialog dialog(parent, toQString(kExportReportTitle));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(filterList(pdfFileFilters()));
-        dialog.setDefaultSuffix(toQString(kPdfSuffix));
-        dialog.selectFile(suggestion);
-        return chosenFile(dialog);
+        return reportToSave(parent, kExportReportTitle, pdfFileFilters(), kPdfSuffix, suggestion);
     }
 
     QString odtToSave(QWidget* parent, const QString& suggestion) override {
-        QFileDialog dialog(parent, toQString(kExportEditableReportTitle));
+        return reportToSave(parent, kExportEditableReportTitle, odtFileFilters(), kOdtSuffix,
+                            suggestion);
+    }
+
+    // The save dialog of an exported report: its title, filters and suffix.
+    template <typename Filters>
+    static QString reportToSave(QWidget* parent, std::string_view title, const Filters& filters,
+                                std::string_view suffix, const QString& suggestion) {
+        QFileDialog dialog(parent, toQString(title));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(filterList(odtFileFilters()));
-        dialog.setDefaultSuffix(toQString(kOdtSuffix));
+        dialog.setNameFilters(filterList(filters));
+        dialog.setDefaultSuffix(toQString(suffix));
         dialog.selectFile(suggestion);
         return chosenFile(dialog);
     }
