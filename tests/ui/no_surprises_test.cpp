@@ -6,6 +6,8 @@
 // form leaves every button reachable, and the menus show their whole texts.
 #include "scripted_prompts.h"
 
+#include "presentation/input_file.h"
+#include "presentation/startup_texts.h"
 #include "tests/support/box_numbers.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
@@ -18,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +37,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cerrno>
 #include <functional>
 
 using namespace settlement::testing;
@@ -287,6 +292,75 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(results));
         QTest::keyClick(results, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(exits.size(), 1);
+    }
+
+    // Escape answers 取消 to the unsaved-changes question at the end of a long
+    // sequence too: a file whose run shows three out-of-range messages,
+    // computed with Enter, the messages dismissed, the list copied, 返回, a
+    // new load, two saves on a full disk with their error boxes, then 退出.
+    // Every key goes in through the window, as a keyboard's does, so a
+    // shortcut, popup or grab left behind by an earlier step would take it.
+    void escapeCancelsTheQuestionAfterALongSequence() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("heavy.settlement"));
+        settlement::BoxTexts boxes = settlement::startupTexts();
+        boxes[settlement::boxIndex(kLoadBox)] = "4000";
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(settlement::writeInputFile(boxes)));
+        }
+        QtFrontEnd frontEnd; // the program's own dialogs
+        started(frontEnd);
+        InputWindow* input = frontEnd.inputWindow();
+        QVERIFY(frontEnd.project().open(file, input));
+        // Which window is active once a message box has gone is the window
+        // manager's choice (the one it stood over, under openbox); the
+        // offscreen platform has none, so the test activates it.
+        const auto press = [](QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+            if (!window->isActiveWindow()) {
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window));
+            }
+            QTest::keyClick(window->windowHandle(), key, mods);
+        };
+        const auto dismiss = [&](QMessageBox& box, int) { press(&box, Qt::Key_Return); };
+        {
+            ModalAnswerer messages(dismiss);
+            input->computeButton()->setFocus();
+            press(input, Qt::Key_Return);
+            QCOMPARE(messages.texts.size(), 3);
+        }
+        ResultsWindow* results = frontEnd.resultsWindow();
+        results->list()->setFocus();
+        press(results, Qt::Key_A, Qt::ControlModifier);
+        press(results, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("序号")));
+        QTest::mouseClick(results->backButton(), Qt::LeftButton);
+
+        frontEnd.project().setWriteFunction([](int, const void*, std::size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        });
+        QLineEdit* load = input->box(kLoadBox);
+        load->setFocus();
+        load->selectAll();
+        QTest::keyClicks(load, QStringLiteral("4100"));
+        {
+            ModalAnswerer errors(dismiss);
+            press(input, Qt::Key_S, Qt::ControlModifier);
+            press(input, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(errors.texts.size(), 2);
+        }
+
+        QSignalSpy exits(&frontEnd, &QtFrontEnd::exitRequested);
+        ModalAnswerer escape([&](QMessageBox& box, int) { press(&box, Qt::Key_Escape); });
+        QTest::mouseClick(input->exitButton(), Qt::LeftButton);
+        QCOMPARE(escape.texts.size(), 1);
+        QVERIFY(escape.texts[0].contains(QStringLiteral("heavy.settlement")));
+        QCOMPARE(exits.size(), 0);
+        QCOMPARE(load->text(), QStringLiteral("4100"));
+        QVERIFY(input->windowTitle().endsWith(QLatin1Char('*')));
     }
 
     // The results window grows: the list with it, the total and the buttons
