@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long the desktop program keeps a user waiting, on Qt's offscreen
-// platform: from process start to the input window painted, and from a click
-// on Compute to the results window painted with the worked example's rows;
-// and the peak memory. An empty QWidget is measured the same way, as the
-// floor any Qt program stands on.
+// How long the desktop program keeps a user waiting, on the Qt platform
+// QT_QPA_PLATFORM names (offscreen unless set; xcb under Xvfb): from process
+// start to the input window painted, and from a click on Compute to the
+// results window painted with the worked example's rows; and the peak memory.
+// An empty QWidget is measured the same way, as the floor any Qt program
+// stands on, and a window holding one line of Chinese, as the floor of any
+// window that shows text: its first text starts fontconfig and loads a CJK
+// face, which an empty window never does.
 //
 //   gui_timing [LAUNCHES]     (default 5; the median is printed)
 //
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -108,6 +112,19 @@ int emptyWindowChild(int argc, char** argv) {
         return 3;
     report("shown_ns", monotonicNs());
     report("maxrss_kb", maxRssKb());
+    return 0;
+}
+
+int chineseLineChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    report("app_ns", monotonicNs());
+    QLabel window(QStringLiteral("地基沉降量计算——分层总和法"));
+    window.resize(640, 480);
+    PaintWatch watch(&window);
+    window.show();
+    if (!watch.wait())
+        return 3;
+    report("shown_ns", monotonicNs());
     return 0;
 }
 
@@ -221,11 +238,14 @@ double ms(long long ns) {
 int measure(const char* self, int launches) {
     std::map<std::string, std::vector<double>> empty;
     std::map<std::string, std::vector<double>> program;
+    std::vector<double> line;
     for (int i = 0; i < launches; ++i) {
         auto e = launch(self, "--child=empty");
+        auto l = launch(self, "--child=chinese-line");
         auto p = launch(self, "--child=settlement");
-        if (e.empty() || p.empty())
+        if (e.empty() || l.empty() || p.empty())
             return 1;
+        line.push_back(ms(l["shown_ns"] - l["spawn_ns"]));
         empty["app"].push_back(ms(e["app_ns"] - e["spawn_ns"]));
         empty["shown"].push_back(ms(e["shown_ns"] - e["spawn_ns"]));
         empty["rss"].push_back(static_cast<double>(e["maxrss_kb"]) / 1024);
@@ -239,15 +259,22 @@ int measure(const char* self, int launches) {
         program["again"].push_back(ms(p["compute_median_ns"]));
         program["rss"].push_back(static_cast<double>(p["maxrss_kb"]) / 1024);
     }
-    std::printf("GUI on the offscreen platform, median of %d launches\n", launches);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("GUI on the %s platform, median of %d launches, one of each in turn\n",
+                platform ? platform : "default", launches);
+    const double floor = median(empty["shown"]);
     std::printf("  empty QWidget: start to first paint %7.1f ms  (QApplication %.1f ms)"
                 "  peak RSS %5.1f MiB\n",
-                median(empty["shown"]), median(empty["app"]), median(empty["rss"]));
+                floor, median(empty["app"]), median(empty["rss"]));
+    std::printf("  one line of Chinese in a QLabel:    %7.1f ms  (%.2f x the empty window)\n",
+                median(line), median(line) / floor);
     std::printf("  settlement:    start to input window %6.1f ms  (QApplication %.1f, fonts %.1f,"
                 " windows built %.1f, painted %.1f ms)  peak RSS %5.1f MiB\n",
                 median(program["shown"]), median(program["app"]), median(program["fonts"]),
                 median(program["built"]), median(program["painted"]),
                 median(program["startup_rss"]));
+    std::printf("                 %.2f x the empty window, %.2f x the line of Chinese\n",
+                median(program["shown"]) / floor, median(program["shown"]) / median(line));
     std::printf("  Compute to filled results window: first %.1f ms, then %.1f ms"
                 "  peak RSS after 21 runs %5.1f MiB\n",
                 median(program["first"]), median(program["again"]), median(program["rss"]));
@@ -259,6 +286,8 @@ int measure(const char* self, int launches) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--child=empty") == 0)
         return emptyWindowChild(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--child=chinese-line") == 0)
+        return chineseLineChild(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--child=settlement") == 0)
         return settlementChild(argc, argv, false);
     if (argc >= 2 && std::strcmp(argv[1], "--child=startup") == 0)
