@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,30 +102,22 @@ void report(const char* key, long long value) {
     std::printf("%s %lld\n", key, value);
 }
 
-int emptyWindowChild(int argc, char** argv) {
+// The floors: an empty QWidget, or a window holding one line of Chinese.
+int floorWindowChild(int argc, char** argv, bool chineseLine) {
     QApplication app(argc, argv);
     report("app_ns", monotonicNs());
-    QWidget window;
-    window.resize(640, 480);
-    PaintWatch watch(&window);
-    window.show();
+    std::unique_ptr<QWidget> window;
+    if (chineseLine)
+        window = std::make_unique<QLabel>(QStringLiteral("地基沉降量计算——分层总和法"));
+    else
+        window = std::make_unique<QWidget>();
+    window->resize(640, 480);
+    PaintWatch watch(window.get());
+    window->show();
     if (!watch.wait())
         return 3;
     report("shown_ns", monotonicNs());
     report("maxrss_kb", maxRssKb());
-    return 0;
-}
-
-int chineseLineChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    report("app_ns", monotonicNs());
-    QLabel window(QStringLiteral("地基沉降量计算——分层总和法"));
-    window.resize(640, 480);
-    PaintWatch watch(&window);
-    window.show();
-    if (!watch.wait())
-        return 3;
-    report("shown_ns", monotonicNs());
     return 0;
 }
 
@@ -285,9 +278,9 @@ int measure(const char* self, int launches) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--child=empty") == 0)
-        return emptyWindowChild(argc, argv);
+        return floorWindowChild(argc, argv, false);
     if (argc >= 2 && std::strcmp(argv[1], "--child=chinese-line") == 0)
-        return chineseLineChild(argc, argv);
+        return floorWindowChild(argc, argv, true);
     if (argc >= 2 && std::strcmp(argv[1], "--child=settlement") == 0)
         return settlementChild(argc, argv, false);
     if (argc >= 2 && std::strcmp(argv[1], "--child=startup") == 0)
