@@ -40,13 +40,7 @@ using namespace settlement::testing;
 
 namespace {
 
-struct Program {
-    std::shared_ptr<PromptScript> script = std::make_shared<PromptScript>();
-    QtFrontEnd frontEnd{std::make_unique<ScriptedPrompts>(script)};
-    InputWindow& input = *frontEnd.inputWindow();
-
-    Program() { frontEnd.start(); }
-
+struct Program : ScriptedProgram {
     // Opens 规范法参数… and lets `answer` work in the dialog while it is open.
     void editCodeMethod(const std::function<void(CodeMethodDialog&)>& answer) {
         bool answered = false;
@@ -64,11 +58,6 @@ struct Program {
     void compute() { QTest::mouseClick(input.computeButton(), Qt::LeftButton); }
     void back() { QTest::mouseClick(frontEnd.resultsWindow()->backButton(), Qt::LeftButton); }
 };
-
-QString fileText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 } // namespace
 

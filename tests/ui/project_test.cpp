@@ -43,24 +43,14 @@ namespace {
 
 const QString kCaption = QStringLiteral("地基沉降量计算——分层总和法");
 
-QString fileText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-// A front end whose file dialogs answer from the script.
-struct Program {
-    std::shared_ptr<PromptScript> script = std::make_shared<PromptScript>();
-    QtFrontEnd frontEnd{std::make_unique<ScriptedPrompts>(script)};
-    InputWindow& input = *frontEnd.inputWindow();
-
-    Program() { frontEnd.start(); }
+// The scripted program, with boxes read and typed by number.
+struct Program : ScriptedProgram {
     QString box(int number) const { return input.boxText(number); }
     void type(int number, const QString& text) {
         input.box(number)->selectAll();

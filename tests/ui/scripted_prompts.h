@@ -4,8 +4,11 @@
 // what the program asked and showed.
 #pragma once
 
+#include "ui/forms/input_window.h"
 #include "ui/project/project.h"
+#include "ui/qt_front_end.h"
 
+#include <QFile>
 #include <QList>
 #include <QStringList>
 
@@ -55,3 +58,18 @@ public:
 private:
     std::shared_ptr<PromptScript> script_;
 };
+
+// The program with its file dialogs answered from the script, started.
+struct ScriptedProgram {
+    std::shared_ptr<PromptScript> script = std::make_shared<PromptScript>();
+    settlement::ui::QtFrontEnd frontEnd{std::make_unique<ScriptedPrompts>(script)};
+    settlement::ui::InputWindow& input = *frontEnd.inputWindow();
+
+    ScriptedProgram() { frontEnd.start(); }
+};
+
+// A file's text as UTF-8, or "" when it cannot be read.
+inline QString fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
