@@ -6,9 +6,9 @@
 //   settlement [FILE]
 //   settlement --report OUT.pdf [FILE]
 //   settlement --help | --version
-#include "presentation/desktop_command_line.h"
-#include "presentation/input_source.h"
-#include "presentation/transcript.h"
+#include "presentation/calculation/transcript.h"
+#include "presentation/files/input_source.h"
+#include "presentation/texts/desktop_command_line.h"
 #include "ui/common/chinese_locale.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"

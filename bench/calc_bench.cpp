@@ -3,10 +3,10 @@
 // and a profile cut into the full 99 sublayers, once with the rows left as
 // numbers and once written out with the number patterns as every front end
 // shows them.
-#include "calc/compute_settlement.h"
-#include "presentation/number_patterns.h"
-#include "presentation/result_columns.h"
-#include "presentation/startup_texts.h"
+#include "calc/layer_wise/compute_settlement.h"
+#include "presentation/tables/result_columns.h"
+#include "presentation/texts/number_patterns.h"
+#include "presentation/texts/startup_texts.h"
 
 #include <benchmark/benchmark.h>
 

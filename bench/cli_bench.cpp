@@ -2,8 +2,8 @@
 // settlement-cli's work on one input file, without the process around it:
 // read the JSON input, run the calculation and write the JSON output.
 #include "cli/output_formats.h"
-#include "presentation/input_file.h"
-#include "presentation/transcript.h"
+#include "presentation/calculation/transcript.h"
+#include "presentation/files/input_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // Reading the 45 input boxes into a SettlementInput.
 #pragma once
 
-#include "calc/front_end.h"
+#include "calc/layer_wise/front_end.h"
 #include "calc/records.h"
 
 namespace settlement {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
-#include "presentation/input_source.h"
-#include "presentation/word_lists.h"
+#include "presentation/files/input_source.h"
+#include "presentation/texts/word_lists.h"
 
 #include <CLI/CLI.hpp>
 

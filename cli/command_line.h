@@ -4,13 +4,13 @@
 //   settlement-cli [--format table|csv|json|summary] [--code-method] [FILE...]
 //   settlement-cli --help | --version
 //
-// FILE is a UTF-8 JSON input file (see presentation/input_file.h), "-" reads
+// FILE is a UTF-8 JSON input file (see presentation/files/input_file.h), "-" reads
 // standard input, no FILE computes the worked example of the input window.
 // With several files each is computed on its own; see runCommandLine.
 #pragma once
 
 #include "cli/output_formats.h"
-#include "presentation/input_source.h" // the exit statuses
+#include "presentation/files/input_source.h" // the exit statuses
 
 #include <iosfwd>
 #include <optional>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_formats.h"
 
-#include "calc/compute_code_method.h"
-#include "presentation/code_method_table.h"
-#include "presentation/utf8.h"
+#include "calc/code_method/compute_code_method.h"
+#include "presentation/tables/code_method_table.h"
+#include "presentation/texts/utf8.h"
 
 #include <nlohmann/json.hpp>
 

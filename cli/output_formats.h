@@ -3,8 +3,8 @@
 // terminal, CSV (RFC 4180) or one JSON object with every figure of the run.
 #pragma once
 
-#include "calc/code_method_input.h"
-#include "presentation/transcript.h"
+#include "calc/code_method/code_method_input.h"
+#include "presentation/calculation/transcript.h"
 
 #include <array>
 #include <iosfwd>

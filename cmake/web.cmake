@@ -16,7 +16,7 @@ endforeach()
 set(nlohmann_json_DIR ${PROJECT_SOURCE_DIR}/cmake/web CACHE PATH "" FORCE)
 set(CLI11_DIR ${PROJECT_SOURCE_DIR}/cmake/web CACHE PATH "" FORCE)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
-# fmt for the number texts (presentation/float_text.cpp), header-only.
+# fmt for the number texts (presentation/texts/float_text.cpp), header-only.
 include_directories(SYSTEM ${SETTLEMENT_WEB_HEADERS})
 
 # The input-file reader and CLI11 report problems with exceptions.

@@ -6,9 +6,9 @@
 #include "cli/output_formats.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/run_checks.h"
-#include "presentation/input_file.h"
-#include "presentation/json_tree.h"
-#include "presentation/transcript.h"
+#include "presentation/calculation/transcript.h"
+#include "presentation/files/input_file.h"
+#include "presentation/files/json_tree.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 
 #include "calc/records.h"
 #include "fuzz/fuzz_check.h"
-#include "presentation/number_patterns.h"
-#include "presentation/result_columns.h"
+#include "presentation/tables/result_columns.h"
+#include "presentation/texts/number_patterns.h"
 
 #include <cstring>
 #include <string>

@@ -3,7 +3,7 @@
 // into the 45 boxes.
 #pragma once
 
-#include "calc/compute_settlement.h"
+#include "calc/layer_wise/compute_settlement.h"
 #include "tests/support/recording_front_end.h"
 
 #include <string_view>

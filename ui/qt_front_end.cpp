@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
-#include "calc/compute_code_method.h"
-#include "presentation/input_notes.h"
-#include "presentation/out_of_range_note.h"
+#include "calc/code_method/compute_code_method.h"
+#include "presentation/calculation/input_notes.h"
+#include "presentation/calculation/out_of_range_note.h"
 #include "ui/code_method/code_method_dialog.h"
 #include "ui/code_method/code_method_window.h"
 #include "ui/common/form_controls.h"

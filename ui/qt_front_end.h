@@ -5,10 +5,10 @@
 // the messages shown and the results window filled with the texts it made.
 #pragma once
 
-#include "presentation/calculation_report.h"
-#include "presentation/code_method_table.h"
-#include "presentation/stress_diagram_model.h"
-#include "presentation/transcript.h"
+#include "presentation/calculation/transcript.h"
+#include "presentation/diagram/stress_diagram_model.h"
+#include "presentation/report/calculation_report.h"
+#include "presentation/tables/code_method_table.h"
 #include "ui/project/project.h"
 
 #include <QObject>

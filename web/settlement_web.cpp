@@ -5,20 +5,20 @@
 // the command line does not print: the boxes of the form, project files, the
 // marked cells, the stress diagram's model and the calculation report.
 // Everything crosses as text; the page parses the JSON.
-#include "calc/compute_settlement.h"
 #include "calc/input_boxes.h"
+#include "calc/layer_wise/compute_settlement.h"
 #include "cli/command_line.h"
-#include "presentation/calculation_report.h"
-#include "presentation/copied_table.h"
-#include "presentation/float_text.h"
-#include "presentation/input_file.h"
-#include "presentation/input_file_messages.h"
-#include "presentation/number_patterns.h"
-#include "presentation/result_columns.h"
-#include "presentation/startup_texts.h"
-#include "presentation/stress_diagram_model.h"
-#include "presentation/stress_diagram_texts.h"
-#include "presentation/transcript.h"
+#include "presentation/calculation/transcript.h"
+#include "presentation/diagram/stress_diagram_model.h"
+#include "presentation/diagram/stress_diagram_texts.h"
+#include "presentation/files/input_file.h"
+#include "presentation/files/input_file_messages.h"
+#include "presentation/report/calculation_report.h"
+#include "presentation/tables/copied_table.h"
+#include "presentation/tables/result_columns.h"
+#include "presentation/texts/float_text.h"
+#include "presentation/texts/number_patterns.h"
+#include "presentation/texts/startup_texts.h"
 
 #include <emscripten/bind.h>
 #include <nlohmann/json.hpp>

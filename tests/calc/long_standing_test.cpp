@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The choices the long-standing results rest on (calc/long_standing.h), each
 // with a figure it fixes and the figure it would give otherwise.
-#include "calc/corner_stress_coefficient.h"
+#include "calc/layer_wise/corner_stress_coefficient.h"
 #include "calc/long_standing.h"
 #include "tests/support/recording_front_end.h"
 

@@ -2,7 +2,7 @@
 // The edges where a user could be misled or the program could fall over: the
 // full sublayer table, a run that shows every message it can, numbers at the
 // ends of the 32-bit range, and profiles no soil has but the boxes allow.
-#include "calc/compute_settlement.h"
+#include "calc/layer_wise/compute_settlement.h"
 #include "calc/read_number.h"
 #include "tests/support/recording_front_end.h"
 

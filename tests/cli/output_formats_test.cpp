@@ -2,7 +2,7 @@
 // The table, CSV and JSON forms of a run, and their pieces.
 #include "cli/output_formats.h"
 
-#include "presentation/json_tree.h"
+#include "presentation/files/json_tree.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // check what the user would see and when.
 #pragma once
 
-#include "calc/compute_settlement.h"
-#include "presentation/startup_texts.h"
+#include "calc/layer_wise/compute_settlement.h"
+#include "presentation/texts/startup_texts.h"
 #include "tests/support/box_numbers.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "calc/read_input.h"
-#include "presentation/result_columns.h"
+#include "presentation/tables/result_columns.h"
 #include "tests/support/recording_front_end.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "message_box_catcher.h"
 #include "scripted_prompts.h"
 
-#include "presentation/code_method_table.h"
+#include "presentation/tables/code_method_table.h"
 #include "tests/support/box_numbers.h"
 #include "ui/code_method/code_method_dialog.h"
 #include "ui/code_method/code_method_window.h"

@@ -5,7 +5,7 @@
 // soil table's lines inside their frame.
 #include "message_box_catcher.h"
 
-#include "presentation/result_columns.h"
+#include "presentation/tables/result_columns.h"
 #include "tests/support/box_numbers.h"
 #include "ui/common/fonts.h"
 #include "ui/common/twips.h"

@@ -6,8 +6,8 @@
 // form leaves every button reachable, and the menus show their whole texts.
 #include "scripted_prompts.h"
 
-#include "presentation/input_file.h"
-#include "presentation/startup_texts.h"
+#include "presentation/files/input_file.h"
+#include "presentation/texts/startup_texts.h"
 #include "tests/support/box_numbers.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"

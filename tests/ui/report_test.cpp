@@ -5,7 +5,7 @@
 // export from the results window's menu.
 #include "scripted_prompts.h"
 
-#include "presentation/startup_texts.h"
+#include "presentation/texts/startup_texts.h"
 #include "tests/support/box_numbers.h"
 #include "ui/common/fonts.h"
 #include "ui/forms/input_window.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/code_method/code_method_dialog.h"
 
-#include "presentation/code_method_table.h"
-#include "presentation/window_texts.h"
+#include "presentation/tables/code_method_table.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
 
 #include <QDialogButtonBox>

@@ -4,7 +4,7 @@
 // kept as typed and read like the form's boxes when the calculation runs.
 #pragma once
 
-#include "calc/code_method_input.h"
+#include "calc/code_method/code_method_input.h"
 
 #include <QDialog>
 

@@ -7,7 +7,7 @@
 // text.
 #pragma once
 
-#include "presentation/code_method_table.h"
+#include "presentation/tables/code_method_table.h"
 
 #include <QWidget>
 

@@ -8,7 +8,7 @@
 // instead of being cut off.
 #pragma once
 
-#include "presentation/window_texts.h"
+#include "presentation/texts/window_texts.h"
 
 #include <QKeySequence>
 #include <QWidget>
@@ -52,7 +52,7 @@ public:
 
 protected:
     // A menu of the menu bar, and a command in a menu with its shortcut,
-    // each with its words from presentation/window_texts.h.
+    // each with its words from presentation/texts/window_texts.h.
     QMenu* addMenu(Menu menu);
     static QAction* addCommand(QMenu* menu, Command command, const QString& objectName,
                                const QKeySequence& shortcut = {});

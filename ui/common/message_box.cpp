@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/message_box.h"
 
-#include "presentation/input_notes.h"
-#include "presentation/window_texts.h"
+#include "presentation/calculation/input_notes.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
 
 #include <QCheckBox>

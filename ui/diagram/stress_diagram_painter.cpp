@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/diagram/stress_diagram_painter.h"
 
-#include "presentation/stress_diagram_layout.h"
-#include "presentation/stress_diagram_texts.h"
+#include "presentation/diagram/stress_diagram_layout.h"
+#include "presentation/diagram/stress_diagram_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 

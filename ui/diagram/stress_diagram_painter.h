@@ -8,7 +8,7 @@
 // settlement accumulated from the bottom up.
 #pragma once
 
-#include "presentation/stress_diagram_model.h"
+#include "presentation/diagram/stress_diagram_model.h"
 
 #include <QColor>
 #include <QFont>

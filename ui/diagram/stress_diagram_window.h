@@ -5,7 +5,7 @@
 // Ctrl+C put its picture on the clipboard.
 #pragma once
 
-#include "presentation/stress_diagram_model.h"
+#include "presentation/diagram/stress_diagram_model.h"
 
 #include <QImage>
 #include <QKeySequence>

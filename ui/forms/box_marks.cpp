@@ -2,7 +2,7 @@
 #include "ui/forms/box_marks.h"
 
 #include "calc/read_number.h"
-#include "presentation/input_notes.h"
+#include "presentation/calculation/input_notes.h"
 #include "ui/common/form_controls.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/input_window.h"
 
-#include "presentation/startup_texts.h"
-#include "presentation/window_texts.h"
+#include "presentation/texts/startup_texts.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/form_frame.h"

@@ -6,7 +6,7 @@
 // own business.
 #pragma once
 
-#include "calc/code_method_input.h"
+#include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "ui/common/form_window.h"
 

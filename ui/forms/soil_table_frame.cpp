@@ -2,7 +2,7 @@
 #include "ui/forms/soil_table_frame.h"
 
 #include "calc/input_boxes.h"
-#include "presentation/window_texts.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/twips.h"
 

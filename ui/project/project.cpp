@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/project/project.h"
 
-#include "presentation/input_file.h"
-#include "presentation/startup_texts.h"
-#include "presentation/window_texts.h"
+#include "presentation/files/input_file.h"
+#include "presentation/texts/startup_texts.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/message_box.h"
 #include "ui/forms/input_window.h"

@@ -4,14 +4,14 @@
 // both in the window's caption, and carries out 新建, 打开…, 最近打开的文件,
 // 保存 and 另存为…. Nothing typed is lost: before the boxes are replaced or the
 // program ends with unsaved changes, the user is asked whether to save them.
-// The files are the input files of settlement-cli (presentation/input_file.h),
+// The files are the input files of settlement-cli (presentation/files/input_file.h),
 // written atomically.
 #pragma once
 
-#include "calc/code_method_input.h"
+#include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
-#include "presentation/atomic_file.h"
-#include "presentation/project_info.h"
+#include "presentation/files/atomic_file.h"
+#include "presentation/report/project_info.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/project/project_info_dialog.h"
 
-#include "presentation/window_texts.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
 
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 文件 → 工程信息…: the project, the footing, the people who sign, the basis
 // of the calculation and the allowable settlement, for the calculation
-// report. One line box per field of presentation/project_info.h.
+// report. One line box per field of presentation/report/project_info.h.
 #pragma once
 
-#include "presentation/project_info.h"
+#include "presentation/report/project_info.h"
 
 #include <QDialog>
 

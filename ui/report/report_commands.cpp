@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/report_commands.h"
 
-#include "presentation/atomic_file.h"
-#include "presentation/input_file.h"
-#include "presentation/window_texts.h"
+#include "presentation/files/atomic_file.h"
+#include "presentation/files/input_file.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/project/project.h"
 #include "ui/report/report_document.h"

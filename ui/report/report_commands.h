@@ -4,7 +4,7 @@
 // without a window (settlement --report).
 #pragma once
 
-#include "presentation/calculation_report.h"
+#include "presentation/report/calculation_report.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // template.
 #pragma once
 
-#include "presentation/calculation_report.h"
+#include "presentation/report/calculation_report.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/report_renderer.h"
 
-#include "presentation/window_texts.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_painter.h"

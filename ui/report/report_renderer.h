@@ -6,7 +6,7 @@
 // footer; the result table repeats its header on every page it runs onto.
 #pragma once
 
-#include "presentation/calculation_report.h"
+#include "presentation/report/calculation_report.h"
 
 #include <QByteArray>
 #include <QPageLayout>

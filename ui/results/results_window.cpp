@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/results/results_window.h"
 
-#include "presentation/copied_table.h"
-#include "presentation/window_texts.h"
+#include "presentation/tables/copied_table.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/common/twips.h"

@@ -7,7 +7,7 @@
 // the stress diagram ("应力分布图").
 #pragma once
 
-#include "presentation/result_columns.h"
+#include "presentation/tables/result_columns.h"
 #include "ui/common/form_window.h"
 
 #include <QString>

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/code_method/code_method_input.h"
+
+#include "calc/number.h"
+#include "calc/read_number.h"
+
+#include <cmath>
+
+namespace settlement {
+namespace {
+
+// Blanks as readNumber skips them: a box holding only these is empty.
+bool isBlank(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        // U+3000 IDEOGRAPHIC SPACE, E3 80 80 in UTF-8
+        if (text.compare(i, 3, "\xE3\x80\x80") == 0) {
+            i += 2;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// The value of a box, kept as a 32-bit number like the form's boxes.
+std::optional<double> boxValue(const std::string& text) {
+    if (isBlank(text))
+        return std::nullopt;
+    return wide(store(readNumber(text)));
+}
+
+bool usable(const std::optional<double>& value) {
+    return !value || (std::isfinite(*value) && *value > 0);
+}
+
+} // namespace
+
+bool CodeMethodTexts::blank() const {
+    if (!isBlank(fak) || !isBlank(psiS) || !isBlank(zn))
+        return false;
+    for (const std::string& text : es) {
+        if (!isBlank(text))
+            return false;
+    }
+    return true;
+}
+
+CodeMethodReading readCodeMethodInput(const CodeMethodTexts& texts) {
+    CodeMethodReading reading;
+    CodeMethodInput& in = reading.input;
+    in.fak = boxValue(texts.fak);
+    in.psiS = boxValue(texts.psiS);
+    in.zn = boxValue(texts.zn);
+    for (std::size_t k = 0; k < texts.es.size(); ++k)
+        in.es[k] = boxValue(texts.es[k]);
+
+    if (!usable(in.fak))
+        reading.problem = CodeMethodBoxProblem{CodeMethodBox::Fak, 0};
+    else if (!usable(in.psiS))
+        reading.problem = CodeMethodBoxProblem{CodeMethodBox::PsiS, 0};
+    else if (!usable(in.zn))
+        reading.problem = CodeMethodBoxProblem{CodeMethodBox::Zn, 0};
+    else {
+        for (std::size_t k = 0; k < in.es.size(); ++k) {
+            if (!usable(in.es[k])) {
+                reading.problem = CodeMethodBoxProblem{CodeMethodBox::Es, static_cast<int>(k) + 1};
+                break;
+            }
+        }
+    }
+    return reading;
+}
+
+} // namespace settlement

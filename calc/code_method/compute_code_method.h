@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The code method (规范法, GB 50007-2011 §5.3.5–5.3.8) beside the layer-wise
+// summation: the same footing and soil, s = ψs·s'.
+#pragma once
+
+#include "calc/code_method/code_method_input.h"
+#include "calc/code_method/code_method_result.h"
+#include "calc/records.h"
+
+namespace settlement {
+
+// Runs the code method on the records of a completed layer-wise run (its
+// split and trimmed profile and its stored p0) and the code-method boxes.
+CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodTexts& texts);
+
+} // namespace settlement

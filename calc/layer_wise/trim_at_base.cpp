@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/layer_wise/trim_at_base.h"
+
+#include "calc/constants.h"
+
+namespace settlement {
+namespace {
+
+struct Trimmer {
+    CalcRecords& r;
+    bool onBottomApplied = false;
+
+    const CalcLayer& slot(int k) const { return r.profile.slots[k]; }
+
+    // p = (F + l b d 20) / (l b): the load plus the weight of the foundation
+    // and the backfill on it, spread over the base.
+    void setBasePressure() const {
+        const SettlementInput& in = r.input;
+        const double area = wide(in.baseLength) * in.baseWidth;
+        r.basePressure = store((in.load + area * in.baseDepth * kFoundationUnitWeight) / area);
+    }
+
+    // p0 = p - sigma: sigma is the self-weight stress at base level, the
+    // slots wholly above the base and `into` metres of the slot holding it.
+    void setNetPressure(int slotsAbove, int holdingSlot, double into) const {
+        double p0 = r.basePressure;
+        for (int k = 1; k <= slotsAbove; ++k)
+            p0 -= wide(slot(k).unitWeight) * slot(k).thickness;
+        if (holdingSlot > 0)
+            p0 -= slot(holdingSlot).unitWeight * into;
+        r.netPressure = store(p0);
+    }
+
+    // Below-base slots from `firstSlot` on take the calculation slots whole.
+    void moveUp(int firstBelow, int firstSlot) const {
+        for (int k = firstSlot, m = firstBelow; k <= kSlots; ++k, ++m) {
+            const CalcLayer& c = slot(k);
+            r.belowBase.slots[m] = {c.thickness, c.unitWeight, c.curve};
+        }
+    }
+
+    // The base lies strictly inside slot k.
+    void inside(int k) const {
+        double into = r.input.baseDepth; // depth of the base below the top of slot k
+        for (int i = 1; i < k; ++i)
+            into -= slot(i).thickness;
+        setBasePressure();
+        setNetPressure(k - 1, k, into);
+        const CalcLayer& c = slot(k);
+        r.belowBase.slots[1] = {store(wide(c.thickness) - into), c.unitWeight, c.curve};
+        moveUp(2, k + 1);
+    }
+
+    // The base lies exactly on the bottom of slot k.
+    // When an empty slot has soil below it, the base lies on its top and on
+    // its bottom at once and both cases hold. Laid one over the other they
+    // would list the deepest slot twice, counting its soil twice; so a second
+    // such case lays out the below-base profile afresh, and the deeper case
+    // decides alone.
+    void onBottom(int k) {
+        if (onBottomApplied)
+            r.belowBase = {};
+        onBottomApplied = true;
+        setBasePressure();
+        setNetPressure(k, 0, 0.0);
+        moveUp(1, k + 1);
+    }
+};
+
+} // namespace
+
+BaseLevel trimAtBase(CalcRecords& records) {
+    Trimmer trim{records};
+    const Stored d = records.input.baseDepth;
+
+    // Bottom depths B1..B6: 32-bit thicknesses added in double, rounded once.
+    Stored bottom[kSlots + 1] = {};
+    double sum = 0;
+    for (int k = 1; k <= kSlots; ++k) {
+        sum += records.profile.slots[k].thickness;
+        bottom[k] = store(sum);
+    }
+
+    // Each test on its own, in this order; later ones overwrite.
+    if (d > 0 && d < bottom[1])
+        trim.inside(1);
+    for (int k = 1; k <= kSlots - 1; ++k) {
+        if (d == bottom[k])
+            trim.onBottom(k);
+        if (d > bottom[k] && d < bottom[k + 1])
+            trim.inside(k + 1);
+    }
+    return d >= bottom[kSlots] ? BaseLevel::AtOrBelowBottom : BaseLevel::InProfile;
+}
+
+} // namespace settlement

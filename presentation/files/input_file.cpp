@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presentation/files/input_file.h"
+
+#include "presentation/files/json_tree.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace settlement {
+
+namespace {
+
+// Thrown inside the reader only: the first problem found ends the reading.
+struct Problem {
+    InputFileError error;
+    std::size_t offset;
+};
+
+// The code method's boxes in the file, beside its Es.
+struct CodeMethodKey {
+    std::string_view key;
+    std::string CodeMethodTexts::*text;
+};
+constexpr std::array<CodeMethodKey, 3> kCodeMethodBoxKeys{{
+    {kCodeMethodKeys[0], &CodeMethodTexts::fak},
+    {kCodeMethodKeys[1], &CodeMethodTexts::psiS},
+    {kCodeMethodKeys[2], &CodeMethodTexts::zn},
+}};
+constexpr std::string_view kModulusKey = kCodeMethodKeys[3];
+
+std::string within(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "." + name;
+}
+
+class InputMapper {
+public:
+    BoxTexts map(const JsonValue& document) {
+        if (document.kind != JsonValue::Kind::Object)
+            fail(document, InputFileProblem::NotAnObject, "", ExpectedValue::None);
+        // A newer format may hold anything: say that first.
+        checkVersion(document);
+        KeysSeen seen;
+        for (const JsonMember& member : document.members) {
+            if (member.key == kFormatVersionKey) {
+                seen.check(member, "");
+                continue;
+            }
+            const auto basic =
+                std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
+                             [&member](const BasicBox& box) { return box.fileKey == member.key; });
+            if (basic == kBasicBoxes.end() && member.key != kLayersKey &&
+                member.key != kProjectKey && member.key != kCodeMethodKey)
+                failKey(member, InputFileProblem::UnknownKey, "");
+            seen.check(member, "");
+            if (basic != kBasicBoxes.end())
+                setBox(basic->number, member.value, member.key);
+            else if (member.key == kProjectKey)
+                readProject(member.value);
+            else if (member.key == kLayersKey)
+                readLayers(member.value);
+            else
+                readCodeMethod(member.value);
+        }
+        return boxes_;
+    }
+
+    const ProjectInfo& project() const { return project_; }
+    const CodeMethodTexts& codeMethod() const { return codeMethod_; }
+
+private:
+    BoxTexts boxes_{};
+    ProjectInfo project_{};
+    CodeMethodTexts codeMethod_;
+
+    void readProject(const JsonValue& project) {
+        const std::string path(kProjectKey);
+        if (project.kind != JsonValue::Kind::Object)
+            fail(project, InputFileProblem::WrongType, path, ExpectedValue::ProjectObject);
+        KeysSeen seen;
+        for (const JsonMember& member : project.members) {
+            const auto field =
+                std::find_if(kProjectFields.begin(), kProjectFields.end(),
+                             [&member](const ProjectField& f) { return f.key == member.key; });
+            if (field == kProjectFields.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const JsonValue& value = member.value;
+            if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
+                fail(value, InputFileProblem::WrongType, path + "." + member.key,
+                     ExpectedValue::StringOrNumber);
+            project_.*(field->field) = value.text;
+        }
+    }
+
+    // The known keys already met in one object: a key given twice is an
+    // error, since only one of its values could reach the box.
+    class KeysSeen {
+    public:
+        void check(const JsonMember& member, const std::string& path) {
+            if (std::find(keys_.begin(), keys_.end(), member.key) != keys_.end())
+                failKey(member, InputFileProblem::DuplicateKey, path);
+            keys_.push_back(member.key);
+        }
+
+    private:
+        std::vector<std::string> keys_;
+    };
+
+    [[noreturn]] static void fail(const JsonValue& value, InputFileProblem problem,
+                                  const std::string& path, ExpectedValue expected) {
+        InputFileError error;
+        error.problem = problem;
+        error.path = path;
+        error.expected = expected;
+        error.found = value.kind;
+        throw Problem{std::move(error), value.offset};
+    }
+
+    [[noreturn]] static void failKey(const JsonMember& member, InputFileProblem problem,
+                                     const std::string& path) {
+        InputFileError error;
+        error.problem = problem;
+        error.path = path;
+        error.key = member.key;
+        throw Problem{std::move(error), member.keyOffset};
+    }
+
+    static void checkVersion(const JsonValue& document) {
+        for (const JsonMember& member : document.members) {
+            if (member.key != kFormatVersionKey)
+                continue;
+            const JsonValue& version = member.value;
+            const std::string& digits = version.text;
+            const bool whole = version.kind == JsonValue::Kind::Number && !digits.empty() &&
+                               digits.find_first_not_of("0123456789") == std::string::npos &&
+                               digits != "0";
+            if (!whole)
+                fail(version, InputFileProblem::WrongType, member.key,
+                     ExpectedValue::FormatVersion);
+            const std::string newest = std::to_string(kInputFileFormatVersion);
+            if (digits.size() > newest.size() ||
+                (digits.size() == newest.size() && digits > newest)) {
+                InputFileError error;
+                error.problem = InputFileProblem::NewerVersion;
+                error.path = member.key;
+                error.detail = digits;
+                throw Problem{std::move(error), version.offset};
+            }
+            return; // a repeated key is found with the others
+        }
+    }
+
+    static const std::string& boxText(const JsonValue& value, const std::string& path) {
+        if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
+            fail(value, InputFileProblem::WrongType, path, ExpectedValue::StringOrNumber);
+        return value.text;
+    }
+
+    void setBox(int box, const JsonValue& value, const std::string& path) {
+        boxes_[boxIndex(box)] = boxText(value, path);
+    }
+
+    void readCodeMethod(const JsonValue& object) {
+        const std::string path(kCodeMethodKey);
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::CodeMethodObject);
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto box =
+                std::find_if(kCodeMethodBoxKeys.begin(), kCodeMethodBoxKeys.end(),
+                             [&member](const CodeMethodKey& key) { return key.key == member.key; });
+            if (box == kCodeMethodBoxKeys.end() && member.key != kModulusKey)
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (box != kCodeMethodBoxKeys.end())
+                codeMethod_.*(box->text) = boxText(member.value, memberPath);
+            else
+                readModuli(member.value, memberPath);
+        }
+    }
+
+    void readModuli(const JsonValue& moduli, const std::string& path) {
+        std::array<std::string, kInputLayers>& es = codeMethod_.es;
+        if (moduli.kind != JsonValue::Kind::Array)
+            fail(moduli, InputFileProblem::WrongType, path, ExpectedValue::ModulusArray);
+        if (moduli.items.size() > es.size())
+            fail(moduli.items[es.size()], InputFileProblem::TooManyModuli, path,
+                 ExpectedValue::None);
+        for (std::size_t i = 0; i < moduli.items.size(); ++i)
+            es[i] = boxText(moduli.items[i], path + "[" + std::to_string(i) + "]");
+    }
+
+    void readLayers(const JsonValue& layers) {
+        const std::string path(kLayersKey);
+        if (layers.kind != JsonValue::Kind::Array)
+            fail(layers, InputFileProblem::WrongType, path, ExpectedValue::LayerArray);
+        if (layers.items.size() > kLayerBoxes.size())
+            fail(layers.items[kLayerBoxes.size()], InputFileProblem::TooManyLayers, path,
+                 ExpectedValue::None);
+        for (std::size_t i = 0; i < layers.items.size(); ++i)
+            readLayer(layers.items[i], kLayerBoxes[i], path + "[" + std::to_string(i) + "]");
+    }
+
+    void readLayer(const JsonValue& layer, const LayerBoxes& boxes, const std::string& path) {
+        if (layer.kind != JsonValue::Kind::Object)
+            fail(layer, InputFileProblem::WrongType, path, ExpectedValue::LayerObject);
+        KeysSeen seen;
+        for (const JsonMember& member : layer.members) {
+            if (std::find(kLayerKeys.begin(), kLayerKeys.end(), member.key) == kLayerKeys.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (member.key == kThicknessKey)
+                setBox(boxes.thickness, member.value, memberPath);
+            else if (member.key == kUnitWeightKey)
+                setBox(boxes.unitWeight, member.value, memberPath);
+            else
+                readVoidRatios(member.value, boxes.firstVoidRatio, memberPath);
+        }
+    }
+
+    void readVoidRatios(const JsonValue& ratios, int firstBox, const std::string& path) {
+        constexpr auto kRatios = static_cast<std::size_t>(kVoidRatiosPerCurve);
+        if (ratios.kind != JsonValue::Kind::Array)
+            fail(ratios, InputFileProblem::WrongType, path, ExpectedValue::VoidRatioArray);
+        if (ratios.items.size() > kRatios)
+            fail(ratios.items[kRatios], InputFileProblem::TooManyVoidRatios, path,
+                 ExpectedValue::None);
+        for (std::size_t i = 0; i < ratios.items.size(); ++i)
+            setBox(firstBox + static_cast<int>(i), ratios.items[i],
+                   path + "[" + std::to_string(i) + "]");
+    }
+};
+
+InputFileError located(std::string_view text, std::size_t offset, InputFileError error) {
+    const TextPosition position = textPosition(text, offset);
+    error.line = position.line;
+    error.column = position.column;
+    return error;
+}
+
+} // namespace
+
+InputFileResult readInputFile(std::string_view text) {
+    InputFileResult result;
+    if (text.size() > kMaxInputFileBytes) {
+        result.error.problem = InputFileProblem::TooLarge;
+        return result;
+    }
+    JsonReadResult json = readJson(text);
+    if (!json.value) {
+        InputFileError error;
+        error.problem =
+            json.nestedTooDeeply ? InputFileProblem::NestedTooDeeply : InputFileProblem::Syntax;
+        error.detail = std::move(json.error);
+        result.error = located(text, json.errorOffset, std::move(error));
+        return result;
+    }
+    try {
+        InputMapper mapper;
+        result.boxes = mapper.map(*json.value);
+        result.project = mapper.project();
+        result.codeMethod = mapper.codeMethod();
+    } catch (Problem& problem) {
+        result.error = located(text, problem.offset, std::move(problem.error));
+    }
+    return result;
+}
+
+InputFileResult loadInputFile(const std::string& path) {
+    InputFileResult result;
+    const auto fileProblem = [&result](InputFileProblem problem, int systemError) {
+        result.error.problem = problem;
+        result.error.systemError = systemError;
+        if (systemError != 0)
+            result.error.detail = std::strerror(systemError);
+        return result;
+    };
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file)
+        return fileProblem(InputFileProblem::CannotOpen, errno);
+    std::string text;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        text.append(buffer, got);
+        if (text.size() > kMaxInputFileBytes)
+            return fileProblem(InputFileProblem::TooLarge, 0);
+    }
+    if (std::ferror(file.get()))
+        return fileProblem(InputFileProblem::CannotRead, errno);
+    return readInputFile(text);
+}
+
+} // namespace settlement

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Input files: the 45 input boxes as one JSON object. settlement-cli reads
+// them, and they are the project files of the windows. For example
+//
+//   {"load": 640, "baseDepth": 1.2, "baseLength": 2, "baseWidth": 2,
+//    "waterTableDepth": 1.2,
+//    "layers": [{"thickness": 3.2, "unitWeight": 18,
+//                "voidRatios": [1.19, 1.065, 0.995, 0.905, "0.850", 0.81]}]}
+//
+// Every value is a string, taken as the text of its box, or a JSON number,
+// taken as its decimal text exactly as written ("0.850" stays "0.850"). Up to
+// five layers, from the ground surface down; up to six void ratios per layer,
+// at 0, 50, 100, 200, 300 and 400 kPa. A missing key, layer or void ratio is
+// an empty box. The keys are those of the box table (calc/input_boxes.h).
+//
+// The code method's boxes come under "codeMethod":
+//
+//   "codeMethod": {"fak": "180", "psiS": "", "zn": "", "Es": ["", "", "", "", ""]}
+//
+// each a string or a number like the other boxes, missing or blank meaning
+// "from the method", Es for layers 1 to 5 from the ground down.
+//
+// The windows write every box as a string, exactly as typed, under a
+// "formatVersion" key. A file without that key is read as version 1; a
+// newer version than this program knows is refused. A file may also hold
+// code-method inputs under "codeMethod" and the project information of its
+// report (presentation/report/project_info.h) under "project"; a file with either is
+// written as version 2, one with neither as version 1, so that older programs
+// still open it. Both objects are read from any version this program accepts.
+//
+// Reading is in input_file.cpp, writing in input_file_writer.cpp, and what
+// is said about a problem with a file in input_file_messages.{h,cpp}.
+#pragma once
+
+#include "calc/code_method/code_method_input.h"
+#include "calc/input_boxes.h"
+#include "presentation/files/input_file_messages.h"
+#include "presentation/files/json_tree.h"
+#include "presentation/report/project_info.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace settlement {
+
+// The newest version of the input files this program reads, and the one it
+// writes for files with code-method inputs or project information.
+inline constexpr int kInputFileFormatVersion = 2;
+// The version of files without them, which older programs read as well.
+inline constexpr int kPlainInputFileFormatVersion = 1;
+inline constexpr std::string_view kCodeMethodKey = "codeMethod";
+// The keys inside "codeMethod".
+inline constexpr std::array<std::string_view, 4> kCodeMethodKeys{"fak", "psiS", "zn", "Es"};
+inline constexpr std::string_view kFormatVersionKey = "formatVersion";
+
+struct InputFileResult {
+    std::optional<BoxTexts> boxes;
+    ProjectInfo project;        // as the file gives it; empty when it has none
+    CodeMethodTexts codeMethod; // blank when the file has none
+    InputFileError error;       // when there are no boxes
+};
+
+// No input file holds anywhere near this much; a larger file is refused before
+// it is parsed.
+inline constexpr std::size_t kMaxInputFileBytes = 1024 * 1024;
+
+// Turns the UTF-8 text of an input file into the 45 box texts. A text larger
+// than kMaxInputFileBytes is refused unread. Malformed
+// JSON, an unknown or repeated key, a value of the wrong type, more than five
+// layers or more than six void ratios in a layer are errors. Takes any bytes.
+InputFileResult readInputFile(std::string_view text);
+
+// Reads the input file at path (refusing one larger than kMaxInputFileBytes)
+// and turns it into the 45 box texts.
+InputFileResult loadInputFile(const std::string& path);
+
+// An input file that gives every box its text as a JSON string, exactly as
+// typed; reading it back gives the same texts. Code-method inputs that are
+// not all blank go under "codeMethod", project information that is not empty
+// under "project", and the file is then version 2.
+std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {},
+                           const ProjectInfo& project = {});
+std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project);
+
+} // namespace settlement

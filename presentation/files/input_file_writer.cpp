@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presentation/files/input_file.h"
+
+#include <nlohmann/json.hpp>
+
+namespace settlement {
+
+std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
+                           const ProjectInfo& project) {
+    nlohmann::ordered_json file;
+    const bool withCodeMethod = !codeMethod.blank();
+    file[std::string(kFormatVersionKey)] =
+        withCodeMethod || !project.empty() ? kInputFileFormatVersion : kPlainInputFileFormatVersion;
+    const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
+    for (const BasicBox& box : kBasicBoxes)
+        file[std::string(box.fileKey)] = text(box.number);
+    nlohmann::ordered_json layers = nlohmann::ordered_json::array();
+    for (const LayerBoxes& boxesOfLayer : kLayerBoxes) {
+        nlohmann::ordered_json layer;
+        layer[std::string(kThicknessKey)] = text(boxesOfLayer.thickness);
+        layer[std::string(kUnitWeightKey)] = text(boxesOfLayer.unitWeight);
+        nlohmann::ordered_json ratios = nlohmann::ordered_json::array();
+        for (int i = 0; i < kVoidRatiosPerCurve; ++i)
+            ratios.push_back(text(boxesOfLayer.firstVoidRatio + i));
+        layer[std::string(kVoidRatiosKey)] = std::move(ratios);
+        layers.push_back(std::move(layer));
+    }
+    file[std::string(kLayersKey)] = std::move(layers);
+    if (withCodeMethod) {
+        const std::string* texts[] = {&codeMethod.fak, &codeMethod.psiS, &codeMethod.zn};
+        nlohmann::ordered_json object;
+        for (std::size_t i = 0; i < std::size(texts); ++i)
+            object[std::string(kCodeMethodKeys[i])] = *texts[i];
+        object[std::string(kCodeMethodKeys[3])] = codeMethod.es;
+        file[std::string(kCodeMethodKey)] = std::move(object);
+    }
+    if (!project.empty()) {
+        nlohmann::ordered_json info;
+        for (const ProjectField& field : kProjectFields)
+            info[std::string(field.key)] = project.*field.field;
+        file[std::string(kProjectKey)] = std::move(info);
+    }
+    // A box text that is not UTF-8 (the windows never give one) is kept as
+    // far as it is, with U+FFFD for each bad byte.
+    return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {
+    return writeInputFile(boxes, CodeMethodTexts{}, project);
+}
+
+} // namespace settlement

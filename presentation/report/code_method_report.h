@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Section 七 of the calculation report: the code method (规范法, GB
+// 50007-2011) beside the layer-wise summation, with the same table, check,
+// figures and side-by-side line as the 规范法 window.
+#pragma once
+
+#include "calc/code_method/code_method_input.h"
+#include "presentation/report/calculation_report.h"
+#include "presentation/tables/code_method_table.h"
+
+#include <optional>
+#include <vector>
+
+namespace settlement {
+
+inline constexpr std::string_view kCodeMethodHeading = "七、规范法（GB 50007-2011）";
+// The method's name where the conclusion judges its settlement.
+inline constexpr std::string_view kCodeMethodName = "规范法";
+
+// Appends the section when the calculation has code-method inputs or asked
+// is true; otherwise appends nothing. Gives the code method's settlement s in
+// mm when the section shows one, for the conclusion to judge.
+std::optional<double> appendCodeMethodSection(const CodeMethodTexts& texts, bool asked,
+                                              const CalcRecords& records,
+                                              std::vector<ReportBlock>& blocks);
+
+} // namespace settlement

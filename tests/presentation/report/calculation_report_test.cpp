@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculation report's content: the inputs as typed, the method with this
+// run's values, every text of the results window, the messages and the
+// sublayers read off their curve, and the reference depths.
+#include "presentation/report/calculation_report.h"
+
+#include "presentation/texts/startup_texts.h"
+#include "tests/support/box_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace settlement {
+namespace {
+
+using namespace testing;
+
+CalculationReport reportOn(const BoxTexts& boxes, const std::string& file = "",
+                           const ProjectInfo& project = {}) {
+    const Transcript run = runHeadless(boxes);
+    return calculationReport({boxes, run, file, "2026-12-12 09:30", "settlement 1.0.0", project});
+}
+
+bool holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(CalculationReport, WorkedExampleHoldsInputsMethodResultsAndReferences) {
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(thicknessBox(1))] = "3.2m"; // typed with its unit: shown as typed, and as taken
+    const CalculationReport report = reportOn(boxes, "条基A.settlement");
+    const std::string text = report.plainText();
+    EXPECT_EQ(report.title, "地基最终沉降量计算书（分层总和法）");
+    EXPECT_EQ(report.fileName, "条基A.settlement");
+    EXPECT_TRUE(holds(text, "2026-12-12 09:30\nsettlement 1.0.0\n"));
+
+    // Every input box, as typed; beside a text that does not read as itself,
+    // the value taken.
+    EXPECT_TRUE(holds(text, "荷载(kN)\tF\t640\t\n"));
+    EXPECT_TRUE(holds(text, "地下水位线(m)\tdw\t1.2\t\n"));
+    EXPECT_TRUE(
+        holds(text, "第一层\t3.2m（按 3.2 计）\t18\t1.19\t1.065\t0.995\t0.905\t0.850\t0.81\n"));
+    EXPECT_TRUE(holds(text, "第三层\t0.7\t20\t1.1\t1.0\t0.9\t0.8\t0.7\t0.6\n"));
+    for (int box = 1; box <= kInputBoxes; ++box)
+        EXPECT_TRUE(holds(text, "\t" + boxes[boxIndex(box)])) << boxDescription(box);
+
+    EXPECT_TRUE(holds(text, "基底压力 p = (F + 20·l·b·d)/(l·b)"));
+    EXPECT_TRUE(holds(text, "本次计算：p = 184.00 kPa，p0 = 162.40 kPa，l/2 = 1.00 m，b/2 = "
+                            "1.00 m，分层数 N = 27。"));
+
+    // The twelve texts of every row of the results window, and the total.
+    const Transcript run = runHeadless(boxes);
+    ASSERT_EQ(run.rows.size(), 28u);
+    for (const RowTexts& row : run.rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line += (i > 0 ? "\t" : "") + row[i];
+        EXPECT_TRUE(holds(text, "\n" + line + "\n")) << line;
+    }
+    EXPECT_TRUE(holds(text, "总沉降量(cm)：17.39\n"));
+
+    // No message and no void ratio off its curve.
+    EXPECT_TRUE(holds(text, "五、提示\n无\n"));
+    // σz falls to 0.2 σc first at point 7 (10.81 ≤ 13.28 kPa, while at point
+    // 6 14.76 > 11.84), to 0.1 σc at point 9 (6.48 ≤ 8.08, 8.24 > 7.36).
+    EXPECT_TRUE(holds(text, "σz ≤ 0.2σc：第7点，基底以下 5.20 m；其上各分层沉降量之和 15.98 cm。"));
+    EXPECT_TRUE(holds(text, "σz ≤ 0.1σc：第9点，基底以下 6.80 m；其上各分层沉降量之和 16.15 cm。"));
+}
+
+TEST(CalculationReport, HeavyLoadNamesItsMessageAndTheSublayerReadOffTheCurve) {
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kLoadBox)] = "2000";
+    const std::string text = reportOn(boxes).plainText();
+    EXPECT_TRUE(holds(text, "\n未保存\n"));
+    EXPECT_TRUE(
+        holds(text, "计算中的提示：请检查数据,超出孔隙比计算范围(0-400kPa)。部分数据可能有误。\n"));
+    EXPECT_TRUE(holds(
+        text, "第1分层的e2：平均应力之和 476.99 kPa 超出孔隙比计算范围（0～400 kPa），按0计。\n"));
+    EXPECT_FALSE(holds(text, "五、提示\n无\n"));
+    EXPECT_TRUE(holds(text, "总沉降量(cm)：63.83\n"));
+}
+
+TEST(CalculationReport, HeavyLoadMarksItsSuspectFiguresWhereTheyStandAndInTheConclusion) {
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kLoadBox)] = "2000";
+    ProjectInfo project;
+    project.allowableSettlement = "200";
+    const CalculationReport report = reportOn(boxes, "", project);
+    const std::string text = report.plainText();
+    // Row 1: e2 read at 476.99 kPa counts as 0, and its 42.41 cm with it.
+    EXPECT_TRUE(holds(text, "\t1.128\t0.000※\t42.41※\n")) << text;
+    const auto table = std::find_if(report.blocks.begin(), report.blocks.end(), [](const auto& b) {
+        return b.kind == ReportBlock::Kind::Table && b.table.header.size() == kResultColumns;
+    });
+    ASSERT_NE(table, report.blocks.end());
+    EXPECT_EQ(table->table.marked,
+              (std::vector<std::pair<std::size_t, std::size_t>>{{1, 10}, {1, 11}}));
+    EXPECT_TRUE(table->table.isMarked(1, 10));
+    EXPECT_FALSE(table->table.isMarked(2, 10));
+    // The total and the note on its share stay with the table's last rows.
+    ASSERT_TRUE(std::next(table, 2) < report.blocks.end());
+    EXPECT_EQ(std::next(table)->text, "总沉降量(cm)：63.83");
+    EXPECT_TRUE(std::next(table)->keepWithPrevious);
+    EXPECT_TRUE(std::next(table, 2)->keepWithPrevious);
+    EXPECT_EQ(std::next(table, 2)->text,
+              "※ 标记的e1、e2按0计（压力超出e-p曲线范围0～400 kPa），该行的分层沉降量随之可能有误："
+              "第1分层，共1个分层，其沉降量合计 42.41 cm，占总沉降量的66%。总沉降量不可靠。");
+    EXPECT_TRUE(holds(text,
+                      "结论\n按分层总和法计算的最终沉降量 s = 63.83 cm = 638.3 mm > 容许沉降量 "
+                      "[s] = 200 mm，不满足要求。\n有1个分层的孔隙比在e-p曲线范围"));
+}
+
+TEST(CalculationReport, ProjectInformationOnTheFirstPageAndASignatureBlockAtTheEnd) {
+    ProjectInfo project;
+    project.name = "某住宅楼";
+    project.number = "2026-01";
+    project.footing = "J-1";
+    project.calculatedBy = "张三";
+    project.checkedBy = "李四";
+    const CalculationReport report = reportOn(startupTexts(), "", project);
+    const std::string text = report.plainText();
+    // Before 一: what the report belongs to.
+    const std::string first =
+        "项目\t内容\n工程名称\t某住宅楼\n工程编号\t2026-01\n基础编号/部位\tJ-1\n"
+        "计算依据\t《建筑地基基础设计规范》GB 50007-2011；岩土工程勘察报告\n"
+        "容许沉降量[s](mm)\t未给定\n一、计算条件\n";
+    EXPECT_TRUE(holds(text, first)) << text;
+    // Last: the conclusion without [s], and where to sign.
+    EXPECT_TRUE(holds(text,
+                      "结论\n按分层总和法计算的最终沉降量 s = 17.39 cm（173.9 mm）；未给定容许"
+                      "沉降量。\n\t签名\t日期\n计算\t张三\t    年    月    日\n校核\t李四\t"
+                      "    年    月    日\n审核\t\t    年    月    日\n"));
+    EXPECT_EQ(text.substr(text.size() - std::string(kDateLine).size() - 1),
+              std::string(kDateLine) + "\n");
+}
+
+TEST(CalculationReport, OddTextsShowTheValueTaken) {
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kWaterTableBox)] = "";
+    boxes[boxIndex(voidRatioBox(1, 0))] = "1,19";
+    boxes[boxIndex(unitWeightBox(2))] = "abc";
+    boxes[boxIndex(kLoadBox)] = "64o";
+    const std::string text = reportOn(boxes).plainText();
+    EXPECT_TRUE(holds(text, "地下水位线(m)\tdw\t\t0（地下水位于地面）\n"));
+    EXPECT_TRUE(holds(text, "荷载(kN)\tF\t64o\t按 64 计\n"));
+    EXPECT_TRUE(holds(text, "第一层\t3.2\t18\t1,19（按 1 计）\t1.065"));
+    EXPECT_TRUE(holds(text, "第二层\t6\tabc（按 0 计）\t"));
+}
+
+TEST(CalculationReport, ABaseBelowTheProfileSaysInWordsThatNothingWasComputed) {
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kBaseDepthBox)] = "25";
+    const std::string text = reportOn(boxes).plainText();
+    EXPECT_TRUE(holds(text, "本次计算未算出沉降量：基础埋深 d = 25 m，基底位于各土层底面或其下"));
+    EXPECT_TRUE(holds(text, "三、计算结果\n基底以下没有可计算的土层，未计算沉降量，无计算结果。\n"
+                            "四、应力分布图\n基底以下没有计算土层，无应力分布可绘。\n五、提示"));
+    EXPECT_TRUE(holds(text,
+                      "六、参考\n按应力比法确定的压缩层深度，仅供参考；总沉降量仍按全部分层计算。\n"
+                      "基底以下没有可计算的土层，无参考深度。\n"));
+    EXPECT_TRUE(holds(text, "结论\n基底以下没有可计算的土层，本次未计算沉降量，无法作出结论。\n"));
+    for (const char* meaningless :
+         {"p = 0.00", "第0点", "总沉降量(cm)：0", "\t.00\t", "本次计算：p"})
+        EXPECT_FALSE(holds(text, meaningless)) << meaningless;
+}
+
+TEST(CalculationReport, AMessageShownManyTimesInARowIsListedOnceWithItsCount) {
+    // A 64.8 m fifth layer under the worked example: from sublayer 46 down
+    // the mean self-weight stress passes 400 kPa, both void ratios of each
+    // sublayer are read off the curve, and each reading showed the message.
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kBaseDepthBox)] = "1.0";
+    boxes[boxIndex(thicknessBox(5))] = "64.8";
+    const std::string text = reportOn(boxes).plainText();
+    EXPECT_TRUE(holds(text,
+                      "计算中的提示（连续108次）：请检查数据,超出孔隙比计算范围(0-400kPa)。部分数据"
+                      "可能有误。\n第46–99分层的e1：平均自重应力 406.60～"))
+        << text;
+    EXPECT_TRUE(holds(text, "第46–99分层的e2："));
+}
+
+TEST(CalculationReport, ShallowProfileNeverReachesTheStressRatios) {
+    // Only the first layer, 2 m below the base: σz stays far above 0.2 σc.
+    BoxTexts boxes = startupTexts();
+    for (int layer = 2; layer <= kInputLayers; ++layer)
+        boxes[boxIndex(thicknessBox(layer))] = "0";
+    const std::string text = reportOn(boxes).plainText();
+    EXPECT_TRUE(holds(text, "σz ≤ 0.2σc：未达到\n"));
+    EXPECT_TRUE(holds(text, "σz ≤ 0.1σc：未达到\n"));
+}
+
+} // namespace
+} // namespace settlement

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The code method as the user reads it: the table of the worked example, the
+// figures down to s, the side-by-side line, refusals and notes, the copied
+// text, section 七 of the report, and the code method's inputs in input files.
+#include "calc/code_method/compute_code_method.h"
+#include "presentation/calculation/transcript.h"
+#include "presentation/files/input_file.h"
+#include "presentation/report/calculation_report.h"
+#include "presentation/report/code_method_report.h"
+#include "presentation/tables/code_method_table.h"
+#include "presentation/texts/startup_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace settlement {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+CodeMethodTexts withFak(const char* fak) {
+    CodeMethodTexts texts;
+    texts.fak = fak;
+    return texts;
+}
+
+CodeMethodView workedExampleView(const CodeMethodTexts& texts) {
+    const Transcript run = runHeadless(startupTexts());
+    return codeMethodView(computeCodeMethod(run.records, texts), run.records.totalSettlement);
+}
+
+TEST(CodeMethodView, WorkedExampleAsATextbookPrintsIt) {
+    const CodeMethodView view = workedExampleView(withFak("180"));
+    EXPECT_EQ(view.refusal, "");
+    EXPECT_EQ(view.header,
+              (Strings{"土层", "z (m)", "l/b", "z/(b/2)", "ᾱ", "zᾱ (m)", "zᵢᾱᵢ − zᵢ₋₁ᾱᵢ₋₁ (m)",
+                       "p1 (kPa)", "p2 (kPa)", "e1", "e2", "Es (MPa)", "Δs' (mm)", "ΣΔs' (mm)"}));
+    ASSERT_EQ(view.rows.size(), 4u);
+    EXPECT_EQ(view.rows[0], (Strings{"基底", "0.00", "1.00", "0.00", "0.2500", "0.0000", "—", "—",
+                                     "—", "—", "—", "—", "—", "—"}));
+    EXPECT_EQ(view.rows[1],
+              (Strings{"1", "2.00", "1.00", "2.00", "0.1746", "0.3492", "0.3492", "29.60", "143.02",
+                       "1.116", "0.956", "1.50", "150.97", "150.97"}));
+    EXPECT_EQ(view.rows[3][0], "3");
+    EXPECT_EQ(view.rows[3][1], "8.40");
+    EXPECT_EQ(view.rows[3][13], "164.99");
+    EXPECT_EQ(view.figures,
+              (Strings{
+                  "Δz = 0.30 m：Δs'n = 1.40 mm（8.10～8.40 m），Δs'n/ΣΔs' = 0.0085 ≤ 0.025，满足",
+                  "zn = 8.40 m（按 Δs'n ≤ 0.025ΣΔs' 确定）",
+                  "参考：zn = b(2.5 − 0.4ln b) = 4.45 m（无相邻荷载影响）",
+                  "Ēs = ΣAi/Σ(Ai/Esi) = 1.99 MPa",
+                  "p0 = 162.40 kPa，fak = 180.00 kPa，p0/fak = 0.902",
+                  "ψs = 1.283（表5.3.5：Ēs = 1.99 MPa，小于2.5 MPa，取2.5 MPa一列；p0 ≥ fak 时 "
+                  "1.400，p0 ≤ 0.75fak 时 1.100，按 p0/fak = 0.902 内插）",
+                  "s' = ΣΔs' = 165.0 mm",
+                  "s = ψs·s' = 211.6 mm（21.16 cm）",
+              }));
+    EXPECT_EQ(view.notes, (Strings{"第3层比计算深度处的土层软，计算深度延伸至该层内（如确定的计算"
+                                   "深度下部仍有较软土层时，应继续计算）。"}));
+    EXPECT_EQ(view.sideBySide, "分层总和法 17.39 cm；规范法 21.16 cm");
+}
+
+TEST(CodeMethodView, WithoutFakOrPsiSOnlySPrimeAndAGivenModulusIsMarked) {
+    CodeMethodTexts texts;
+    texts.es[0] = "1.5";
+    const CodeMethodView view = workedExampleView(texts);
+    EXPECT_EQ(view.rows[1][9], "—"); // e1 not read
+    EXPECT_EQ(view.rows[1][11], "1.50（给定）");
+    EXPECT_EQ(view.figures[5], "ψs：需给出fak或ψs");
+    EXPECT_EQ(view.figures[7], "s = ψs·s'：需给出fak或ψs");
+    EXPECT_EQ(view.sideBySide, "分层总和法 17.39 cm；规范法 —（需给出fak或ψs）");
+}
+
+TEST(CodeMethodView, RefusalsNameTheBoxOrTheLayer) {
+    const struct {
+        CodeMethodRefusal refusal;
+        const char* text;
+    } cases[] = {
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Fak, 0}, 0},
+         "规范法参数中的fak应为正数。"},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::PsiS, 0}, 0},
+         "规范法参数中的ψs应为正数。"},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Zn, 0}, 0},
+         "规范法参数中的zn应为正数。"},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Es, 4}, 0},
+         "规范法参数中第4层的Es应为正数。"},
+        {{CodeMethodRefusalKind::NetPressureNotPositive, {}, 0},
+         "基底附加压力p0不大于0，规范法不计算。"},
+        {{CodeMethodRefusalKind::NoSoilBelowBase, {}, 0}, "基底以下没有土层，规范法不计算。"},
+        {{CodeMethodRefusalKind::ModulusUnreadable, {}, 2},
+         "第2层的压缩模量Es无法由e-p曲线求得（压力超出0～400 kPa，或孔隙比不随压力减小），"
+         "请在规范法参数中给出第2层的Es。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codeMethodRefusalText(c.refusal), c.text);
+    const CodeMethodView refused = workedExampleView(withFak("-180"));
+    EXPECT_EQ(refused.refusal, "规范法参数中的fak应为正数。");
+    EXPECT_TRUE(refused.rows.empty());
+    EXPECT_EQ(codeMethodCopiedText(refused), "规范法参数中的fak应为正数。\n");
+}
+
+TEST(CodeMethodView, CopiedAsTabSeparatedText) {
+    const CodeMethodView view = workedExampleView(withFak("180"));
+    const std::string text = codeMethodCopiedText(view);
+    EXPECT_EQ(text.rfind("土层\tz (m)\tl/b\tz/(b/2)\tᾱ\t", 0), 0u);
+    EXPECT_NE(text.find("\n1\t2.00\t1.00\t2.00\t0.1746\t0.3492\t0.3492\t29.60\t143.02\t1.116\t0.956"
+                        "\t1.50\t150.97\t150.97\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\nzn = 8.40 m（按 Δs'n ≤ 0.025ΣΔs' 确定）\n"), std::string::npos);
+    const std::string last = "\n分层总和法 17.39 cm；规范法 21.16 cm\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+CalculationReport reportWith(const CodeMethodRequest& request) {
+    const BoxTexts boxes = startupTexts();
+    return calculationReport({boxes, runHeadless(boxes), "", "2026-12-12 09:30", "settlement", {}},
+                             request);
+}
+
+TEST(CodeMethodReport, SectionSevenOnlyWithInputsOrWhenAsked) {
+    const std::string plain = reportWith({}).plainText();
+    EXPECT_EQ(plain.find("七、"), std::string::npos);
+
+    const std::string withInputs = reportWith({withFak("180"), false}).plainText();
+    const std::size_t seven = withInputs.find(std::string(kCodeMethodHeading) + "\n");
+    ASSERT_NE(seven, std::string::npos);
+    EXPECT_GT(seven, withInputs.find("六、参考"));
+    for (const char* part :
+         {"土层\tz (m)\tl/b", "zn = 8.40 m", "ψs = 1.283", "s = ψs·s' = 211.6 mm（21.16 cm）",
+          "注：第3层比计算深度处的土层软", "分层总和法 17.39 cm；规范法 21.16 cm"})
+        EXPECT_NE(withInputs.find(part, seven), std::string::npos) << part;
+
+    const std::string asked = reportWith({{}, true}).plainText();
+    EXPECT_NE(asked.find("s' = ΣΔs' = 165.0 mm"), std::string::npos);
+
+    const std::string refused = reportWith({withFak("0"), false}).plainText();
+    EXPECT_NE(refused.find("不计算：规范法参数中的fak应为正数。"), std::string::npos);
+}
+
+TEST(CodeMethodReport, ConclusionJudgesBothSettlementsAfterSectionSeven) {
+    const std::string text = reportWith({withFak("180"), false}).plainText();
+    const std::size_t seven = text.find(std::string(kCodeMethodHeading) + "\n");
+    const std::size_t layerWise = text.find("按分层总和法计算的最终沉降量 s = 17.39 cm");
+    const std::size_t codeMethod = text.find("按规范法计算的最终沉降量 s = 21.16 cm");
+    ASSERT_NE(seven, std::string::npos);
+    ASSERT_NE(codeMethod, std::string::npos);
+    EXPECT_LT(seven, layerWise);
+    EXPECT_LT(layerWise, codeMethod);
+
+    // Refused or without its inputs, the code method has no figure to judge.
+    for (const CodeMethodRequest& request :
+         {CodeMethodRequest{}, CodeMethodRequest{withFak("0"), false}})
+        EXPECT_EQ(reportWith(request).plainText().find("按规范法计算"), std::string::npos);
+}
+
+// ---- input files ------------------------------------------------------------
+
+TEST(CodeMethodInputFile, RoundTripAsTypedUnderVersionTwo) {
+    CodeMethodTexts texts;
+    texts.fak = " 180kPa";
+    texts.psiS = "";
+    texts.zn = "8.4";
+    texts.es = {"", "12", "", "汉字", "\"7\""};
+    const std::string file = writeInputFile(startupTexts(), texts);
+    EXPECT_EQ(file.rfind("{\n  \"formatVersion\": 2,", 0), 0u) << file;
+    const InputFileResult read = readInputFile(file);
+    ASSERT_TRUE(read.boxes) << describe(read.error);
+    EXPECT_EQ(*read.boxes, startupTexts());
+    EXPECT_EQ(read.codeMethod, texts);
+}
+
+TEST(CodeMethodInputFile, BlankInputsAreNotWrittenAndOldFilesStillOpen) {
+    CodeMethodTexts blank;
+    blank.es[2] = "  ";
+    const std::string file = writeInputFile(startupTexts(), blank);
+    EXPECT_EQ(file.rfind("{\n  \"formatVersion\": 1,", 0), 0u);
+    EXPECT_EQ(file.find("codeMethod"), std::string::npos);
+    EXPECT_EQ(file, writeInputFile(startupTexts()));
+    const InputFileResult old = readInputFile(R"({"formatVersion": 1, "load": "640"})");
+    ASSERT_TRUE(old.boxes);
+    EXPECT_TRUE(old.codeMethod.blank());
+}
+
+TEST(CodeMethodInputFile, ReadFromAnyVersionNumbersAsWrittenMissingAsEmpty) {
+    const InputFileResult read =
+        readInputFile(R"({"formatVersion": 1, "codeMethod": {"fak": 180.0, "Es": ["", 4.50]}})");
+    ASSERT_TRUE(read.boxes) << describe(read.error);
+    CodeMethodTexts expected;
+    expected.fak = "180.0";
+    expected.es[1] = "4.50";
+    EXPECT_EQ(read.codeMethod, expected);
+}
+
+TEST(CodeMethodInputFile, MalformedCodeMethodObjects) {
+    const struct {
+        const char* json;
+        InputFileProblem problem;
+        const char* english;
+    } cases[] = {
+        {R"({"codeMethod": 180})", InputFileProblem::WrongType,
+         "line 1, column 16: codeMethod: expected an object of the code method's inputs, found a "
+         "number"},
+        {R"({"codeMethod": {"Fak": 1}})", InputFileProblem::UnknownKey,
+         "line 1, column 17: codeMethod: unknown key \"Fak\" (expected fak, psiS, zn or Es)"},
+        {R"({"codeMethod": {"fak": 1, "fak": 2}})", InputFileProblem::DuplicateKey,
+         "line 1, column 27: codeMethod: duplicate key \"fak\""},
+        {R"({"codeMethod": {"zn": true}})", InputFileProblem::WrongType,
+         "line 1, column 23: codeMethod.zn: expected a string or a number, found true"},
+        {R"({"codeMethod": {"Es": "4"}})", InputFileProblem::WrongType,
+         "line 1, column 23: codeMethod.Es: expected an array of at most five Es, found a string"},
+        {R"({"codeMethod": {"Es": [1, 2, 3, 4, 5, 6]}})", InputFileProblem::TooManyModuli,
+         "line 1, column 39: codeMethod.Es: more than five Es (one for each layer)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const InputFileResult read = readInputFile(c.json);
+        EXPECT_FALSE(read.boxes);
+        EXPECT_EQ(read.error.problem, c.problem);
+        EXPECT_EQ(describe(read.error), c.english);
+        EXPECT_FALSE(describeInChinese(read.error).empty());
+    }
+}
+
+TEST(CodeMethodTable, DialogBoxLabelsCarryTheirUnits) {
+    EXPECT_EQ(codeMethodBoxText(kFakLabel), "地基承载力特征值 fak（kPa）");
+    EXPECT_EQ(codeMethodBoxText(kPsiSLabel), "沉降计算经验系数 ψs");
+    EXPECT_EQ(codeMethodBoxText({modulusLabel(2), kModulusUnit}), "第2层土 压缩模量 Es（MPa）");
+}
+
+} // namespace
+} // namespace settlement
