@@ -4,11 +4,10 @@
 // No toolkit and no locale: the windows, the command line and the tests use
 // these, and a decimal point is a point whatever the process's locale is.
 //
-// Rounding of the kept values' patterns: a kept value is first written as the shortest decimal that reads
-// back as the same 32-bit float (what the user typed, or what the calculation
-// kept), and that decimal is rounded to the pattern's decimals, halves away
-// from zero. A value that rounds to zero shows no minus sign. Infinities and
-// NaN show as "∞", "-∞" and "NaN".
+// Rounding of the kept values' patterns: a kept value is first written as the shortest decimal that
+// reads back as the same 32-bit float (what the user typed, or what the calculation kept), and that
+// decimal is rounded to the pattern's decimals, halves away from zero. A value that rounds to zero
+// shows no minus sign. Infinities and NaN show as "∞", "-∞" and "NaN".
 #pragma once
 
 #include "calc/number.h"
