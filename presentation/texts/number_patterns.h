@@ -4,10 +4,13 @@
 // No toolkit and no locale: the windows, the command line and the tests use
 // these, and a decimal point is a point whatever the process's locale is.
 //
-// Rounding of the kept values' patterns: a kept value is first written as the shortest decimal that
-// reads back as the same 32-bit float (what the user typed, or what the calculation kept), and that
-// decimal is rounded to the pattern's decimals, halves away from zero. A value that rounds to zero
-// shows no minus sign. Infinities and NaN show as "∞", "-∞" and "NaN".
+// The kept values' patterns (fixed2, fixed3, grouped2, totalText): a kept
+// value is first written as the shortest decimal that reads back as the same
+// 32-bit float (what the user typed, or what the calculation kept), and that
+// decimal is rounded to the pattern's decimals, halves away from zero. A value
+// that rounds to zero shows no minus sign. Infinities and NaN show as "∞", "-∞"
+// and "NaN". The figures computed in double (decimals, significant) are
+// rounded from their exact binary value instead.
 #pragma once
 
 #include "calc/number.h"
@@ -38,9 +41,9 @@ std::string grouped2(Stored value);
 std::string shortest(Stored value);
 
 // A figure computed in double ("%.*f" of the C locale): `places` decimals
-// rounded from its exact binary value, as the code method's table, the
-// diagram's depths and ticks and the report's millimetres and shares write it
-// ("3.80", "173.9", "43").
+// rounded from its exact binary value, an exact half to the even digit, as the
+// code method's table, the diagram's depths and ticks and the report's
+// millimetres and shares write it ("3.80", "173.9", "43"; "-0.00", "inf").
 std::string decimals(double value, int places);
 // A figure computed in double with `digits` significant digits, trailing
 // zeros dropped ("%.*g" of the C locale): "0.2", "25", "1e-05".
