@@ -96,6 +96,7 @@ int main(int argc, char* argv[]) {
     const bool withoutDisplay = startWithoutDisplay();
     settlement::ui::useChineseLocale();
     QApplication app(argc, argv);
+    settlement::ui::useUtf8Characters();
     QCoreApplication::setOrganizationName(toQString(desktop::kProgram));
     QCoreApplication::setApplicationName(toQString(desktop::kProgram));
     QCoreApplication::setApplicationVersion(QStringLiteral(SETTLEMENT_VERSION));

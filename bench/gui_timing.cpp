@@ -128,6 +128,7 @@ int settlementChild(int argc, char** argv, bool stopAfterStartup) {
     // substituted faces and the forms' font for every dialog.
     settlement::ui::useChineseLocale();
     QApplication app(argc, argv);
+    settlement::ui::useUtf8Characters();
     report("app_ns", monotonicNs());
     settlement::ui::installChineseTranslations(app);
     settlement::ui::installFontSubstitutions();

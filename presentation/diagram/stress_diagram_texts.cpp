@@ -5,18 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace settlement::diagram {
 
 namespace {
 
-// A double with a fixed number of decimals.
-std::string decimals(double value, int count) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", count, value);
-    return buffer;
-}
+using patterns::decimals;
 
 // A depth in m: "3.80".
 std::string metres(double depth) {
@@ -25,9 +19,7 @@ std::string metres(double depth) {
 
 // A stress ratio as it is written: "0.2".
 std::string ratioText(double ratio) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3g", ratio);
-    return buffer;
+    return patterns::significant(ratio, 3);
 }
 
 std::string whereTheWaterStands(const StressDiagramModel& model) {

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace settlement {
@@ -201,9 +200,7 @@ void results(const Transcript& run, std::vector<ReportBlock>& blocks) {
     const double whole = wide(r.totalSettlement);
     std::string share;
     if (whole > 0 && std::isfinite(suspectSettlement / whole)) {
-        char percent[32];
-        std::snprintf(percent, sizeof percent, "%.0f", 100 * suspectSettlement / whole);
-        share = "，占总沉降量的" + std::string(percent) + "%";
+        share = "，占总沉降量的" + patterns::decimals(100 * suspectSettlement / whole, 0) + "%";
     }
     ReportBlock note = paragraph(
         std::string(kSuspectMark) +

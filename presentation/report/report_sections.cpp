@@ -8,7 +8,6 @@
 #include "presentation/texts/number_patterns.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace settlement {
 
@@ -60,15 +59,11 @@ std::string shortest(Stored value) {
 
 // A settlement in mm from the total in cm, as the total box shows it.
 std::string millimetres(Stored totalCm) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", wide(patterns::roundedTotal(totalCm)) * 10);
-    return buffer;
+    return patterns::decimals(wide(patterns::roundedTotal(totalCm)) * 10, 1);
 }
 
 std::string limitText(double mm) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", mm);
-    return buffer;
+    return patterns::significant(mm, 6);
 }
 
 // One method's settlement against [s]; the comparison is made in hundredths

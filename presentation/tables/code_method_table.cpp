@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace settlement {
@@ -16,9 +15,7 @@ namespace {
 std::string fixed(double value, int decimals) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "NaN" : (value > 0 ? "∞" : "-∞");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text(buffer);
+    std::string text = patterns::decimals(value, decimals);
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
         text.erase(0, 1);
     return text;

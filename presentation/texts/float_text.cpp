@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/texts/float_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #define FMT_HEADER_ONLY
@@ -11,8 +11,23 @@
 
 namespace settlement::float_text {
 
+namespace {
+int placesWithin(int places) {
+    return std::clamp(places, 0, kMostPlaces);
+}
+} // namespace
+
 namespace portable {
 namespace {
+
+// fmt writes through a format of its own, never the C library's locale.
+template <typename... Arguments>
+std::string formatted(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    char buffer[400];
+    const auto end =
+        fmt::format_to_n(buffer, sizeof buffer, format, std::forward<Arguments>(arguments)...).out;
+    return std::string(buffer, end);
+}
 
 // The shortest round-trip digits of a finite value: d1 d2 … dn × 10^(exponent
 // - n + 1), no leading or trailing zeros.
@@ -77,9 +92,7 @@ template <typename T> std::string fixedOf(T value) {
     const int length = static_cast<int>(d.digits.size());
     if (d.exponent + 1 >= length) {
         // A whole number: its exact digits are as short as any and nearest.
-        char buffer[400];
-        std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
-        return buffer;
+        return formatted("{:.0f}", static_cast<double>(value));
     }
     std::string text = d.negative ? "-" : "";
     if (d.exponent < 0)
@@ -122,6 +135,14 @@ std::string shortest(double value) {
     return shortestOf(value);
 }
 
+std::string decimals(double value, int places) {
+    return formatted("{:.{}f}", value, placesWithin(places));
+}
+
+std::string significant(double value, int digits) {
+    return formatted("{:.{}g}", value, std::max(placesWithin(digits), 1));
+}
+
 Stored readStored(std::string_view text) {
     return std::strtof(std::string(text).c_str(), nullptr);
 }
@@ -154,6 +175,14 @@ std::string shortest(double value) {
     return toChars(value);
 }
 
+std::string decimals(double value, int places) {
+    return toChars(value, std::chars_format::fixed, placesWithin(places));
+}
+
+std::string significant(double value, int digits) {
+    return toChars(value, std::chars_format::general, std::max(placesWithin(digits), 1));
+}
+
 Stored readStored(std::string_view text) {
     Stored value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -176,6 +205,14 @@ std::string shortest(Stored value) {
 
 std::string shortest(double value) {
     return portable::shortest(value);
+}
+
+std::string decimals(double value, int places) {
+    return portable::decimals(value, places);
+}
+
+std::string significant(double value, int digits) {
+    return portable::significant(value, digits);
 }
 
 Stored readStored(std::string_view text) {

@@ -139,6 +139,14 @@ std::string shortest(Stored value) {
     return float_text::shortest(value);
 }
 
+std::string decimals(double value, int places) {
+    return float_text::decimals(value, places);
+}
+
+std::string significant(double value, int digits) {
+    return float_text::significant(value, digits);
+}
+
 std::string totalText(Stored totalSettlement) {
     const Stored value = roundedTotal(totalSettlement);
     if (!std::isfinite(value))

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/chinese_locale.h"
 
-#include <QByteArray>
 #include <QLocale>
 #include <QTranslator>
 
+#include <langinfo.h>
+
 #include <array>
+#include <clocale>
 
 namespace settlement::ui {
 
 namespace {
 
-const QByteArray kChinese = QByteArrayLiteral("zh_CN.UTF-8");
-
-// The locale categories Qt takes numbers, dates and messages from.
-constexpr std::array<const char*, 3> kCategories = {"LC_NUMERIC", "LC_TIME", "LC_MESSAGES"};
+// UTF-8 characters without any language's conventions: built into the C
+// library, never missing.
+constexpr const char* kUtf8Characters = "C.UTF-8";
 
 struct MissingText {
     const char* context;
@@ -42,20 +43,24 @@ public:
     }
 };
 
+bool readsUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0;
+}
+
 } // namespace
 
 void useChineseLocale() {
-    const QByteArray forced = qgetenv("LC_ALL");
-    if (!forced.isEmpty())
-        return;
-    for (const char* category : kCategories) {
-        QByteArray chosen = qgetenv(category);
-        if (chosen.isEmpty())
-            chosen = qgetenv("LANG");
-        if (!chosen.startsWith("zh"))
-            qputenv(category, kChinese);
-    }
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
+std::string useUtf8Characters() {
+    // The environment's locale as a whole fails when one of its categories
+    // names a locale that is not installed; its character locale may still
+    // be there on its own.
+    if (!readsUtf8() && (std::setlocale(LC_CTYPE, "") == nullptr || !readsUtf8()))
+        std::setlocale(LC_CTYPE, kUtf8Characters);
+    return std::setlocale(LC_CTYPE, nullptr);
 }
 
 QTranslator* missingChineseTexts(QObject* parent) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The number texts of the WebAssembly build (fmt's shortest digits, strtof and
-// strtod) against the standard library's <charconv> of the native build: they
-// must agree on every value, or the browser would show other figures.
+// The number texts of the WebAssembly build (fmt's digits, strtof and strtod)
+// against the standard library's <charconv> of the native build: they must
+// agree on every value, or the browser would show other figures.
 #include "calc/parse_decimal.h"
 #include "presentation/texts/float_text.h"
 
@@ -84,6 +84,73 @@ TEST(FloatText, ShortestTextsOfDoublesAgreeWithCharconv) {
     for (const double value : values)
         ASSERT_EQ(portable::shortest(value), shortest(value))
             << std::bit_cast<std::uint64_t>(value);
+}
+
+// Figures computed in double, written with a number of decimals or of
+// significant digits as printf writes them in the C locale: rounded from the
+// exact binary value, an exact half to the even digit.
+struct Rounded {
+    double value;
+    int places;
+    const char* decimals;
+    const char* significant;
+};
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr Rounded kRounded[] = {
+    {0.125, 2, "0.12", "0.12"}, // an exact half: to the even digit
+    {0.375, 2, "0.38", "0.38"},
+    {2.5, 0, "2", "2"},
+    {3.5, 0, "4", "4"},
+    {-2.5, 0, "-2", "-2"},
+    {1.005, 2, "1.00", "1"}, // 1.00499999999999989…
+    {2.675, 2, "2.67", "2.7"},
+    {-0.001, 2, "-0.00", "-0.001"},
+    {173.9, 1, "173.9", "2e+02"},
+    {0.2, 3, "0.200", "0.2"},
+    {12.5, 6, "12.500000", "12.5"},
+    {1.23e-05, 6, "0.000012", "1.23e-05"},
+    {9.999e-05, 3, "0.000", "0.0001"},
+    {1234567, 6, "1234567.000000", "1.23457e+06"},
+    {1e6, 6, "1000000.000000", "1e+06"},
+    {1e21, 1, "1000000000000000000000.0", "1e+21"},
+    {kInf, 2, "inf", "inf"},
+    {-kInf, 2, "-inf", "-inf"},
+};
+
+TEST(FloatText, DecimalsAndSignificantDigitsAsTheCLocalePrintsThem) {
+    for (const Rounded& r : kRounded) {
+        EXPECT_EQ(decimals(r.value, r.places), r.decimals) << r.value;
+        EXPECT_EQ(portable::decimals(r.value, r.places), r.decimals) << r.value;
+        EXPECT_EQ(significant(r.value, r.places), r.significant) << r.value;
+        EXPECT_EQ(portable::significant(r.value, r.places), r.significant) << r.value;
+    }
+    EXPECT_EQ(decimals(std::nan(""), 2), "nan");
+    EXPECT_EQ(portable::decimals(std::nan(""), 2), "nan");
+}
+
+TEST(FloatText, DecimalsAndSignificantDigitsAgreeWithCharconv) {
+    std::vector<double> values{0.0,  -0.0, 0.5,  0.05,  0.005,
+                               1e-7, 1e15, 1e17, 1e300, std::numeric_limits<double>::denorm_min()};
+    std::mt19937_64 random(20240521);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (std::isfinite(value) && std::fabs(value) < 1e40)
+            values.push_back(value);
+    }
+    // Figures like those of a calculation, and halves at every decimal.
+    std::uniform_real_distribution<double> figure(-5000.0, 5000.0);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(figure(random));
+        values.push_back((std::round(figure(random) * 1000.0) + 0.5) / 1000.0);
+    }
+    for (const double value : values) {
+        for (int places = 0; places <= 6; ++places) {
+            ASSERT_EQ(portable::decimals(value, places), decimals(value, places))
+                << std::bit_cast<std::uint64_t>(value) << " " << places;
+            ASSERT_EQ(portable::significant(value, places + 1), significant(value, places + 1))
+                << std::bit_cast<std::uint64_t>(value) << " " << places + 1;
+        }
+    }
 }
 
 TEST(FloatText, ReadingBackAgreesWithCharconv) {
