@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/layer_wise/compute_settlement.h"
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <string_view>
 
