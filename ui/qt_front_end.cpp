@@ -67,7 +67,7 @@ void QtFrontEnd::showMessage(std::string_view text) {
 }
 
 void QtFrontEnd::showOutOfRange(const OutOfRangeRead& where) {
-    // The transcript keeps the message as settlement-cli writes it; the
+    // The calculation keeps the message as settlement-cli writes it; the
     // window says where, and from the second message on lets the rest go.
     ++outOfRangeMessages_;
     if (skipOutOfRange_)

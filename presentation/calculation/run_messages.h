@@ -32,7 +32,7 @@ std::string refusalMessage(const Refusal& refusal);
 std::string voidRatioMinusOneReason(int sublayer);
 
 // The text of a message event (isMessage), as settlement-cli writes it and
-// the transcript keeps it; an out-of-range read reads kOutOfRangeMessage
+// the calculation keeps it; an out-of-range read reads kOutOfRangeMessage
 // (the windows add where it arose: outOfRangeMessage).
 std::string runMessageText(const RunEvent& event);
 

@@ -94,7 +94,7 @@ TEST(Calculation, AVoidRatioReadOffTheCurveIsNotedOnce) {
     EXPECT_FALSE(run.readOffCurve(1, e1));
     EXPECT_FALSE(run.readOffCurve(2, e2));
 
-    // Row 1's e2 and its settlement are marked, on screen as in the transcript.
+    // Row 1's e2 and its settlement are marked, on screen as in the calculation.
     ASSERT_EQ(run.suspectCells.at(1).size(), 2u);
     EXPECT_EQ(run.suspectCells[1][0].column, e2);
     EXPECT_EQ(run.suspectCells[1][0].note, note);
