@@ -6,7 +6,7 @@
 //   settlement [FILE]
 //   settlement --report OUT.pdf [FILE]
 //   settlement --help | --version
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 #include "presentation/files/input_source.h"
 #include "presentation/texts/desktop_command_line.h"
 #include "ui/common/chinese_locale.h"
@@ -73,16 +73,13 @@ int writeReport(const QString& out, const QString& file, bool askedForCodeMethod
         printError(input.error);
         return settlement::kExitUsage;
     }
-    const settlement::Transcript run =
-        settlement::runHeadless(*input.boxes, [](std::string_view text) {
-            std::fputs(settlement::messageLine(text).c_str(), stderr);
-        });
+    const settlement::Calculation run = settlement::runHeadless(
+        {*input.boxes, input.codeMethod, input.project},
+        [](std::string_view text) { std::fputs(settlement::messageLine(text).c_str(), stderr); });
     if (run.refused)
         return settlement::kExitRefused;
     const QString error = settlement::ui::writeReportFile(
-        settlement::ui::reportOf(*input.boxes, run, file, input.project,
-                                 {input.codeMethod, askedForCodeMethod}),
-        out);
+        settlement::ui::reportOf(run, file, askedForCodeMethod), out);
     if (!error.isEmpty()) {
         printError(error.toStdString());
         return settlement::kExitUsage;

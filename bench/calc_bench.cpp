@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculation through a front end that shows nothing: the worked example
+// The calculation without a front end: the worked example
 // and a profile cut into the full 99 sublayers, once with the rows left as
 // numbers and once written out with the number patterns as every front end
 // shows them.
@@ -18,43 +18,22 @@ namespace {
 
 using namespace settlement;
 
-class SilentFrontEnd : public SettlementFrontEnd {
-public:
-    SilentFrontEnd(BoxTexts boxes, bool withPatterns)
-        : boxes_(std::move(boxes)), withPatterns_(withPatterns) {}
+void keep(const RowTexts& texts) {
+    benchmark::DoNotOptimize(texts.data());
+}
 
-    std::string boxText(int box) const override {
-        return boxes_[static_cast<std::size_t>(box - 1)];
-    }
-    void showMessage(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
-    void showResultsWindow() override {}
-    void addBaseRow(const BaseRow& row) override {
-        if (withPatterns_)
-            keep(baseRowTexts(row));
-        else
-            benchmark::DoNotOptimize(&row);
-    }
-    void showTotal(Stored total) override {
-        if (withPatterns_) {
-            std::string text = patterns::totalText(total);
-            benchmark::DoNotOptimize(text.data());
-        } else {
-            benchmark::DoNotOptimize(total);
-        }
-    }
-    void addPointRow(const PointRow& row) override {
-        if (withPatterns_)
-            keep(pointRowTexts(row));
-        else
-            benchmark::DoNotOptimize(&row);
-    }
-
-private:
-    static void keep(const RowTexts& texts) { benchmark::DoNotOptimize(texts.data()); }
-
-    BoxTexts boxes_;
-    bool withPatterns_;
-};
+// One press of Compute; with patterns, also the texts every front end shows.
+RunResult computeOnce(const BoxTexts& boxes, bool withPatterns) {
+    RunResult result = computeSettlement(boxes);
+    if (!withPatterns)
+        return result;
+    keep(baseRowTexts(result.baseRow));
+    std::string total = patterns::totalText(result.records.totalSettlement);
+    benchmark::DoNotOptimize(total.data());
+    for (const PointRow& row : result.rows)
+        keep(pointRowTexts(row));
+    return result;
+}
 
 // The worked example with the base at 1.0 m and an 64.8 m fifth layer: six
 // below-base slots and 1 + 3 + 8 + 1 + 5 + 81 = 99 sublayers, the most the
@@ -67,14 +46,13 @@ BoxTexts ninetyNineSublayers() {
 }
 
 void run(benchmark::State& state, const BoxTexts& boxes, bool withPatterns, int sublayers) {
-    SilentFrontEnd frontEnd(boxes, withPatterns);
-    const RunResult check = computeSettlement(frontEnd);
+    const RunResult check = computeOnce(boxes, withPatterns);
     if (check.status != RunStatus::Completed || check.records.sublayerTotal != sublayers) {
         state.SkipWithError("the profile does not give the sublayers it is meant to");
         return;
     }
     for (auto _ : state) {
-        RunResult result = computeSettlement(frontEnd);
+        RunResult result = computeOnce(boxes, withPatterns);
         benchmark::DoNotOptimize(result.records.totalSettlement);
     }
     state.counters["sublayers"] = sublayers;

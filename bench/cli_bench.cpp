@@ -2,7 +2,7 @@
 // settlement-cli's work on one input file, without the process around it:
 // read the JSON input, run the calculation and write the JSON output.
 #include "cli/output_formats.h"
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 #include "presentation/files/input_file.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@ void roundTrip(benchmark::State& state, const std::string& input) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const InputFileResult read = readInputFile(input);
-        const Transcript run = runHeadless(*read.boxes);
+        const Calculation run = runHeadless(*read.boxes);
         std::ostringstream out;
         cli::writeRun(out, run, cli::OutputFormat::Json);
         bytes = out.str().size();

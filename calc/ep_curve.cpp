@@ -2,7 +2,6 @@
 #include "calc/ep_curve.h"
 
 #include "calc/constants.h"
-#include "calc/messages.h"
 
 namespace settlement {
 namespace {
@@ -14,7 +13,7 @@ Stored interpolate(Stored q, double lower, double upper, Stored eLower, Stored e
 
 } // namespace
 
-std::optional<Stored> voidRatioAt(const EpCurve& e, Stored q, MessageSink& messages) {
+std::optional<Stored> voidRatioAt(const EpCurve& e, Stored q) {
     const auto& p = kTestPressures;
     // A pressure on a test pressure belongs to the interval below it; 0 kPa
     // belongs to the first.
@@ -24,8 +23,7 @@ std::optional<Stored> voidRatioAt(const EpCurve& e, Stored q, MessageSink& messa
         if (q > p[i] && q <= p[i + 1])
             return interpolate(q, p[i], p[i + 1], e[i], e[i + 1]);
     }
-    messages.showMessage(kOutOfRangeMessage); // below 0, above 400, or not a number
-    return std::nullopt;
+    return std::nullopt; // below 0, above 400, or not a number
 }
 
 } // namespace settlement

@@ -2,7 +2,6 @@
 // Void ratio read off an e-p compression curve.
 #pragma once
 
-#include "calc/message_sink.h"
 #include "calc/number.h"
 #include "calc/records.h"
 
@@ -12,8 +11,7 @@ namespace settlement {
 
 // The void ratio at pressure q (kPa), by straight lines between the six test
 // pressures 0, 50, 100, 200, 300 and 400 kPa. The curve is never extended: a
-// pressure outside 0 to 400 kPa, or one that is not a number, shows the
-// out-of-range message and gives no value.
-std::optional<Stored> voidRatioAt(const EpCurve& curve, Stored q, MessageSink& messages);
+// pressure outside 0 to 400 kPa, or one that is not a number, gives no value.
+std::optional<Stored> voidRatioAt(const EpCurve& curve, Stored q);
 
 } // namespace settlement

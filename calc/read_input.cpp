@@ -8,9 +8,9 @@
 
 namespace settlement {
 
-InputReading readInput(const SettlementFrontEnd& frontEnd, SettlementInput& input) {
+InputReading readInput(const BoxTexts& boxes, SettlementInput& input) {
     for (int box = 1; box <= kInputBoxes; ++box) {
-        const Stored value = store(readNumber(frontEnd.boxText(box)));
+        const Stored value = store(readNumber(boxes[boxIndex(box)]));
         if (!std::isfinite(value))
             return {ReadResult::NotFinite, box};
         fieldOfBox(input, box) = value;

@@ -2,7 +2,7 @@
 // Reading the 45 input boxes into a SettlementInput.
 #pragma once
 
-#include "calc/layer_wise/front_end.h"
+#include "calc/input_boxes.h"
 #include "calc/records.h"
 
 namespace settlement {
@@ -17,6 +17,6 @@ struct InputReading {
 // Reads every box with readNumber and keeps it as a 32-bit value in the field
 // the box fills (calc/input_boxes.h). A number that does not fit in 32 bits
 // (or is infinite) is reported, not kept.
-InputReading readInput(const SettlementFrontEnd& frontEnd, SettlementInput& input);
+InputReading readInput(const BoxTexts& boxes, SettlementInput& input);
 
 } // namespace settlement

@@ -64,9 +64,10 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
         err << kProgram << ": " << input.error << '\n';
         return kExitUsage;
     }
-    const Transcript run = runHeadless(
-        *input.boxes, [&err](std::string_view text) { err << messageLine(text) << std::flush; });
-    writeRun(out, run, commandLine.format, {input.codeMethod, commandLine.codeMethod});
+    const Calculation run =
+        runHeadless({*input.boxes, input.codeMethod, input.project},
+                    [&err](std::string_view text) { err << messageLine(text) << std::flush; });
+    writeRun(out, run, commandLine.format, commandLine.codeMethod);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
 }
 
@@ -199,12 +200,13 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         commandLine.files.empty() ? std::vector<std::string>{""} : commandLine.files;
     for (const std::string& file : files) {
         const SourcedInput input = readInputSource(file, in);
-        FileOutcome outcome{
-            input.name, std::nullopt, input.error, {input.codeMethod, commandLine.codeMethod}};
+        FileOutcome outcome{input.name, std::nullopt, input.error, commandLine.codeMethod};
         if (input.boxes) {
-            outcome.run = runHeadless(*input.boxes, [&err, &input](std::string_view text) {
-                err << input.name << ": " << messageLine(text) << std::flush;
-            });
+            outcome.run = runHeadless({*input.boxes, input.codeMethod, input.project},
+                                      [&err, &input](std::string_view text) {
+                                          err << input.name << ": " << messageLine(text)
+                                              << std::flush;
+                                      });
             status = worse(status, outcome.run->refused ? kExitRefused : kExitCompleted);
         } else {
             err << kProgram << ": " << input.error << '\n';

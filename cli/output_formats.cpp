@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_formats.h"
 
-#include "calc/code_method/compute_code_method.h"
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/utf8.h"
 
@@ -24,10 +23,6 @@ std::vector<std::string> headerTexts() {
 }
 
 // The points 0 to N the run has: N as the run counted it, within the table.
-int lastPoint(const Transcript& run) {
-    return std::clamp<int>(run.records.sublayerTotal, 0, kMaxSublayers);
-}
-
 // JSON whose numbers are 32-bit floats, written as the shortest decimals that
 // read back as the same float (a double would show 162.4f as
 // 162.39999389648438); keys in the order they are set.
@@ -97,10 +92,6 @@ OutputJson codeMethodJson(const CodeMethodResult& r) {
     return json;
 }
 
-CodeMethodView codeMethodViewOf(const Transcript& run, const CodeMethodTexts& texts) {
-    return codeMethodView(computeCodeMethod(run.records, texts), run.records.totalSettlement);
-}
-
 // The lines under the code method's table: figures, notes, side by side.
 std::vector<std::string> codeMethodLines(const CodeMethodView& view) {
     std::vector<std::string> lines = view.figures;
@@ -123,8 +114,7 @@ OutputJson inputNotesJson(const std::vector<InputNote>& notes) {
 }
 
 // The keys of writeJson, in order, for one run.
-OutputJson runJson(const Transcript& run, const CodeMethodTexts& codeMethod,
-                   OutputJson json = OutputJson::object()) {
+OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object()) {
     json["messages"] = run.messages;
     if (!run.inputNotes.empty()) // input that reads as itself leaves the output as it was
         json["inputNotes"] = inputNotesJson(run.inputNotes);
@@ -141,8 +131,8 @@ OutputJson runJson(const Transcript& run, const CodeMethodTexts& codeMethod,
         counts.push_back(records.sublayerCount[slot]);
     json["sublayerCounts"] = std::move(counts);
     OutputJson points = OutputJson::array();
-    for (int j = 0; j <= lastPoint(run); ++j) {
-        const PointRow row = pointRow(records, j);
+    for (const PointRow& row : run.pointRows) {
+        const int j = row.index;
         OutputJson point = OutputJson::object();
         for (const ResultColumn& column : kResultTableColumns) {
             if (column.value && (j > 0 || column.keptAtBase))
@@ -161,7 +151,7 @@ OutputJson runJson(const Transcript& run, const CodeMethodTexts& codeMethod,
     json["totalSettlement"] = records.totalSettlement;
     json["totalText"] = run.totalText;
     json["rows"] = run.rows;
-    json["codeMethod"] = codeMethodJson(computeCodeMethod(records, codeMethod));
+    json["codeMethod"] = codeMethodJson(run.codeMethod);
     return json;
 }
 
@@ -170,7 +160,7 @@ OutputJson runJson(const Transcript& run, const CodeMethodTexts& codeMethod,
 std::vector<std::string> summaryLine(const FileOutcome& file) {
     if (!file.run)
         return {file.name, "", "", "", "输入文件有误：" + file.error};
-    const Transcript& run = *file.run;
+    const Calculation& run = *file.run;
     const std::string messages = std::to_string(run.messages.size());
     if (run.refused) {
         std::string refusal = run.refusal;
@@ -252,16 +242,16 @@ std::string jsonNumber(Stored value) {
     return OutputJson(value).dump();
 }
 
-void writeTable(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
+void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (run.refused)
         return;
     std::vector<std::vector<std::string>> lines{headerTexts()};
     for (const RowTexts& row : run.rows)
         lines.emplace_back(row.begin(), row.end());
     out << alignedTable(lines) << '\n' << kTotalLabel << "  " << run.totalText << '\n';
-    if (!codeMethod.shown)
+    if (!codeMethodShown)
         return;
-    const CodeMethodView view = codeMethodViewOf(run, codeMethod.texts);
+    const CodeMethodView& view = run.codeMethodView;
     out << '\n' << kCodeMethodTitle << '\n';
     if (!view.refusal.empty()) {
         out << view.refusal << '\n';
@@ -274,7 +264,7 @@ void writeTable(std::ostream& out, const Transcript& run, const CodeMethodOutput
         out << line << '\n';
 }
 
-void writeCsv(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
+void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (run.refused)
         return;
     writeCsvLine(out, headerTexts());
@@ -284,9 +274,9 @@ void writeCsv(std::ostream& out, const Transcript& run, const CodeMethodOutput& 
     total[0] = kTotalLabel;
     total[1] = run.totalText;
     writeCsvLine(out, total);
-    if (!codeMethod.shown)
+    if (!codeMethodShown)
         return;
-    const CodeMethodView view = codeMethodViewOf(run, codeMethod.texts);
+    const CodeMethodView& view = run.codeMethodView;
     if (!view.refusal.empty()) {
         writeCsvLine(out, std::vector<std::string>{view.refusal});
         return;
@@ -324,8 +314,8 @@ void writeCsv(std::ostream& out, const Transcript& run, const CodeMethodOutput& 
 //                     ψs), "psiSGiven", "sPrime", "s" (null without ψs), "notes"
 //                     and "refused" (the reason, or null; when refused every
 //                     other key is null); m, kPa, MPa, mm
-void writeJson(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod) {
-    out << dumped(runJson(run, codeMethod.texts));
+void writeJson(std::ostream& out, const Calculation& run, bool /*codeMethodShown*/) {
+    out << dumped(runJson(run));
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -346,7 +336,7 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
         OutputJson json = OutputJson::object();
         json["file"] = file.name;
         if (file.run)
-            json = runJson(*file.run, file.codeMethod.texts, std::move(json));
+            json = runJson(*file.run, std::move(json));
         else
             json["error"] = file.error;
         out << json.dump(-1, ' ', false, OutputJson::error_handler_t::replace) << '\n';
@@ -356,7 +346,7 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
 void writeTableOfFile(std::ostream& out, const FileOutcome& file) {
     out << "== " << file.name << '\n';
     if (file.run)
-        writeTable(out, *file.run, file.codeMethod);
+        writeTable(out, *file.run, file.codeMethodShown);
     out << '\n';
 }
 
@@ -405,10 +395,10 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name) {
     return nullptr;
 }
 
-void writeRun(std::ostream& out, const Transcript& run, OutputFormat format,
-              const CodeMethodOutput& codeMethod) {
+void writeRun(std::ostream& out, const Calculation& run, OutputFormat format,
+              bool codeMethodShown) {
     if (const auto write = outputFormat(format).writeOne)
-        write(out, run, codeMethod);
+        write(out, run, codeMethodShown);
 }
 
 } // namespace settlement::cli

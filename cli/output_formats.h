@@ -3,8 +3,7 @@
 // terminal, CSV (RFC 4180) or one JSON object with every figure of the run.
 #pragma once
 
-#include "calc/code_method/code_method_input.h"
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 
 #include <array>
 #include <iosfwd>
@@ -19,14 +18,6 @@ enum class OutputFormat { Table, Csv, Json, Summary };
 
 struct FileOutcome;
 
-// The code method (规范法) of a run: its inputs from the input file, and
-// whether the table and CSV formats show it (--code-method). JSON always has
-// it.
-struct CodeMethodOutput {
-    CodeMethodTexts texts;
-    bool shown = false;
-};
-
 // One output format, described once: its name after --format, its lines in
 // the help text, how it writes the run of one file, and how it writes the
 // files of a batch: each as it is done, and all after the last.
@@ -35,7 +26,7 @@ struct OutputFormatEntry {
     std::string_view name;
     std::array<std::string_view, 2> help; // the second line may be empty
     // Null: even one file is written as a batch of one.
-    void (*writeOne)(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod);
+    void (*writeOne)(std::ostream& out, const Calculation& run, bool codeMethodShown);
     void (*writeEach)(std::ostream& out, const FileOutcome& file);              // may be null
     void (*writeAll)(std::ostream& out, const std::vector<FileOutcome>& files); // may be null
 };
@@ -50,26 +41,28 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name);
 // Writes a run in a format that writes one file (table, CSV or JSON). A
 // refused run gives nothing in the table and CSV formats (its message is on
 // standard error) and, in JSON, an object with only "messages" and "refused".
-void writeRun(std::ostream& out, const Transcript& run, OutputFormat format,
-              const CodeMethodOutput& codeMethod = {});
+// The code method (规范法) is in the table and CSV formats when
+// codeMethodShown (--code-method); JSON always has it.
+void writeRun(std::ostream& out, const Calculation& run, OutputFormat format,
+              bool codeMethodShown = false);
 
 // The result table with its Chinese headers, columns lined up in terminal
 // cells (a 汉字 takes two), then the total line; with the code method shown,
 // then its table, figures, notes and the side-by-side line.
-void writeTable(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod = {});
+void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown = false);
 // Header row, the rows of points 0 to N and a last line with the total; every
 // line has twelve fields and ends with CRLF. With the code method shown, then
 // its header and rows (fourteen fields) and its figures, one field a line.
-void writeCsv(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod = {});
+void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown = false);
 // One JSON object; see writeJson in output_formats.cpp for the keys.
-void writeJson(std::ostream& out, const Transcript& run, const CodeMethodOutput& codeMethod = {});
+void writeJson(std::ostream& out, const Calculation& run, bool codeMethodShown = false);
 
 // One input file of a batch and what became of it.
 struct FileOutcome {
-    std::string name;              // as given; "<stdin>" for "-"
-    std::optional<Transcript> run; // none when the file could not be read
-    std::string error;             // then why, on one line
-    CodeMethodOutput codeMethod;   // the file's code-method inputs, and --code-method
+    std::string name;               // as given; "<stdin>" for "-"
+    std::optional<Calculation> run; // none when the file could not be read
+    std::string error;              // then why, on one line
+    bool codeMethodShown = false;   // --code-method
 };
 
 // In a batch, the table of a file under a line naming it ("== FILE").

@@ -6,7 +6,7 @@
 #include "cli/output_formats.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/run_checks.h"
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 #include "presentation/files/input_file.h"
 #include "presentation/files/json_tree.h"
 
@@ -29,7 +29,7 @@ const JsonValue* member(const JsonValue& object, std::string_view key) {
 }
 
 void checkOutputs(const BoxTexts& boxes) {
-    const Transcript report = runHeadless(boxes);
+    const Calculation report = runHeadless(boxes);
 
     std::ostringstream json;
     cli::writeRun(json, report, cli::OutputFormat::Json);

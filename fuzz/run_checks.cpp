@@ -12,7 +12,7 @@
 namespace settlement::fuzzing {
 namespace {
 
-using testing::RecordingFrontEnd;
+using testing::RecordedRun;
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -20,21 +20,23 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 constexpr std::string_view kMessage = "message:";
 
-void checkRefused(const RecordingFrontEnd& frontEnd, const RunResult& run) {
+void checkRefused(const RecordedRun& recorded, const RunResult& run) {
     // Refused over the input window: the refusal, after the base message when
     // the base lay at or below the bottom of the profile, and nothing else.
-    FUZZ_CHECK(startsWith(run.refusal, std::string(kCheckDataMessage) + "\n"));
-    FUZZ_CHECK(run.refusal.size() > kCheckDataMessage.size() + 1);
-    const auto& events = frontEnd.events;
+    FUZZ_CHECK(run.refusal.has_value());
+    const std::string refusal = refusalMessage(*run.refusal);
+    FUZZ_CHECK(startsWith(refusal, std::string(kCheckDataMessage) + "\n"));
+    FUZZ_CHECK(refusal.size() > kCheckDataMessage.size() + 1);
+    const auto& events = recorded.events;
     FUZZ_CHECK(events.size() == 1 || events.size() == 2);
     if (events.size() == 2) {
         FUZZ_CHECK(events[0] == std::string(kMessage) + std::string(kCheckDataMessage));
     }
-    FUZZ_CHECK(events.back() == std::string(kMessage) + run.refusal);
-    FUZZ_CHECK(frontEnd.rows.empty());
+    FUZZ_CHECK(events.back() == std::string(kMessage) + refusal);
+    FUZZ_CHECK(recorded.rows.empty());
 }
 
-void checkCompleted(const RecordingFrontEnd& frontEnd, const RunResult& run) {
+void checkCompleted(const RecordedRun& recorded, const RunResult& run) {
     const CalcRecords& r = run.records;
     const int n = r.sublayerTotal;
     // The table holds points 0 to 99: at most 100 rows in the results window.
@@ -46,7 +48,7 @@ void checkCompleted(const RecordingFrontEnd& frontEnd, const RunResult& run) {
     }
     FUZZ_CHECK(sum == n);
 
-    const auto& events = frontEnd.events;
+    const auto& events = recorded.events;
     std::size_t e = 0;
     // The base at or below the bottom of the profile: told over the input window.
     if (e < events.size() && events[e] == std::string(kMessage) + std::string(kCheckDataMessage))
@@ -67,9 +69,9 @@ void checkCompleted(const RecordingFrontEnd& frontEnd, const RunResult& run) {
         FUZZ_CHECK(e < events.size() && events[e++] == "row " + std::to_string(j));
     FUZZ_CHECK(e == events.size());
 
-    FUZZ_CHECK(frontEnd.rows.size() == static_cast<std::size_t>(n));
+    FUZZ_CHECK(recorded.rows.size() == static_cast<std::size_t>(n));
     for (int j = 1; j <= n; ++j) {
-        const PointRow& row = frontEnd.rows[static_cast<std::size_t>(j - 1)];
+        const PointRow& row = recorded.rows[static_cast<std::size_t>(j - 1)];
         FUZZ_CHECK(row.index == j);
         // A boundary below the base at depth 0 is refused, never computed.
         FUZZ_CHECK(row.boundaryDepth != 0);
@@ -77,9 +79,9 @@ void checkCompleted(const RecordingFrontEnd& frontEnd, const RunResult& run) {
             FUZZ_CHECK(!text.empty());
     }
     // Point 0 shows its two stresses; its other cells stay empty.
-    const RowTexts base = baseRowTexts(frontEnd.baseRow);
+    const RowTexts base = baseRowTexts(recorded.baseRow);
     FUZZ_CHECK(!base[3].empty() && !base[4].empty());
-    FUZZ_CHECK(!patterns::totalText(frontEnd.shownTotal).empty());
+    FUZZ_CHECK(!patterns::totalText(recorded.shownTotal).empty());
 }
 
 bool sameRows(const std::vector<PointRow>& a, const std::vector<PointRow>& b) {
@@ -105,22 +107,22 @@ BoxTexts boxTextsOf(std::string_view data) {
 }
 
 void runAndCheck(const BoxTexts& texts) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.boxes = texts;
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded;
+    recorded.boxes = texts;
+    const RunResult run = recorded.compute();
     FUZZ_CHECK(run.status == RunStatus::Completed || run.status == RunStatus::Refused);
     if (run.status == RunStatus::Refused)
-        checkRefused(frontEnd, run);
+        checkRefused(recorded, run);
     else
-        checkCompleted(frontEnd, run);
+        checkCompleted(recorded, run);
 
     // Compute again with the same boxes (Back, Compute): nothing carries over.
-    RecordingFrontEnd again;
+    RecordedRun again;
     again.boxes = texts;
     const RunResult second = again.compute();
     FUZZ_CHECK(second.status == run.status);
-    FUZZ_CHECK(again.events == frontEnd.events);
-    FUZZ_CHECK(sameRows(again.rows, frontEnd.rows));
+    FUZZ_CHECK(again.events == recorded.events);
+    FUZZ_CHECK(sameRows(again.rows, recorded.rows));
 }
 
 } // namespace settlement::fuzzing

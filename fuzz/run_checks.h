@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/layer_wise/compute_settlement.h"
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <string_view>
 
@@ -14,7 +14,7 @@ namespace settlement::fuzzing {
 // the last line are empty, lines past box 45 are ignored.
 BoxTexts boxTextsOf(std::string_view data);
 
-// Runs the driver on the texts through the recording front end and checks
+// Runs the calculation on the texts, recorded as the user sees it, and checks
 // the run: either refused with one "请检查数据" message (after the base
 // message when the base lay at or below the profile) before anything else was
 // shown, or completed in the order the user sees (the base message, the

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
-#include "calc/code_method/compute_code_method.h"
 #include "presentation/calculation/input_notes.h"
 #include "presentation/calculation/out_of_range_note.h"
 #include "ui/code_method/code_method_dialog.h"
@@ -63,16 +62,12 @@ QSize QtFrontEnd::resultsSize() const {
     return QSettings().value(kResultsSizeKey).toSize();
 }
 
-std::string QtFrontEnd::boxText(int box) const {
-    return input_->boxText(box).toStdString();
-}
-
 void QtFrontEnd::showMessage(std::string_view text) {
     showErrorMessage(windowInFront(), toQString(text));
 }
 
 void QtFrontEnd::showOutOfRange(const OutOfRangeRead& where) {
-    // The transcript keeps the message as settlement-cli writes it; the
+    // The calculation keeps the message as settlement-cli writes it; the
     // window says where, and from the second message on lets the rest go.
     ++outOfRangeMessages_;
     if (skipOutOfRange_)
@@ -143,8 +138,7 @@ void QtFrontEnd::showTotal(const std::string& totalText) {
     results().setTotalText(toQString(totalText));
 }
 
-bool QtFrontEnd::inputNotesAccepted() {
-    const std::vector<InputNote> notes = inputNotes(input_->boxTexts());
+bool QtFrontEnd::inputNotesAccepted(const std::vector<InputNote>& notes) {
     if (notes.empty() || !askAboutInputNotes_)
         return true;
     const InputNotesAnswer answer =
@@ -159,42 +153,41 @@ bool QtFrontEnd::inputNotesAccepted() {
 }
 
 void QtFrontEnd::compute() {
-    // A refusal has already been shown by the driver, over the input window,
-    // which stays as it was; a completed run has filled the results window,
-    // and the stress diagram, once opened, and the report now show that run.
-    if (!inputNotesAccepted())
+    // A refusal is shown over the input window, which stays as it was; a
+    // completed run fills the results window, and the stress diagram and the
+    // code method's window, once opened, and the report now show that run.
+    Calculation run = calculate({input_->boxTexts(), input_->codeMethodTexts(), project_->info()});
+    if (!inputNotesAccepted(run.inputNotes))
         return;
     outOfRangeMessages_ = 0;
     skipOutOfRange_ = false;
-    const BoxTexts boxes = input_->boxTexts();
-    Transcript run = transcribe(*this);
+    replay(run, *this);
     if (run.refused)
         return;
     results().setTotalNote(toQString(run.totalNote));
     lastDiagram_ = stressDiagramModel(run.records);
     if (diagram_)
         diagram_->setModel(*lastDiagram_);
-    const CodeMethodTexts codeMethod = input_->codeMethodTexts();
-    lastCodeMethod_ =
-        codeMethodView(computeCodeMethod(run.records, codeMethod), run.records.totalSettlement);
     if (codeMethod_)
-        codeMethod_->setView(*lastCodeMethod_);
-    lastRun_ = ShownRun{boxes, std::move(run), codeMethod};
+        codeMethod_->setView(run.codeMethodView);
+    lastRun_ = std::move(run);
 }
 
 std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     if (!lastRun_)
         return std::nullopt;
-    return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath(), project_->info(),
-                    {lastRun_->codeMethod, false});
+    // The project information as it is now, like the file's name.
+    Calculation shown = *lastRun_;
+    shown.project = project_->info();
+    return reportOf(shown, project_->filePath());
 }
 
 void QtFrontEnd::showCodeMethod() {
-    if (!lastCodeMethod_)
+    if (!lastRun_)
         return;
     if (!codeMethod_) {
         codeMethod_ = std::make_unique<CodeMethodWindow>();
-        codeMethod_->setView(*lastCodeMethod_);
+        codeMethod_->setView(lastRun_->codeMethodView);
     }
     codeMethod_->show();
     codeMethod_->raise();

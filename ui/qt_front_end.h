@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop front end of the calculation: the input window and the results
-// window, wired to the driver. Compute runs the driver through a transcript
-// recorder that shows each step here: the boxes read, the windows switched,
-// the messages shown and the results window filled with the texts it made.
+// window, wired to the calculation. Compute makes one calculation of the
+// boxes and replays it here step by step: the windows switched, the messages
+// shown and the results window filled with the texts it made.
 #pragma once
 
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/report/calculation_report.h"
-#include "presentation/tables/code_method_table.h"
 #include "ui/project/project.h"
 
 #include <QObject>
@@ -50,7 +49,6 @@ public:
     CodeMethodWindow* codeMethodWindow() const { return codeMethod_.get(); }
 
     // RunDisplay
-    std::string boxText(int box) const override;
     void showMessage(std::string_view text) override;
     void showOutOfRange(const OutOfRangeRead& where) override;
     void showResultsWindow() override;
@@ -59,7 +57,7 @@ public:
     void showTotal(const std::string& totalText) override;
 
 public Q_SLOTS:
-    // Compute: one run of the driver.
+    // Compute: one calculation, shown as it ran.
     void compute();
     // Back: results hidden, input window shown, then every row removed.
     void back();
@@ -90,20 +88,13 @@ private:
     std::unique_ptr<ResultsWindow> results_;
     std::unique_ptr<StressDiagramWindow> diagram_;
     std::unique_ptr<CodeMethodWindow> codeMethod_;
-    // What the code method's window shows: the last completed calculation.
-    std::optional<CodeMethodView> lastCodeMethod_;
     // What the diagram draws: the last calculation that filled the results
     // window. A refused calculation shows nothing and changes nothing.
     std::optional<StressDiagramModel> lastDiagram_;
-    // The last calculation that filled the results window, with the boxes as
-    // they were typed, for its report. The report itself is made when it is
-    // asked for, so that it names the file as it is called then.
-    struct ShownRun {
-        BoxTexts boxes;
-        Transcript run;
-        CodeMethodTexts codeMethod;
-    };
-    std::optional<ShownRun> lastRun_;
+    // The last calculation that filled the results window: the code method's
+    // window shows it, and its report is made from it when asked for, so
+    // that it names the file and the project as they are then.
+    std::optional<Calculation> lastRun_;
     // The out-of-range messages of the run going on, and whether the user
     // chose to see no more of them in this run.
     int outOfRangeMessages_ = 0;
@@ -113,7 +104,7 @@ private:
     bool askAboutInputNotes_ = true;
     // Whether boxes that read as another number may be computed: false stops
     // the run and puts the user back into the first of them.
-    bool inputNotesAccepted();
+    bool inputNotesAccepted(const std::vector<InputNote>& notes);
     // The size the user last gave the results window, kept in the settings.
     QSize resultsSize() const;
 };

@@ -6,9 +6,8 @@
 // marked cells, the stress diagram's model and the calculation report.
 // Everything crosses as text; the page parses the JSON.
 #include "calc/input_boxes.h"
-#include "calc/layer_wise/compute_settlement.h"
 #include "cli/command_line.h"
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/files/input_file.h"
@@ -212,16 +211,15 @@ std::string calculationView(const std::string& text, const std::string& fileName
     const InputFileResult read = readInputFile(text);
     if (!read.boxes)
         return dumped({{"error", describeInChinese(read.error)}});
-    const Transcript run = runHeadless(*read.boxes);
+    const Calculation run = calculate({*read.boxes, read.codeMethod, read.project});
     if (run.refused)
         return dumped({{"refused", true}});
     Json marks = Json::array();
     for (std::size_t j = 0; j < run.suspectCells.size(); ++j)
         for (const SuspectCell& cell : run.suspectCells[j])
             marks.push_back({{"row", j}, {"column", cell.column}, {"note", cell.note}});
-    ReportSource source{*read.boxes, run, fileName, createdAt, program, read.project};
     // Section 七 and its judgement when the file has code-method inputs.
-    const CalculationReport report = calculationReport(source, {read.codeMethod, false});
+    const CalculationReport report = calculationReport({run, fileName, createdAt, program});
     return dumped({{"marks", marks},
                    {"copied", tabSeparatedTable(run.rows, run.totalText)},
                    {"totalNote", run.totalNote},

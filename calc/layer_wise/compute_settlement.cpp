@@ -14,11 +14,16 @@
 namespace settlement {
 namespace {
 
-RunResult refuse(RunResult&& run, SettlementFrontEnd& frontEnd, std::string_view reason) {
+RunResult refuse(RunResult&& run, Refusal refusal) {
     run.status = RunStatus::Refused;
-    run.refusal = checkDataWith(reason);
-    frontEnd.showMessage(run.refusal);
+    run.refusal = refusal;
+    run.events.push_back({RunEventKind::Refused, 0, {}, refusal});
     return std::move(run);
+}
+
+// The box that fills the given field, for a refusal that names it.
+int boxOf(Stored SettlementInput::*field) {
+    return basicBox(field).number;
 }
 
 // A boundary below the base at depth 0 would put a zero under the stress
@@ -33,79 +38,61 @@ int firstPointAtZeroDepth(const CalcRecords& r) {
 
 } // namespace
 
-PointRow pointRow(const CalcRecords& records, int j) {
-    const BoundaryPoint& p = records.table.points[j];
-    PointRow row;
-    row.index = j;
-    row.boundaryDepth = p.boundaryDepth;
-    row.selfWeightStress = p.selfWeightStress;
-    row.additionalStress = p.additionalStress;
-    row.stressCoefficient = p.stressCoefficient;
-    if (j == 0) // the base closes no sublayer
-        return row;
-    const Sublayer& s = records.table.sublayers[j];
-    row.sublayerThickness = s.sublayerThickness;
-    row.meanSelfWeightStress = s.meanSelfWeightStress;
-    row.meanAdditionalStress = s.meanAdditionalStress;
-    row.meanStressSum = s.meanStressSum;
-    row.e1 = s.e1;
-    row.e2 = s.e2;
-    row.sublayerSettlement = s.sublayerSettlement;
-    row.e1OutOfRange = s.e1OutOfRange;
-    row.e2OutOfRange = s.e2OutOfRange;
-    return row;
-}
-
-RunResult computeSettlement(SettlementFrontEnd& frontEnd) {
+RunResult computeSettlement(const BoxTexts& boxes) {
     RunResult run; // every record starts at zero
     CalcRecords& r = run.records;
 
-    const InputReading reading = readInput(frontEnd, r.input);
+    const InputReading reading = readInput(boxes, r.input);
     if (reading.result == ReadResult::NotFinite)
-        return refuse(std::move(run), frontEnd, reasonNotFinite(reading.box));
+        return refuse(std::move(run), {RefusalKind::NotFinite, reading.box});
     // The base pressure divides by l b and the division by 40 b in whole
     // centimetres: refuse before anything divides.
     if (!(r.input.baseLength > 0))
-        return refuse(std::move(run), frontEnd, reasonBaseLength());
+        return refuse(std::move(run),
+                      {RefusalKind::BaseLength, boxOf(&SettlementInput::baseLength)});
     if (!(r.input.baseWidth > kMinimumBaseWidth))
-        return refuse(std::move(run), frontEnd, reasonBaseWidth());
+        return refuse(std::move(run), {RefusalKind::BaseWidth, boxOf(&SettlementInput::baseWidth)});
 
     splitAtWaterTable(r.input, r.profile);
     // The base at or below the bottom of the profile: the user is warned over
     // the input window as soon as the base is placed, and the calculation goes
     // on with what lies below (a later refusal follows this warning).
     if (trimAtBase(r) == BaseLevel::AtOrBelowBottom)
-        frontEnd.showMessage(kCheckDataMessage);
+        run.events.push_back({RunEventKind::BaseAtOrBelowBottom});
     if (!std::isfinite(r.basePressure) || !std::isfinite(r.netPressure))
-        return refuse(std::move(run), frontEnd, reasonPressure());
+        return refuse(std::move(run), {RefusalKind::Pressure});
     switch (divideIntoSublayers(r)) {
     case DivisionResult::Divided:
         break;
     case DivisionResult::TooManySublayers:
-        return refuse(std::move(run), frontEnd, reasonTooManySublayers());
+        return refuse(std::move(run), {RefusalKind::TooManySublayers});
     case DivisionResult::WidthTooLarge:
-        return refuse(std::move(run), frontEnd, reasonWidthTooLarge());
+        return refuse(std::move(run),
+                      {RefusalKind::WidthTooLarge, boxOf(&SettlementInput::baseWidth)});
     case DivisionResult::ThicknessTooLarge:
-        return refuse(std::move(run), frontEnd, reasonThicknessTooLarge());
+        return refuse(std::move(run), {RefusalKind::ThicknessTooLarge});
     }
     if (const int j = firstPointAtZeroDepth(r))
-        return refuse(std::move(run), frontEnd, reasonZeroDepth(j));
+        return refuse(std::move(run), {RefusalKind::ZeroDepth, j});
 
     BoundaryPoint& base0 = r.table.points[0];
     base0.selfWeightStress = store(wide(r.basePressure) - r.netPressure);
     base0.additionalStress = r.netPressure;
 
-    frontEnd.showResultsWindow();
+    run.events.push_back({RunEventKind::ResultsWindow});
     r.halfWidth = store(wide(r.input.baseWidth) / 2);
     r.halfLength = store(wide(r.input.baseLength) / 2);
-    frontEnd.addBaseRow({base0.selfWeightStress, r.netPressure});
+    run.baseRow = {base0.selfWeightStress, r.netPressure};
+    run.events.push_back({RunEventKind::BaseRow});
 
-    runLayerPasses(r, frontEnd);
+    runLayerPasses(r, run.events);
     sumSettlements(r);
 
-    frontEnd.showTotal(r.totalSettlement);
-    for (int j = 1; j <= r.sublayerTotal; ++j)
-        frontEnd.addPointRow(pointRow(r, j));
+    run.events.push_back({RunEventKind::Total});
+    for (int j = 1; j <= r.sublayerTotal; ++j) {
+        run.rows.push_back(pointRow(r, j));
+        run.events.push_back({RunEventKind::PointRow, j});
+    }
     return run;
 }
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The driver: one press of Compute, from the 45 box texts to the filled
-// results window.
+// The driver: one press of Compute, from the 45 box texts to what the results
+// window is filled with, and what the user sees on the way.
 #pragma once
 
-#include "calc/layer_wise/front_end.h"
-#include "calc/messages.h"
+#include "calc/input_boxes.h"
+#include "calc/layer_wise/result_rows.h"
+#include "calc/layer_wise/run_events.h"
 #include "calc/records.h"
 
-#include <string>
+#include <optional>
+#include <vector>
 
 namespace settlement {
 
@@ -18,19 +20,18 @@ enum class RunStatus {
 
 struct RunResult {
     RunStatus status = RunStatus::Completed;
-    std::string refusal; // the refusal message text when Refused
-    CalcRecords records; // the run's records, as far as the run got
+    std::optional<Refusal> refusal; // why, when Refused
+    CalcRecords records;            // the run's records, as far as the run got
+    BaseRow baseRow;                // the row of point 0, once the results window is shown
+    std::vector<PointRow> rows;     // the rows of points 1 to N, in order
+    // Everything the user sees, in order: over the input window the base
+    // warning and a refusal, each when its cause arises; then the window
+    // switch, the point-0 row, any messages of the e-p curves, the total and
+    // rows 1 to N.
+    std::vector<RunEvent> events;
 };
 
-// Runs one calculation. Reads the boxes through the front end and drives it
-// in the order the user sees: over the input window the base message and a
-// refusal, each when its cause arises; then the window switch, the point-0
-// row, any out-of-range messages, the total and rows 1 to N.
-RunResult computeSettlement(SettlementFrontEnd& frontEnd);
-
-// The row of point j as the driver hands it to the front end: the values at
-// point j joined with those of sublayer j. Point 0 closes no sublayer: its
-// row has the point's values only.
-PointRow pointRow(const CalcRecords& records, int j);
+// Runs one calculation on the texts of the 45 boxes.
+RunResult computeSettlement(const BoxTexts& boxes);
 
 } // namespace settlement

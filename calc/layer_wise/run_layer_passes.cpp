@@ -29,14 +29,14 @@ void boundaryStep(CalcRecords& r, int k, int j) {
 
 } // namespace
 
-void runLayerPasses(CalcRecords& records, MessageSink& messages) {
+void runLayerPasses(CalcRecords& records, std::vector<RunEvent>& events) {
     int last = 0; // S(k-1): the last sublayer of the slots above
     for (int k = 1; k <= kSlots; ++k) {
         const int first = last + 1;
         last += records.sublayerCount[k];
         for (int j = first; j <= last; ++j) {
             boundaryStep(records, k, j);
-            settleSublayer(records.table, j, records.belowBase.slots[k].curve, messages);
+            settleSublayer(records.table, j, records.belowBase.slots[k].curve, events);
         }
     }
 }

@@ -4,36 +4,25 @@
 #include "calc/constants.h"
 #include "calc/ep_curve.h"
 #include "calc/long_standing.h"
-#include "calc/messages.h"
 
 namespace settlement {
 namespace {
 
-// Hands the interpolation's one message on with the place it arose.
-class OutOfRangeAt final : public MessageSink {
-public:
-    OutOfRangeAt(MessageSink& messages, const OutOfRangeRead& where)
-        : messages_(messages), where_(where) {}
-    void showMessage(std::string_view /*outOfRange*/) override { messages_.showOutOfRange(where_); }
-
-private:
-    MessageSink& messages_;
-    OutOfRangeRead where_;
-};
-
-// A void ratio off the curve; a pressure off the curve counts as 0, and is
-// noted.
-Stored voidRatioOrZero(const EpCurve& curve, const OutOfRangeRead& where, MessageSink& messages,
-                       bool& outOfRange) {
-    OutOfRangeAt placed(messages, where);
-    const std::optional<Stored> e = voidRatioAt(curve, where.pressure, placed);
+// A void ratio off the curve; a pressure off the curve counts as 0, and the
+// user is told where it arose.
+Stored voidRatioOrZero(const EpCurve& curve, const OutOfRangeRead& where,
+                       std::vector<RunEvent>& events, bool& outOfRange) {
+    const std::optional<Stored> e = voidRatioAt(curve, where.pressure);
     outOfRange = !e.has_value();
+    if (outOfRange)
+        events.push_back({RunEventKind::OutOfRange, where.sublayer, where});
     return e.value_or(0.0f);
 }
 
 } // namespace
 
-void settleSublayer(SublayerTable& table, int j, const EpCurve& curve, MessageSink& messages) {
+void settleSublayer(SublayerTable& table, int j, const EpCurve& curve,
+                    std::vector<RunEvent>& events) {
     const BoundaryPoint& top = table.points[j - 1];
     const BoundaryPoint& bottom = table.points[j];
     Sublayer& s = table.sublayers[j];
@@ -44,13 +33,12 @@ void settleSublayer(SublayerTable& table, int j, const EpCurve& curve, MessageSi
 
     // Before loading the soil carries its own weight; after, that plus the
     // additional stress from the foundation.
-    s.e1 = voidRatioOrZero(curve, {j, VoidRatioKind::E1, s.meanSelfWeightStress}, messages,
+    s.e1 = voidRatioOrZero(curve, {j, VoidRatioKind::E1, s.meanSelfWeightStress}, events,
                            s.e1OutOfRange);
-    s.e2 =
-        voidRatioOrZero(curve, {j, VoidRatioKind::E2, s.meanStressSum}, messages, s.e2OutOfRange);
+    s.e2 = voidRatioOrZero(curve, {j, VoidRatioKind::E2, s.meanStressSum}, events, s.e2OutOfRange);
 
     if (s.e1 == -1.0f) {
-        messages.showMessage(checkDataWith(reasonVoidRatioMinusOne(j)));
+        events.push_back({RunEventKind::VoidRatioMinusOne, j});
         s.sublayerSettlement = 0;
         return;
     }

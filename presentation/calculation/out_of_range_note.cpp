@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/calculation/out_of_range_note.h"
 
-#include "calc/messages.h"
+#include "presentation/calculation/run_messages.h"
 #include "presentation/tables/result_columns.h"
 #include "presentation/texts/number_patterns.h"
 

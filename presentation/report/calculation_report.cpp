@@ -2,8 +2,6 @@
 #include "presentation/report/calculation_report.h"
 
 #include "calc/constants.h"
-#include "calc/layer_wise/compute_settlement.h"
-#include "calc/layer_wise/sum_settlements.h"
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/report/code_method_report.h"
 #include "presentation/report/report_sections.h"
@@ -159,7 +157,7 @@ void method(const CalcRecords& r, std::vector<ReportBlock>& blocks) {
 // shows it.
 // Suspect cells carry the mark and are shaded; under the total, how much of
 // it rests on them.
-void results(const Transcript& run, std::vector<ReportBlock>& blocks) {
+void results(const Calculation& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("三、计算结果"));
     const CalcRecords& r = run.records;
     if (noSublayers(r)) {
@@ -179,12 +177,11 @@ void results(const Transcript& run, std::vector<ReportBlock>& blocks) {
     std::vector<int> suspect;
     double suspectSettlement = 0;
     for (int j = 1; j <= r.sublayerTotal && static_cast<std::size_t>(j) < rows.rows.size(); ++j) {
-        const PointRow row = pointRow(r, j);
-        const std::vector<SuspectCell> cells = suspectCells(row);
+        const std::vector<SuspectCell>& cells = run.suspectCells[static_cast<std::size_t>(j)];
         if (cells.empty())
             continue;
         suspect.push_back(j);
-        suspectSettlement += wide(row.sublayerSettlement);
+        suspectSettlement += wide(r.table.sublayers[j].sublayerSettlement);
         for (const SuspectCell& cell : cells) {
             const auto column = static_cast<std::size_t>(cell.column);
             rows.rows[static_cast<std::size_t>(j)][column] += kSuspectMark;
@@ -214,7 +211,7 @@ void results(const Transcript& run, std::vector<ReportBlock>& blocks) {
 
 // 五、提示: every message in order, then the sublayers whose void ratios were
 // read outside the curve.
-void notes(const Transcript& run, std::vector<ReportBlock>& blocks) {
+void notes(const Calculation& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("五、提示"));
     std::size_t count = 0;
     // In order; a message the run showed several times in a row, once with
@@ -237,17 +234,15 @@ void notes(const Transcript& run, std::vector<ReportBlock>& blocks) {
     }
     // The void ratios read outside the curve, column by column, the
     // sublayers as runs of consecutive ones with the span of the pressures.
-    const CalcRecords& r = run.records;
     for (const ResultColumn& column : kResultTableColumns) {
         if (column.outOfRange == nullptr)
             continue;
         std::vector<int> sublayers;
         std::vector<Stored> pressures;
-        for (int j = 1; j <= r.sublayerTotal; ++j) {
-            const PointRow row = pointRow(r, j);
-            if (!(row.*column.outOfRange))
+        for (const PointRow& row : run.pointRows) {
+            if (row.index == 0 || !(row.*column.outOfRange))
                 continue;
-            sublayers.push_back(j);
+            sublayers.push_back(row.index);
             pressures.push_back(row.*column.readAt);
         }
         if (sublayers.empty())
@@ -265,8 +260,9 @@ void notes(const Transcript& run, std::vector<ReportBlock>& blocks) {
 
 // 六、参考: the first boundary points where σz falls to 0.2 σc and 0.1 σc,
 // with the settlement of the sublayers above them.
-void references(const CalcRecords& r, const StressDiagramModel& diagram,
+void references(const Calculation& run, const StressDiagramModel& diagram,
                 std::vector<ReportBlock>& blocks) {
+    const CalcRecords& r = run.records;
     blocks.push_back(heading("六、参考"));
     blocks.push_back(paragraph("按应力比法确定的压缩层深度，仅供参考；总沉降量仍按全部分层计算。"));
     if (noSublayers(r)) {
@@ -287,7 +283,7 @@ void references(const CalcRecords& r, const StressDiagramModel& diagram,
         const int j = reference.point;
         line += "第" + std::to_string(j) + "点，基底以下 " +
                 fixed2(r.table.points[j].boundaryDepth) + " m；其上各分层沉降量之和 " +
-                fixed2(settlementDownTo(r, j)) + " cm。";
+                fixed2(run.settlementDownTo[static_cast<std::size_t>(j)]) + " cm。";
         blocks.push_back(paragraph(line));
         blocks.push_back(paragraph("σz = " + constant(reference.ratio) +
                                    "σc 的内插深度：基底以下 " + fixed2(store(reference.depth)) +
@@ -297,40 +293,40 @@ void references(const CalcRecords& r, const StressDiagramModel& diagram,
 
 } // namespace
 
-CalculationReport calculationReport(const ReportSource& source,
-                                    const CodeMethodRequest& codeMethod) {
+CalculationReport calculationReport(const ReportSource& source, bool codeMethodAsked) {
+    const Calculation& run = source.calculation;
     CalculationReport report;
     report.title = kReportTitle;
     report.fileName = source.fileName.empty() ? std::string(kUnsavedName) : source.fileName;
     report.createdAt = source.createdAt;
     report.program = source.program;
-    report.project = source.project;
-    report.diagram = stressDiagramModel(source.run.records);
+    report.project = run.project;
+    report.diagram = stressDiagramModel(run.records);
 
     std::vector<ReportBlock>& blocks = report.blocks;
-    projectInformation(source.project, blocks);
-    conditions(source.boxes, blocks);
-    method(source.run.records, blocks);
-    results(source.run, blocks);
+    projectInformation(run.project, blocks);
+    conditions(run.boxes, blocks);
+    method(run.records, blocks);
+    results(run, blocks);
     blocks.push_back(heading("四、应力分布图"));
     // With nothing below the base the diagram's caption would show figures
     // that mean nothing: the sentence alone.
-    if (noSublayers(source.run.records))
+    if (noSublayers(run.records))
         blocks.push_back(paragraph(std::string(diagram::kNothingToDraw) + "。"));
     else
         blocks.push_back({ReportBlock::Kind::Diagram, {}, {}, false});
-    notes(source.run, blocks);
-    references(source.run.records, report.diagram, blocks);
+    notes(run, blocks);
+    references(run, report.diagram, blocks);
     // 七 when the calculation has code-method inputs (or asks for it); its
     // settlement is judged in the conclusion beside the layer-wise total.
     const std::optional<double> codeMethodMm =
-        appendCodeMethodSection(codeMethod.texts, codeMethod.asked, source.run.records, blocks);
-    ConclusionInput judged = conclusionInput(source);
+        appendCodeMethodSection(run, codeMethodAsked, blocks);
+    ConclusionInput judged = conclusionInput(run);
     if (codeMethodMm) {
         judged.otherTotal = store(*codeMethodMm / kMillimetresPerCentimetre);
         judged.otherMethod = kCodeMethodName;
     }
-    addConclusion(report, judged, source.project);
+    addConclusion(report, judged, run.project);
     return report;
 }
 
@@ -338,14 +334,13 @@ bool ReportTable::isMarked(std::size_t row, std::size_t column) const {
     return std::find(marked.begin(), marked.end(), std::pair{row, column}) != marked.end();
 }
 
-ConclusionInput conclusionInput(const ReportSource& source) {
-    const CalcRecords& r = source.run.records;
+ConclusionInput conclusionInput(const Calculation& run) {
+    const CalcRecords& r = run.records;
     ConclusionInput input;
     input.computed = !noSublayers(r);
     input.layerWiseTotal = patterns::roundedTotal(r.totalSettlement);
-    for (int j = 1; j <= r.sublayerTotal; ++j)
-        input.suspectSublayers += suspectCells(pointRow(r, j)).empty() ? 0 : 1;
-    input.allowableMm = allowableSettlementMm(source.project);
+    input.suspectSublayers = run.suspectSublayers;
+    input.allowableMm = allowableSettlementMm(run.project);
     return input;
 }
 

@@ -15,9 +15,7 @@
 // new box or column appears in the report without touching the renderer.
 #pragma once
 
-#include "calc/code_method/code_method_input.h"
-#include "calc/input_boxes.h"
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/report/project_info.h"
 #include "presentation/report/report_sections.h"
@@ -79,29 +77,22 @@ struct CalculationReport {
     std::string plainText() const;
 };
 
-// What a report is made of: the boxes as typed when Compute was pressed, and
-// the run on them, which must have completed.
+// What a report is made of: a calculation, which must have completed, with
+// the boxes as typed when Compute was pressed and the project information
+// the report names.
 struct ReportSource {
-    BoxTexts boxes;
-    Transcript run;
+    const Calculation& calculation;
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;
-    ProjectInfo project;
 };
 
-// The code method's part of a report: its boxes as typed, and whether
-// section 七 is wanted even without code-method inputs.
-struct CodeMethodRequest {
-    CodeMethodTexts texts;
-    bool asked = false;
-};
-
-CalculationReport calculationReport(const ReportSource& source,
-                                    const CodeMethodRequest& codeMethod = {});
+// Section 七 comes when the calculation has code-method inputs, or when
+// codeMethodAsked even without them.
+CalculationReport calculationReport(const ReportSource& source, bool codeMethodAsked = false);
 
 // What the conclusion judges of the layer-wise calculation.
-ConclusionInput conclusionInput(const ReportSource& source);
+ConclusionInput conclusionInput(const Calculation& run);
 // 结论 and the signature block, at the end of the report. A further method
 // (the code method) sets the input's otherTotal first.
 void addConclusion(CalculationReport& report, const ConclusionInput& input,

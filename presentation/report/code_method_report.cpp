@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/report/code_method_report.h"
 
-#include "calc/code_method/compute_code_method.h"
 #include "presentation/tables/code_method_table.h"
 
 namespace settlement {
 
-std::optional<double> appendCodeMethodSection(const CodeMethodTexts& texts, bool asked,
-                                              const CalcRecords& records,
+std::optional<double> appendCodeMethodSection(const Calculation& calculation, bool asked,
                                               std::vector<ReportBlock>& blocks) {
-    if (texts.blank() && !asked)
+    if (calculation.codeMethodTexts.blank() && !asked)
         return std::nullopt;
     const auto paragraph = [&blocks](std::string text) {
         blocks.push_back({ReportBlock::Kind::Paragraph, std::move(text), {}});
@@ -24,8 +22,7 @@ std::optional<double> appendCodeMethodSection(const CodeMethodTexts& texts, bool
              "ψs按表5.3.5由Ēs和p0/fak内插。",
          })
         paragraph(line);
-    const CodeMethodResult result = computeCodeMethod(records, texts);
-    const CodeMethodView view = codeMethodView(result, records.totalSettlement);
+    const CodeMethodView& view = calculation.codeMethodView;
     if (!view.refusal.empty()) {
         paragraph("不计算：" + view.refusal);
         return std::nullopt;
@@ -41,7 +38,7 @@ std::optional<double> appendCodeMethodSection(const CodeMethodTexts& texts, bool
     for (const std::string& note : view.notes)
         paragraph(std::string(kCodeMethodNotePrefix) + note);
     paragraph(view.sideBySide);
-    return result.s;
+    return calculation.codeMethod.s;
 }
 
 } // namespace settlement

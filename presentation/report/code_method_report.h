@@ -4,7 +4,6 @@
 // figures and side-by-side line as the 规范法 window.
 #pragma once
 
-#include "calc/code_method/code_method_input.h"
 #include "presentation/report/calculation_report.h"
 #include "presentation/tables/code_method_table.h"
 
@@ -20,8 +19,7 @@ inline constexpr std::string_view kCodeMethodName = "规范法";
 // Appends the section when the calculation has code-method inputs or asked
 // is true; otherwise appends nothing. Gives the code method's settlement s in
 // mm when the section shows one, for the conclusion to judge.
-std::optional<double> appendCodeMethodSection(const CodeMethodTexts& texts, bool asked,
-                                              const CalcRecords& records,
+std::optional<double> appendCodeMethodSection(const Calculation& calculation, bool asked,
                                               std::vector<ReportBlock>& blocks);
 
 } // namespace settlement

@@ -6,7 +6,7 @@
 // this table.
 #pragma once
 
-#include "calc/layer_wise/front_end.h"
+#include "calc/layer_wise/result_rows.h"
 #include "presentation/texts/number_patterns.h"
 
 #include <array>

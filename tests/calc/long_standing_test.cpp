@@ -3,7 +3,7 @@
 // with a figure it fixes and the figure it would give otherwise.
 #include "calc/layer_wise/corner_stress_coefficient.h"
 #include "calc/long_standing.h"
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace {
 
 using namespace testing;
 
-CalcRecords recordsOf(RecordingFrontEnd frontEnd) {
-    const RunResult run = frontEnd.compute();
+CalcRecords recordsOf(RecordedRun recorded) {
+    const RunResult run = recorded.compute();
     EXPECT_EQ(run.status, RunStatus::Completed);
     return run.records;
 }
@@ -39,11 +39,11 @@ TEST(LongStanding, PiIsTakenAs314) {
 // a base 1.3 m wide (sublayers 0.52 m) and 21.3 kN/m3 in layer 5 the two
 // ways part in the lowest slot.
 TEST(LongStanding, TheLowestSlotKeepsEachSublayersWeight) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kBaseDepthBox) = "1.0";
-    frontEnd.box(kBaseWidthBox) = "1.3";
-    frontEnd.box(unitWeightBox(5)) = "21.3";
-    const CalcRecords r = recordsOf(frontEnd);
+    RecordedRun recorded;
+    recorded.box(kBaseDepthBox) = "1.0";
+    recorded.box(kBaseWidthBox) = "1.3";
+    recorded.box(unitWeightBox(5)) = "21.3";
+    const CalcRecords r = recordsOf(recorded);
     ASSERT_GT(r.sublayerCount[kSlots], 0);
     int j = 0;
     int parted = 0;

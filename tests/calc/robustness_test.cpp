@@ -4,7 +4,7 @@
 // ends of the 32-bit range, and profiles no soil has but the boxes allow.
 #include "calc/layer_wise/compute_settlement.h"
 #include "calc/read_number.h"
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,16 @@ using namespace testing;
 
 using BoxEdits = std::vector<std::pair<int, std::string>>;
 
-RecordingFrontEnd startupWith(const BoxEdits& edits) {
-    RecordingFrontEnd frontEnd;
+RecordedRun startupWith(const BoxEdits& edits) {
+    RecordedRun recorded;
     for (const auto& [box, text] : edits)
-        frontEnd.box(box) = text;
-    return frontEnd;
+        recorded.box(box) = text;
+    return recorded;
 }
 
-int rowEvents(const RecordingFrontEnd& frontEnd) {
+int rowEvents(const RecordedRun& recorded) {
     int rows = 0;
-    for (const std::string& event : frontEnd.events)
+    for (const std::string& event : recorded.events)
         rows += event.rfind("row ", 0) == 0 ? 1 : 0;
     return rows;
 }
@@ -52,17 +52,17 @@ BoxEdits baseInFirstLayerWithFifthLayer(const char* thickness) {
 
 TEST(Robustness, NinetyNineSublayersDownToTheSixthSlotFillAHundredRows) {
     // 81 sublayers of 0.8 m in a 64.8 m fifth layer: N = 99.
-    RecordingFrontEnd frontEnd = startupWith(baseInFirstLayerWithFifthLayer("64.8"));
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded = startupWith(baseInFirstLayerWithFifthLayer("64.8"));
+    const RunResult run = recorded.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     const CalcRecords& r = run.records;
     const Count counts[] = {1, 3, 8, 1, 5, 81};
     for (int k = 1; k <= kSlots; ++k)
         EXPECT_EQ(r.sublayerCount[k], counts[k - 1]) << "slot " << k;
     ASSERT_EQ(r.sublayerTotal, 99);
-    EXPECT_EQ(rowEvents(frontEnd), 100); // point 0 and points 1 to 99
-    ASSERT_EQ(frontEnd.rows.size(), 99u);
-    EXPECT_EQ(frontEnd.rows.back().index, 99);
+    EXPECT_EQ(rowEvents(recorded), 100); // point 0 and points 1 to 99
+    ASSERT_EQ(recorded.rows.size(), 99u);
+    EXPECT_EQ(recorded.rows.back().index, 99);
     expectDepthsIncrease(r);
     EXPECT_GT(r.table.sublayers[99].sublayerThickness, 0);
     // The last point is the bottom of the profile, 77.7 m below the base.
@@ -71,30 +71,31 @@ TEST(Robustness, NinetyNineSublayersDownToTheSixthSlotFillAHundredRows) {
 
 TEST(Robustness, AHundredSublayersDownToTheSixthSlotAreRefusedBeforeAnyRow) {
     // One more sublayer in the sixth slot: 82 there, 100 in all.
-    RecordingFrontEnd frontEnd = startupWith(baseInFirstLayerWithFifthLayer("65.6"));
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded = startupWith(baseInFirstLayerWithFifthLayer("65.6"));
+    const RunResult run = recorded.compute();
     EXPECT_EQ(run.status, RunStatus::Refused);
-    EXPECT_EQ(run.refusal, checkDataWith(reasonTooManySublayers()));
-    EXPECT_EQ(rowEvents(frontEnd), 0);
-    EXPECT_EQ(frontEnd.events, std::vector<std::string>{"message:" + run.refusal});
+    ASSERT_TRUE(run.refusal);
+    EXPECT_EQ(run.refusal->kind, RefusalKind::TooManySublayers);
+    EXPECT_EQ(rowEvents(recorded), 0);
+    EXPECT_EQ(recorded.events, std::vector<std::string>{"message:" + refusalMessage(*run.refusal)});
 }
 
 TEST(Robustness, EveryOneOfTheMostMessagesARunCanShowIsShownAndTheRunCompletes) {
     // A deep base with a heavy load: the self-weight stress under the base is
     // 500 kPa, so e1 and e2 of every one of 99 sublayers fall off the curve.
     // Base 0.125 m square: sublayers of 5 cm, 99 of them in the 4.95 m below.
-    RecordingFrontEnd frontEnd = startupWith({{kLoadBox, "2000"},
-                                              {kBaseDepthBox, "25"},
-                                              {kBaseLengthBox, "0.125"},
-                                              {kBaseWidthBox, "0.125"},
-                                              {kWaterTableBox, "-1"},
-                                              {thicknessBox(1), "29.95"},
-                                              {unitWeightBox(1), "20"},
-                                              {thicknessBox(2), "0"},
-                                              {thicknessBox(3), "0"},
-                                              {thicknessBox(4), "0"},
-                                              {thicknessBox(5), "0"}});
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded = startupWith({{kLoadBox, "2000"},
+                                        {kBaseDepthBox, "25"},
+                                        {kBaseLengthBox, "0.125"},
+                                        {kBaseWidthBox, "0.125"},
+                                        {kWaterTableBox, "-1"},
+                                        {thicknessBox(1), "29.95"},
+                                        {unitWeightBox(1), "20"},
+                                        {thicknessBox(2), "0"},
+                                        {thicknessBox(3), "0"},
+                                        {thicknessBox(4), "0"},
+                                        {thicknessBox(5), "0"}});
+    const RunResult run = recorded.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     ASSERT_EQ(run.records.sublayerTotal, 99);
 
@@ -104,7 +105,7 @@ TEST(Robustness, EveryOneOfTheMostMessagesARunCanShowIsShownAndTheRunCompletes) 
     expected.push_back("total");
     for (int j = 1; j <= kMaxSublayers; ++j)
         expected.push_back("row " + std::to_string(j));
-    EXPECT_EQ(frontEnd.events, expected);
+    EXPECT_EQ(recorded.events, expected);
 
     // Both void ratios count as 0, so no sublayer settles.
     for (int j = 1; j <= kMaxSublayers; ++j) {
@@ -114,7 +115,7 @@ TEST(Robustness, EveryOneOfTheMostMessagesARunCanShowIsShownAndTheRunCompletes) 
         EXPECT_EQ(s.e2, 0) << "sublayer " << j;
         EXPECT_EQ(s.sublayerSettlement, 0) << "sublayer " << j;
     }
-    EXPECT_EQ(frontEnd.shownTotal, 0);
+    EXPECT_EQ(recorded.shownTotal, 0);
 }
 
 TEST(Robustness, NumbersAtTheEndsOfTheThirtyTwoBitRange) {
@@ -141,8 +142,8 @@ TEST(Robustness, NumbersAtTheEndsOfTheThirtyTwoBitRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        RecordingFrontEnd frontEnd = startupWith({{voidRatioBox(5, 400), c.text}});
-        const RunResult run = frontEnd.compute();
+        RecordedRun recorded = startupWith({{voidRatioBox(5, 400), c.text}});
+        const RunResult run = recorded.compute();
         EXPECT_EQ(run.status, RunStatus::Completed);
         const float kept = run.records.input.layers[5].curve[5];
         EXPECT_EQ(kept, c.stored);
@@ -166,11 +167,13 @@ TEST(Robustness, NumbersBeyondTheThirtyTwoBitRangeAreRefusedNamingTheBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        RecordingFrontEnd frontEnd = startupWith({{c.box, c.text}});
-        const RunResult run = frontEnd.compute();
+        RecordedRun recorded = startupWith({{c.box, c.text}});
+        const RunResult run = recorded.compute();
         EXPECT_EQ(run.status, RunStatus::Refused);
-        EXPECT_EQ(run.refusal, checkDataWith(reasonNotFinite(c.box)));
-        EXPECT_EQ(frontEnd.events.size(), 1u);
+        ASSERT_TRUE(run.refusal);
+        EXPECT_EQ(run.refusal->kind, RefusalKind::NotFinite);
+        EXPECT_EQ(run.refusal->number, c.box);
+        EXPECT_EQ(recorded.events.size(), 1u);
     }
 }
 
@@ -205,12 +208,12 @@ TEST(Robustness, LargestLoadAndSubnormalSliversAreComputed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RecordingFrontEnd frontEnd = startupWith(c.boxes);
-        const RunResult run = frontEnd.compute();
+        RecordedRun recorded = startupWith(c.boxes);
+        const RunResult run = recorded.compute();
         ASSERT_EQ(run.status, RunStatus::Completed);
         EXPECT_EQ(run.records.sublayerTotal, c.sublayers);
-        EXPECT_EQ(frontEnd.rows.size(), static_cast<std::size_t>(c.sublayers));
-        for (const PointRow& row : frontEnd.rows)
+        EXPECT_EQ(recorded.rows.size(), static_cast<std::size_t>(c.sublayers));
+        for (const PointRow& row : recorded.rows)
             EXPECT_TRUE(std::isfinite(row.sublayerSettlement)) << "point " << row.index;
     }
 }
@@ -249,12 +252,12 @@ TEST(Robustness, UnitWeightsBelowWaterAndNegativeThicknessesAreComputedAsTyped) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RecordingFrontEnd frontEnd = startupWith(c.boxes);
-        const RunResult run = frontEnd.compute();
+        RecordedRun recorded = startupWith(c.boxes);
+        const RunResult run = recorded.compute();
         ASSERT_EQ(run.status, RunStatus::Completed);
         EXPECT_EQ(run.records.sublayerTotal, c.sublayers);
-        EXPECT_EQ(frontEnd.rows.size(), static_cast<std::size_t>(c.sublayers));
-        for (const PointRow& row : frontEnd.rows)
+        EXPECT_EQ(recorded.rows.size(), static_cast<std::size_t>(c.sublayers));
+        for (const PointRow& row : recorded.rows)
             EXPECT_NE(row.boundaryDepth, 0) << "point " << row.index;
     }
 }
@@ -264,8 +267,8 @@ TEST(Robustness, SubmergedUnitWeightBelowZeroMakesTheSelfWeightStressFall) {
     BoxEdits edits;
     for (int layer = 1; layer <= kInputLayers; ++layer)
         edits.push_back({unitWeightBox(layer), "8"});
-    RecordingFrontEnd frontEnd = startupWith(edits);
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded = startupWith(edits);
+    const RunResult run = recorded.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     const CalcRecords& r = run.records;
     EXPECT_EQ(r.belowBase.slots[1].unitWeight, -2);

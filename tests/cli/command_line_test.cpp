@@ -3,7 +3,7 @@
 // standard output and standard error.
 #include "cli/command_line.h"
 
-#include "calc/messages.h"
+#include "presentation/calculation/run_messages.h"
 #include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,9 @@
 
 namespace settlement::cli {
 namespace {
+
+// The refusal of a base length that is not above 0.
+const std::string kLengthRefusal = "请检查数据\n基础底面长 l(m)须大于0。";
 
 using Args = std::vector<std::string>;
 
@@ -69,7 +72,7 @@ Outcome run(const Args& args, const std::string& input = "") {
 const std::string kExamples = SETTLEMENT_EXAMPLES_DIR;
 
 TEST(CommandLine, ExitStatusAndWhatGoesWhere) {
-    const std::string refusal = "错误: " + checkDataWith(reasonBaseLength()) + "\n";
+    const std::string refusal = "错误: " + kLengthRefusal + "\n";
     const std::string outOfRange = "错误: " + std::string(kOutOfRangeMessage) + "\n";
     const std::string moreHelp = " (see settlement-cli --help)\n";
     const struct {
@@ -344,7 +347,7 @@ TEST(CommandLine, BoxesThatReadAsAnotherNumberAreListedInJsonOnly) {
 TEST(CommandLine, RefusedRunAsJson) {
     const Outcome result = run({"--format", "json", "-"}, "{}");
     EXPECT_EQ(result.status, 2);
-    const std::string refusal = checkDataWith(reasonBaseLength());
+    const std::string refusal = kLengthRefusal;
     EXPECT_EQ(result.err, "错误: " + refusal + "\n");
     const Json json = jsonOf(result);
     EXPECT_EQ(strings(member(json, "messages")), std::vector<std::string>{refusal});
@@ -418,7 +421,7 @@ TEST(CommandLine, ManyFilesGiveOneLineEach) {
         EXPECT_EQ(cells(lines[i + 1]), expected[i]) << lines[i + 1];
     EXPECT_EQ(summary.err,
               heavy + ": 错误: " + std::string(kOutOfRangeMessage) +
-                  "\n<stdin>: 错误: " + checkDataWith(reasonBaseLength()) +
+                  "\n<stdin>: 错误: " + kLengthRefusal +
                   "\nsettlement-cli: cannot open '/nonexistent/footing.settlement': No such file "
                   "or directory\n");
 
@@ -446,7 +449,7 @@ TEST(CommandLine, ManyFilesGiveOneLineEach) {
         EXPECT_EQ(text(json.at("file")), files[i]);
     }
     EXPECT_EQ(text(member(parsed(objects[0]), "totalText")), "17.39");
-    EXPECT_EQ(text(member(parsed(objects[1]), "refused")), checkDataWith(reasonBaseLength()));
+    EXPECT_EQ(text(member(parsed(objects[1]), "refused")), kLengthRefusal);
     EXPECT_EQ(text(member(parsed(objects[2]), "error")),
               "cannot open '/nonexistent/footing.settlement': No such file or directory");
 }

@@ -28,8 +28,8 @@ TEST(OutputFormats, TableColumnsLineUpInTerminalCells) {
               "汉字汉字汉字  －1      ∞            e\n");
 }
 
-Transcript completedReport() {
-    Transcript report;
+Calculation completedReport() {
+    Calculation report;
     report.rows.push_back(baseRowTexts({21.6f, 1234.5f}));
     PointRow row;
     row.index = 1;
@@ -104,7 +104,7 @@ TEST(OutputFormats, JsonNumbersAreShortestFloatsAndNonFiniteIsNull) {
 }
 
 TEST(OutputFormats, JsonStringsEscapeControlsAndKeepUtf8) {
-    Transcript run;
+    Calculation run;
     run.refused = true;
     run.refusal = "请检查数据\n基础底面长 l(m)须大于0。";
     run.messages = {"\"\\\t\r\x01\x1f/", "a\xFF"
@@ -121,7 +121,7 @@ TEST(OutputFormats, JsonStringsEscapeControlsAndKeepUtf8) {
 }
 
 TEST(OutputFormats, RefusedRunPrintsOnlyTheRefusalInJsonAndNothingElsewhere) {
-    Transcript report;
+    Calculation report;
     report.refused = true;
     report.refusal = "请检查数据\n理由";
     report.messages = {"请检查数据\n理由"};

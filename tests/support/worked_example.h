@@ -6,7 +6,8 @@
 
 #include "calc/read_input.h"
 #include "presentation/tables/result_columns.h"
-#include "tests/support/recording_front_end.h"
+#include "presentation/texts/startup_texts.h"
+#include "tests/support/box_numbers.h"
 
 #include <array>
 #include <initializer_list>
@@ -16,9 +17,8 @@ namespace settlement::testing {
 
 // The worked example as a SettlementInput, read from the start-up texts.
 inline SettlementInput startupInput() {
-    RecordingFrontEnd frontEnd;
     SettlementInput input;
-    readInput(frontEnd, input);
+    readInput(startupTexts(), input);
     return input;
 }
 

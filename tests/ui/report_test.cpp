@@ -31,7 +31,7 @@ using settlement::ui::ReportRenderer;
 namespace {
 
 CalculationReport reportOf(const BoxTexts& boxes) {
-    return ui::reportOf(boxes, runHeadless(boxes), QStringLiteral("/tmp/条基A.settlement"));
+    return ui::reportOf(calculate(boxes), QStringLiteral("/tmp/条基A.settlement"));
 }
 
 // The worked example with the base at 1.0 m and a 64.8 m fifth layer: 99
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(pdf.contains("/MediaBox [0 0 595"));
         QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), pages);
 
-        const Transcript run = runHeadless(boxes);
+        const Calculation run = runHeadless(boxes);
         QCOMPARE(int(run.rows.size()), rows);
         QStringList all;
         for (int page = 0; page < pages; ++page) {

@@ -63,7 +63,7 @@ ProjectInfo someProject() {
 }
 
 CalculationReport reportOf(const BoxTexts& boxes, const ProjectInfo& project = {}) {
-    return ui::reportOf(boxes, runHeadless(boxes), QString(), project);
+    return ui::reportOf(calculate({boxes, {}, project}), QString());
 }
 
 bool isHeading(const CalculationReport& report, const QString& text) {
@@ -107,7 +107,7 @@ private Q_SLOTS:
         int pages = 0;
         QList<QStringList> texts;
         ui::reportPdf(report, &pages, &texts);
-        const Transcript headless = runHeadless(boxes);
+        const Calculation headless = runHeadless(boxes);
         const QString total =
             QStringLiteral("总沉降量(cm)：") + QString::fromStdString(headless.totalText);
         for (int page = 0; page < pages; ++page) {

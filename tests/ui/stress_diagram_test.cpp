@@ -4,7 +4,7 @@
 // sizes and for several runs, and copied to the clipboard as a picture.
 #include "message_box_catcher.h"
 
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 #include "ui/common/fonts.h"
 #include "ui/diagram/stress_diagram_painter.h"
 #include "ui/diagram/stress_diagram_window.h"
@@ -40,10 +40,10 @@ namespace {
 using Edits = QList<std::pair<int, QString>>;
 
 StressDiagramModel modelOf(const Edits& edits) {
-    settlement::testing::RecordingFrontEnd frontEnd;
+    settlement::testing::RecordedRun recorded;
     for (const auto& [box, text] : edits)
-        frontEnd.box(box) = text.toStdString();
-    return stressDiagramModel(frontEnd.compute().records);
+        recorded.box(box) = text.toStdString();
+    return stressDiagramModel(recorded.compute().records);
 }
 
 void press(QPushButton* button) {

@@ -51,16 +51,12 @@ QString programName() {
     return toQString(settlement::programName(SETTLEMENT_VERSION));
 }
 
-CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
-                           const ProjectInfo& project, const CodeMethodRequest& codeMethod) {
-    ReportSource source;
-    source.project = project;
-    source.boxes = boxes;
-    source.run = run;
-    source.fileName = file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString();
-    source.createdAt = reportTimestamp(localTime(QDateTime::currentDateTime()));
-    source.program = programName().toStdString();
-    return calculationReport(source, codeMethod);
+CalculationReport reportOf(const Calculation& calculation, const QString& file,
+                           bool codeMethodAsked) {
+    const ReportSource source{
+        calculation, file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString(),
+        reportTimestamp(localTime(QDateTime::currentDateTime())), programName().toStdString()};
+    return calculationReport(source, codeMethodAsked);
 }
 
 namespace {

@@ -17,12 +17,11 @@ class ProjectPrompts;
 // "settlement 1.0.0", for the report's footer.
 QString programName();
 
-// The report of a completed run on the boxes as they were typed; file is the
-// calculation file's path, empty when it was never saved. With code-method
-// inputs, or when asked for, the report has section 七.
-CalculationReport reportOf(const BoxTexts& boxes, const Transcript& run, const QString& file,
-                           const ProjectInfo& project = {},
-                           const CodeMethodRequest& codeMethod = {});
+// The report of a completed calculation; file is the calculation file's
+// path, empty when it was never saved. With code-method inputs, or when
+// codeMethodAsked, the report has section 七.
+CalculationReport reportOf(const Calculation& calculation, const QString& file,
+                           bool codeMethodAsked = false);
 
 // The name offered for the PDF: the calculation file's, with .pdf, in its
 // folder; "地基沉降量计算书.pdf" for a calculation never saved.

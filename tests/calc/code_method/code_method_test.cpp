@@ -8,7 +8,7 @@
 #include "calc/code_method/mean_stress_coefficient.h"
 #include "calc/code_method/psi_s.h"
 #include "calc/void_ratio_in_double.h"
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ namespace settlement::testing {
 namespace {
 
 CalcRecords workedExampleRecords() {
-    RecordingFrontEnd frontEnd;
-    return frontEnd.compute().records;
+    RecordedRun recorded;
+    return recorded.compute().records;
 }
 
 CodeMethodTexts withFak(const char* fak) {
@@ -53,9 +53,9 @@ TEST(MeanStressCoefficient, TendsToAQuarterAtTheBase) {
 // ---- the layers below the base --------------------------------------------
 
 TEST(CodeProfile, KeepsTheTypedLayerOfEachPartAndSumsTheSelfWeightStressFromTheSurface) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kWaterTableBox) = "5"; // inside layer 2: two rows from it
-    const CodeProfile profile = codeProfile(frontEnd.compute().records);
+    RecordedRun recorded;
+    recorded.box(kWaterTableBox) = "5"; // inside layer 2: two rows from it
+    const CodeProfile profile = codeProfile(recorded.compute().records);
     std::vector<int> layers;
     for (const CodeLayer& layer : profile.layers)
         layers.push_back(layer.layer);
@@ -349,15 +349,15 @@ TEST(CodeMethod, GivenFactorDepthAndModulus) {
 // s' = 4 × 100 × 4 × 0.1114 / 4 = 44.56 mm; Ēs = 4 MPa, p0 = fak: ψs = 1.3,
 // s = 57.93 mm.
 TEST(CodeMethod, AFootingWithGivenModulusWorkedByHand) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kLoadBox) = "400";
-    frontEnd.box(kBaseDepthBox) = "1";
-    frontEnd.box(kWaterTableBox) = "-1";
-    frontEnd.box(thicknessBox(1)) = "10";
-    frontEnd.box(unitWeightBox(1)) = "20";
+    RecordedRun recorded;
+    recorded.box(kLoadBox) = "400";
+    recorded.box(kBaseDepthBox) = "1";
+    recorded.box(kWaterTableBox) = "-1";
+    recorded.box(thicknessBox(1)) = "10";
+    recorded.box(unitWeightBox(1)) = "20";
     for (int layer = 2; layer <= kInputLayers; ++layer)
-        frontEnd.box(thicknessBox(layer)) = "0";
-    const RunResult run = frontEnd.compute();
+        recorded.box(thicknessBox(layer)) = "0";
+    const RunResult run = recorded.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     ASSERT_EQ(run.records.netPressure, 100.0f);
     CodeMethodTexts texts = withFak("100");
@@ -404,17 +404,17 @@ TEST(CodeMethod, Refusals) {
 }
 
 TEST(CodeMethod, RefusedWithoutNetPressure) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kBaseDepthBox) = "0"; // the layer-wise method keeps p0 = 0
-    const CodeMethodResult r = computeCodeMethod(frontEnd.compute().records, withFak("180"));
+    RecordedRun recorded;
+    recorded.box(kBaseDepthBox) = "0"; // the layer-wise method keeps p0 = 0
+    const CodeMethodResult r = computeCodeMethod(recorded.compute().records, withFak("180"));
     ASSERT_TRUE(r.refused);
     EXPECT_EQ(r.refused->kind, CodeMethodRefusalKind::NetPressureNotPositive);
 }
 
 TEST(CodeMethod, RefusedWhereAnEsNeededCannotBeReadNamingTheShallowestLayer) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kLoadBox) = "3000"; // p2 of layer 1 beyond 400 kPa
-    const CalcRecords records = frontEnd.compute().records;
+    RecordedRun recorded;
+    recorded.box(kLoadBox) = "3000"; // p2 of layer 1 beyond 400 kPa
+    const CalcRecords records = recorded.compute().records;
     const CodeMethodResult r = computeCodeMethod(records, withFak("180"));
     ASSERT_TRUE(r.refused);
     EXPECT_EQ(r.refused->kind, CodeMethodRefusalKind::ModulusUnreadable);
@@ -429,21 +429,21 @@ TEST(CodeMethod, RefusedWhereAnEsNeededCannotBeReadNamingTheShallowestLayer) {
 // are scanned; 1000 km of soil would take too long and is refused unless zn
 // is given.
 TEST(CodeMethod, AProfileTooDeepToScanIsRefusedUnlessZnIsGiven) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kBaseLengthBox) = "1000";
-    frontEnd.box(kBaseWidthBox) = "1000";
-    frontEnd.box(kLoadBox) = "100000000";
-    frontEnd.box(thicknessBox(5)) = "40000";
-    const CalcRecords records = frontEnd.compute().records;
+    RecordedRun recorded;
+    recorded.box(kBaseLengthBox) = "1000";
+    recorded.box(kBaseWidthBox) = "1000";
+    recorded.box(kLoadBox) = "100000000";
+    recorded.box(thicknessBox(5)) = "40000";
+    const CalcRecords records = recorded.compute().records;
     ASSERT_GT(records.netPressure, 0.0f);
     CodeMethodTexts texts;
     texts.es = {"10", "10", "10", "10", "10"}; // far below σc is off the curves
     EXPECT_FALSE(computeCodeMethod(records, texts).refused);
 
-    frontEnd.box(thicknessBox(5)) = "110000";
-    frontEnd.box(kBaseLengthBox) = "3000";
-    frontEnd.box(kBaseWidthBox) = "3000";
-    const CalcRecords deep = frontEnd.compute().records;
+    recorded.box(thicknessBox(5)) = "110000";
+    recorded.box(kBaseLengthBox) = "3000";
+    recorded.box(kBaseWidthBox) = "3000";
+    const CalcRecords deep = recorded.compute().records;
     const CodeMethodResult r = computeCodeMethod(deep, texts);
     ASSERT_TRUE(r.refused);
     EXPECT_EQ(r.refused->kind, CodeMethodRefusalKind::TooDeepToScan);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/layer_wise/compute_settlement.h"
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,13 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
 }
 
 TEST(ComputeSettlement, WorkedExample) {
-    RecordingFrontEnd frontEnd;
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded;
+    const RunResult run = recorded.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     EXPECT_EQ(run.records.sublayerTotal, 27);
     EXPECT_EQ(run.records.totalSettlement, 17.3923836f);
-    EXPECT_EQ(frontEnd.shownTotal, 17.3923836f);
-    EXPECT_TRUE(frontEnd.messages.empty());
+    EXPECT_EQ(recorded.shownTotal, 17.3923836f);
+    EXPECT_TRUE(recorded.messages.empty());
 
     const Sublayer& s1 = run.records.table.sublayers[1];
     EXPECT_EQ(s1.meanSelfWeightStress, 24.8000069f);
@@ -40,29 +40,29 @@ TEST(ComputeSettlement, WorkedExample) {
     EXPECT_EQ(s1.e2, 0.931126714f);
     EXPECT_EQ(s1.sublayerSettlement, 7.40125275f); // kept in metres first, then in cm
 
-    EXPECT_EQ(frontEnd.baseRow.selfWeightStress, 21.6000061f);
-    EXPECT_EQ(frontEnd.baseRow.netPressure, 162.399994f);
-    ASSERT_EQ(frontEnd.rows.size(), 27u);
-    EXPECT_EQ(frontEnd.rows[0].sublayerSettlement, 7.40125275f);
-    EXPECT_EQ(frontEnd.rows[26].boundaryDepth, 20.7000008f);
-    EXPECT_EQ(frontEnd.events, concat({"results window", "row 0", "total"}, rowEvents(1, 27)));
+    EXPECT_EQ(recorded.baseRow.selfWeightStress, 21.6000061f);
+    EXPECT_EQ(recorded.baseRow.netPressure, 162.399994f);
+    ASSERT_EQ(recorded.rows.size(), 27u);
+    EXPECT_EQ(recorded.rows[0].sublayerSettlement, 7.40125275f);
+    EXPECT_EQ(recorded.rows[26].boundaryDepth, 20.7000008f);
+    EXPECT_EQ(recorded.events, concat({"results window", "row 0", "total"}, rowEvents(1, 27)));
 }
 
 TEST(ComputeSettlement, NothingCarriesOverBetweenRuns) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kLoadBox) = "2000";
-    frontEnd.compute();
-    frontEnd.box(kLoadBox) = "640";
-    frontEnd.rows.clear();
-    const RunResult again = frontEnd.compute();
+    RecordedRun recorded;
+    recorded.box(kLoadBox) = "2000";
+    recorded.compute();
+    recorded.box(kLoadBox) = "640";
+    recorded.rows.clear();
+    const RunResult again = recorded.compute();
     EXPECT_EQ(again.records.totalSettlement, 17.3923836f);
-    EXPECT_EQ(frontEnd.rows.size(), 27u);
+    EXPECT_EQ(recorded.rows.size(), 27u);
 }
 
 TEST(ComputeSettlement, HeavyLoadShowsOneOutOfRangeMessageAfterThePointZeroRow) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kLoadBox) = "2000";
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded;
+    recorded.box(kLoadBox) = "2000";
+    const RunResult run = recorded.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     const Sublayer& s1 = run.records.table.sublayers[1];
     EXPECT_EQ(s1.meanStressSum, 476.991882f);
@@ -70,22 +70,16 @@ TEST(ComputeSettlement, HeavyLoadShowsOneOutOfRangeMessageAfterThePointZeroRow) 
     EXPECT_EQ(s1.sublayerSettlement, 42.4060173f);
     EXPECT_EQ(run.records.totalSettlement, 63.8259315f);
     const std::string message = "message:" + std::string(kOutOfRangeMessage);
-    EXPECT_EQ(frontEnd.events,
+    EXPECT_EQ(recorded.events,
               concat({"results window", "row 0", message, "total"}, rowEvents(1, 27)));
     // Sublayer 1's e2 is the one read off the curve, and its row says so.
     for (int j = 1; j <= run.records.sublayerTotal; ++j) {
         EXPECT_FALSE(run.records.table.sublayers[j].e1OutOfRange) << j;
         EXPECT_EQ(run.records.table.sublayers[j].e2OutOfRange, j == 1) << j;
     }
-    EXPECT_TRUE(frontEnd.rows[0].e2OutOfRange);
-    EXPECT_FALSE(frontEnd.rows[0].e1OutOfRange);
+    EXPECT_TRUE(recorded.rows[0].e2OutOfRange);
+    EXPECT_FALSE(recorded.rows[0].e1OutOfRange);
 }
-
-// A front end that wants to know where each pressure fell off the curve.
-struct PlacingFrontEnd : RecordingFrontEnd {
-    void showOutOfRange(const OutOfRangeRead& where) override { places.push_back(where); }
-    std::vector<OutOfRangeRead> places;
-};
 
 TEST(ComputeSettlement, OutOfRangeMessagesNameTheSublayerTheVoidRatioAndThePressure) {
     struct Case {
@@ -100,12 +94,11 @@ TEST(ComputeSettlement, OutOfRangeMessagesNameTheSublayerTheVoidRatioAndThePress
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlacingFrontEnd frontEnd;
-        frontEnd.box(c.box) = c.text;
-        const RunResult run = frontEnd.compute();
+        RecordedRun recorded;
+        recorded.box(c.box) = c.text;
+        const RunResult run = recorded.compute();
         ASSERT_EQ(run.status, RunStatus::Completed);
-        // Every read off the curve is placed, in the order of the run, and
-        // none goes out as the bare message.
+        // Every read off the curve is placed, in the order of the run.
         std::vector<OutOfRangeRead> flagged;
         for (int j = 1; j <= run.records.sublayerTotal; ++j) {
             const Sublayer& s = run.records.table.sublayers[j];
@@ -115,26 +108,27 @@ TEST(ComputeSettlement, OutOfRangeMessagesNameTheSublayerTheVoidRatioAndThePress
                 flagged.push_back({j, VoidRatioKind::E2, s.meanStressSum});
         }
         ASSERT_FALSE(flagged.empty());
-        ASSERT_EQ(frontEnd.places.size(), flagged.size());
+        ASSERT_EQ(recorded.places.size(), flagged.size());
         for (std::size_t i = 0; i < flagged.size(); ++i) {
-            EXPECT_EQ(frontEnd.places[i].sublayer, flagged[i].sublayer) << i;
-            EXPECT_EQ(frontEnd.places[i].which, flagged[i].which) << i;
-            EXPECT_EQ(frontEnd.places[i].pressure, flagged[i].pressure) << i;
+            EXPECT_EQ(recorded.places[i].sublayer, flagged[i].sublayer) << i;
+            EXPECT_EQ(recorded.places[i].which, flagged[i].which) << i;
+            EXPECT_EQ(recorded.places[i].pressure, flagged[i].pressure) << i;
         }
         if (!c.expected.empty()) {
-            ASSERT_FALSE(frontEnd.places.empty());
-            EXPECT_EQ(frontEnd.places[0].sublayer, c.expected[0].sublayer);
-            EXPECT_EQ(frontEnd.places[0].which, c.expected[0].which);
-            EXPECT_EQ(frontEnd.places[0].pressure, c.expected[0].pressure);
+            ASSERT_FALSE(recorded.places.empty());
+            EXPECT_EQ(recorded.places[0].sublayer, c.expected[0].sublayer);
+            EXPECT_EQ(recorded.places[0].which, c.expected[0].which);
+            EXPECT_EQ(recorded.places[0].pressure, c.expected[0].pressure);
         }
-        EXPECT_TRUE(frontEnd.messages.empty());
+        EXPECT_EQ(recorded.messages,
+                  std::vector<std::string>(flagged.size(), std::string(kOutOfRangeMessage)));
     }
 }
 
 TEST(ComputeSettlement, BaseInsideTheFirstLayerLeavesSixBelowBaseSlots) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kBaseDepthBox) = "1.0";
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded;
+    recorded.box(kBaseDepthBox) = "1.0";
+    const RunResult run = recorded.compute();
     EXPECT_EQ(run.records.sublayerCount[6], 10);
     EXPECT_EQ(run.records.belowBase.slots[6].unitWeight, 12);
     EXPECT_EQ(run.records.sublayerTotal, 28);
@@ -142,74 +136,76 @@ TEST(ComputeSettlement, BaseInsideTheFirstLayerLeavesSixBelowBaseSlots) {
 }
 
 TEST(ComputeSettlement, BaseBelowTheProfileWarnsBeforeTheResultsWindow) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kBaseDepthBox) = "25";
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded;
+    recorded.box(kBaseDepthBox) = "25";
+    const RunResult run = recorded.compute();
     EXPECT_EQ(run.status, RunStatus::Completed);
-    EXPECT_EQ(frontEnd.events,
+    EXPECT_EQ(recorded.events,
               (std::vector<std::string>{"message:请检查数据", "results window", "row 0", "total"}));
-    EXPECT_EQ(frontEnd.shownTotal, 0);
+    EXPECT_EQ(recorded.shownTotal, 0);
 }
 
 TEST(ComputeSettlement, BaseAtGroundLevelGivesOnlyThePointZeroRow) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kBaseDepthBox) = "0";
-    const RunResult run = frontEnd.compute();
+    RecordedRun recorded;
+    recorded.box(kBaseDepthBox) = "0";
+    const RunResult run = recorded.compute();
     EXPECT_EQ(run.records.sublayerTotal, 0);
-    EXPECT_EQ(frontEnd.events, (std::vector<std::string>{"results window", "row 0", "total"}));
-    EXPECT_EQ(frontEnd.baseRow.netPressure, 0);
+    EXPECT_EQ(recorded.events, (std::vector<std::string>{"results window", "row 0", "total"}));
+    EXPECT_EQ(recorded.baseRow.netPressure, 0);
 }
 
 TEST(ComputeSettlement, NinetyNineSublayersFillAHundredRows) {
-    RecordingFrontEnd frontEnd;
+    RecordedRun recorded;
     // 3 + 8 + 1 + 5 sublayers in the upper slots, 82 in a 65.6 m fifth layer.
-    frontEnd.box(thicknessBox(5)) = "65.6";
-    const RunResult run = frontEnd.compute();
+    recorded.box(thicknessBox(5)) = "65.6";
+    const RunResult run = recorded.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     EXPECT_EQ(run.records.sublayerTotal, 99);
-    EXPECT_EQ(frontEnd.rows.size(), 99u);
-    EXPECT_EQ(frontEnd.rows.back().index, 99);
+    EXPECT_EQ(recorded.rows.size(), 99u);
+    EXPECT_EQ(recorded.rows.back().index, 99);
 }
 
 TEST(ComputeSettlement, RefusesWhatTheMethodCannotComputeBeforeShowingAnything) {
     const struct {
         const char* what;
         std::vector<std::pair<int, std::string>> boxes;
-        std::string reason;
+        Refusal refusal;
     } cases[] = {
-        {"every box empty", {}, std::string(reasonBaseLength())},
-        {"zero length", {{kBaseLengthBox, "0"}}, std::string(reasonBaseLength())},
-        {"negative length", {{kBaseLengthBox, "-2"}}, std::string(reasonBaseLength())},
-        {"width of 0.0125 m", {{kBaseWidthBox, "0.0125"}}, std::string(reasonBaseWidth())},
+        {"every box empty", {}, {RefusalKind::BaseLength, kBaseLengthBox}},
+        {"zero length", {{kBaseLengthBox, "0"}}, {RefusalKind::BaseLength, kBaseLengthBox}},
+        {"negative length", {{kBaseLengthBox, "-2"}}, {RefusalKind::BaseLength, kBaseLengthBox}},
+        {"width of 0.0125 m", {{kBaseWidthBox, "0.0125"}}, {RefusalKind::BaseWidth, kBaseWidthBox}},
         {"a layer thickness beyond 32 bits",
          {{thicknessBox(1), "1e39"}},
-         reasonNotFinite(thicknessBox(1))},
+         {RefusalKind::NotFinite, thicknessBox(1)}},
         {"an infinite void ratio",
          {{voidRatioBox(5, 400), "-1e999"}},
-         reasonNotFinite(voidRatioBox(5, 400))},
-        {"100 sublayers", {{thicknessBox(5), "66.4"}}, std::string(reasonTooManySublayers())},
+         {RefusalKind::NotFinite, voidRatioBox(5, 400)}},
+        {"100 sublayers", {{thicknessBox(5), "66.4"}}, {RefusalKind::TooManySublayers}},
         {"a sublayer count overflowing 32 bits",
          {{thicknessBox(5), "3e30"}},
-         std::string(reasonTooManySublayers())},
+         {RefusalKind::TooManySublayers}},
         {"an infinite base pressure",
          {{kLoadBox, "3e38"}, {kBaseLengthBox, "0.001"}, {kBaseWidthBox, "0.02"}},
-         std::string(reasonPressure())},
+         {RefusalKind::Pressure}},
         {"a width whose whole-centimetre count overflows",
          {{kBaseWidthBox, "1e9"}},
-         reasonWidthTooLarge()},
+         {RefusalKind::WidthTooLarge, kBaseWidthBox}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RecordingFrontEnd frontEnd;
+        RecordedRun recorded;
         if (c.boxes.empty())
-            frontEnd.clearAll();
+            recorded.clearAll();
         for (const auto& [box, text] : c.boxes)
-            frontEnd.box(box) = text;
-        const RunResult run = frontEnd.compute();
+            recorded.box(box) = text;
+        const RunResult run = recorded.compute();
         EXPECT_EQ(run.status, RunStatus::Refused);
-        const std::string text = "请检查数据\n" + c.reason;
-        EXPECT_EQ(run.refusal, text);
-        EXPECT_EQ(frontEnd.events, std::vector<std::string>{"message:" + text});
+        ASSERT_TRUE(run.refusal);
+        EXPECT_EQ(run.refusal->kind, c.refusal.kind);
+        EXPECT_EQ(run.refusal->number, c.refusal.number);
+        EXPECT_EQ(recorded.events,
+                  std::vector<std::string>{"message:" + refusalMessage(c.refusal)});
     }
 }
 
@@ -220,7 +216,7 @@ TEST(ComputeSettlement, BaseWarningComesBeforeARefusalThatFollowsIt) {
     const struct {
         const char* what;
         std::vector<std::pair<int, std::string>> boxes;
-        std::string reason;
+        Refusal refusal;
     } cases[] = {
         {"a 20 m layer under 1e9 m of soil, then too many sublayers for a 0.4 m base",
          {{kWaterTableBox, "5"},
@@ -231,7 +227,7 @@ TEST(ComputeSettlement, BaseWarningComesBeforeARefusalThatFollowsIt) {
           {thicknessBox(5), "20"},
           {kBaseDepthBox, "1e9"},
           {kBaseWidthBox, "0.4"}},
-         std::string(reasonTooManySublayers())},
+         {RefusalKind::TooManySublayers}},
         {"a boundary at depth 0 (negative thicknesses)",
          {{kWaterTableBox, "-1"},
           {kBaseDepthBox, "0.4"},
@@ -240,42 +236,45 @@ TEST(ComputeSettlement, BaseWarningComesBeforeARefusalThatFollowsIt) {
           {thicknessBox(3), "-0.8"},
           {thicknessBox(4), "0.8"},
           {thicknessBox(5), "-2"}},
-         reasonZeroDepth(3)},
+         {RefusalKind::ZeroDepth, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RecordingFrontEnd frontEnd;
+        RecordedRun recorded;
         for (const auto& [box, text] : c.boxes)
-            frontEnd.box(box) = text;
-        const RunResult run = frontEnd.compute();
+            recorded.box(box) = text;
+        const RunResult run = recorded.compute();
         EXPECT_EQ(run.status, RunStatus::Refused);
-        const std::string refusal = "请检查数据\n" + c.reason;
-        EXPECT_EQ(frontEnd.events,
-                  (std::vector<std::string>{"message:请检查数据", "message:" + refusal}));
+        ASSERT_TRUE(run.refusal);
+        EXPECT_EQ(run.refusal->kind, c.refusal.kind);
+        EXPECT_EQ(run.refusal->number, c.refusal.number);
+        EXPECT_EQ(recorded.events,
+                  (std::vector<std::string>{"message:请检查数据",
+                                            "message:" + refusalMessage(c.refusal)}));
     }
 }
 
 TEST(ComputeSettlement, NarrowestWidthStillComputed) {
-    RecordingFrontEnd frontEnd;
-    frontEnd.box(kBaseWidthBox) = "0.0126";
-    frontEnd.box(kBaseLengthBox) = "0.0126";
+    RecordedRun recorded;
+    recorded.box(kBaseWidthBox) = "0.0126";
+    recorded.box(kBaseLengthBox) = "0.0126";
     for (int layer = 1; layer <= kInputLayers; ++layer)
-        frontEnd.box(thicknessBox(layer)) = "0";
-    frontEnd.box(thicknessBox(1)) = "1.3";
-    EXPECT_EQ(frontEnd.compute().status, RunStatus::Completed);
+        recorded.box(thicknessBox(layer)) = "0";
+    recorded.box(thicknessBox(1)) = "1.3";
+    EXPECT_EQ(recorded.compute().status, RunStatus::Completed);
 }
 
 TEST(ComputeSettlement, VoidRatioOfMinusOneSettlesNothingAndSaysSo) {
-    RecordingFrontEnd frontEnd;
+    RecordedRun recorded;
     // A flat curve of -1 for the first soil: e1 = e2 = -1 in slot 1.
     for (double kPa : kTestPressures)
-        frontEnd.box(voidRatioBox(1, kPa)) = "-1";
-    const RunResult run = frontEnd.compute();
+        recorded.box(voidRatioBox(1, kPa)) = "-1";
+    const RunResult run = recorded.compute();
     ASSERT_EQ(run.status, RunStatus::Completed);
     EXPECT_EQ(run.records.table.sublayers[1].e1, -1.0f);
     EXPECT_EQ(run.records.table.sublayers[1].sublayerSettlement, 0);
-    ASSERT_EQ(frontEnd.messages.size(), 3u); // one for each sublayer of slot 1
-    EXPECT_EQ(frontEnd.messages[0], "请检查数据\n" + reasonVoidRatioMinusOne(1));
+    ASSERT_EQ(recorded.messages.size(), 3u); // one for each sublayer of slot 1
+    EXPECT_EQ(recorded.messages[0], "请检查数据\n第1分层的e1为-1，无法计算该分层的沉降量，按0计。");
     EXPECT_EQ(run.status, RunStatus::Completed);
 }
 

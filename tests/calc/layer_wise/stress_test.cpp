@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/layer_wise/corner_stress_coefficient.h"
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ TEST(CornerStressCoefficient, DoesNotCareWhichSideIsTheLength) {
 }
 
 TEST(RunLayerPasses, StartUpStressesOfTheFirstSlot) {
-    testing::RecordingFrontEnd frontEnd;
-    const RunResult run = frontEnd.compute();
+    testing::RecordedRun recorded;
+    const RunResult run = recorded.compute();
     const auto& points = run.records.table.points;
     EXPECT_EQ(points[0].selfWeightStress, 21.6000061f);
     EXPECT_EQ(run.records.netPressure, 162.399994f);

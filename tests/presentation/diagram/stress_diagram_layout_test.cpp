@@ -6,7 +6,7 @@
 // character or a sign, 15 px a line).
 #include "presentation/diagram/stress_diagram_layout.h"
 
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,10 @@ struct Footing {
 };
 
 StressDiagramModel modelOf(const Footing& footing) {
-    RecordingFrontEnd frontEnd;
+    RecordedRun recorded;
     for (const auto& [box, text] : footing.edits)
-        frontEnd.box(box) = text;
-    StressDiagramModel model = stressDiagramModel(frontEnd.compute().records);
+        recorded.box(box) = text;
+    StressDiagramModel model = stressDiagramModel(recorded.compute().records);
     if (footing.adjust)
         footing.adjust(model);
     return model;

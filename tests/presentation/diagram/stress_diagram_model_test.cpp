@@ -3,7 +3,7 @@
 // calculation and from hand-made boundary points.
 #include "presentation/diagram/stress_diagram_model.h"
 
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,10 @@ using namespace testing;
 
 // The records of one run: the worked example with some boxes retyped.
 CalcRecords run(const std::vector<std::pair<int, std::string>>& edits = {}) {
-    RecordingFrontEnd frontEnd;
+    RecordedRun recorded;
     for (const auto& [box, text] : edits)
-        frontEnd.box(box) = text;
-    const RunResult result = frontEnd.compute();
+        recorded.box(box) = text;
+    const RunResult result = recorded.compute();
     EXPECT_EQ(result.status, RunStatus::Completed);
     return result.records;
 }

@@ -3,7 +3,7 @@
 // table, the labels, the legend and the ticks of its scales.
 #include "presentation/diagram/stress_diagram_texts.h"
 
-#include "tests/support/recording_front_end.h"
+#include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ using Edits = std::vector<std::pair<int, std::string>>;
 
 // The diagram of the worked example with some boxes retyped.
 StressDiagramModel modelOf(const Edits& edits = {}) {
-    RecordingFrontEnd frontEnd;
+    RecordedRun recorded;
     for (const auto& [box, text] : edits)
-        frontEnd.box(box) = text;
-    return stressDiagramModel(frontEnd.compute().records);
+        recorded.box(box) = text;
+    return stressDiagramModel(recorded.compute().records);
 }
 
 TEST(StressDiagramTexts, WorkedExample) {

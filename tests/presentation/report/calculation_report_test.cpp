@@ -19,8 +19,8 @@ using namespace testing;
 
 CalculationReport reportOn(const BoxTexts& boxes, const std::string& file = "",
                            const ProjectInfo& project = {}) {
-    const Transcript run = runHeadless(boxes);
-    return calculationReport({boxes, run, file, "2026-12-12 09:30", "settlement 1.0.0", project});
+    const Calculation run = calculate({boxes, {}, project});
+    return calculationReport({run, file, "2026-12-12 09:30", "settlement 1.0.0"});
 }
 
 bool holds(const std::string& text, const std::string& part) {
@@ -51,7 +51,7 @@ TEST(CalculationReport, WorkedExampleHoldsInputsMethodResultsAndReferences) {
                             "1.00 m，分层数 N = 27。"));
 
     // The twelve texts of every row of the results window, and the total.
-    const Transcript run = runHeadless(boxes);
+    const Calculation run = runHeadless(boxes);
     ASSERT_EQ(run.rows.size(), 28u);
     for (const RowTexts& row : run.rows) {
         std::string line;

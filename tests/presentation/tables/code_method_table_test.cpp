@@ -3,7 +3,7 @@
 // figures down to s, the side-by-side line, refusals and notes, the copied
 // text, section 七 of the report, and the code method's inputs in input files.
 #include "calc/code_method/compute_code_method.h"
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 #include "presentation/files/input_file.h"
 #include "presentation/report/calculation_report.h"
 #include "presentation/report/code_method_report.h"
@@ -27,8 +27,7 @@ CodeMethodTexts withFak(const char* fak) {
 }
 
 CodeMethodView workedExampleView(const CodeMethodTexts& texts) {
-    const Transcript run = runHeadless(startupTexts());
-    return codeMethodView(computeCodeMethod(run.records, texts), run.records.totalSettlement);
+    return calculate({startupTexts(), texts}).codeMethodView;
 }
 
 TEST(CodeMethodView, WorkedExampleAsATextbookPrintsIt) {
@@ -114,10 +113,15 @@ TEST(CodeMethodView, CopiedAsTabSeparatedText) {
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
 
+// The code method's boxes, and whether section 七 is asked for.
+struct CodeMethodRequest {
+    CodeMethodTexts texts;
+    bool asked = false;
+};
+
 CalculationReport reportWith(const CodeMethodRequest& request) {
-    const BoxTexts boxes = startupTexts();
-    return calculationReport({boxes, runHeadless(boxes), "", "2026-12-12 09:30", "settlement", {}},
-                             request);
+    const Calculation run = calculate({startupTexts(), request.texts});
+    return calculationReport({run, "", "2026-12-12 09:30", "settlement"}, request.asked);
 }
 
 TEST(CodeMethodReport, SectionSevenOnlyWithInputsOrWhenAsked) {

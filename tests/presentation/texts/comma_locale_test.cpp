@@ -4,8 +4,7 @@
 // result and code-method tables and the stress diagram's texts must read as
 // they do in the C locale, to the byte. A figure written through the C
 // library would read "21,16 cm" there.
-#include "calc/code_method/compute_code_method.h"
-#include "presentation/calculation/transcript.h"
+#include "presentation/calculation/calculation.h"
 #include "presentation/diagram/stress_diagram_layout.h"
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/report/calculation_report.h"
@@ -100,16 +99,13 @@ std::string everyText(const Footing& footing) {
     BoxTexts boxes = startupTexts();
     for (const auto& [box, text] : footing.edits)
         boxes[boxIndex(box)] = text;
-    const Transcript run = runHeadless(boxes);
     ProjectInfo project;
     project.allowableSettlement = footing.allowableMm;
+    const Calculation run = runHeadless({boxes, footing.codeMethod, project});
     std::string text =
-        calculationReport({boxes, run, "", "2026-12-12 09:30", "settlement 1.0.0", project},
-                          {footing.codeMethod, true})
-            .plainText();
+        calculationReport({run, "", "2026-12-12 09:30", "settlement 1.0.0"}, true).plainText();
     text += tabSeparatedTable(run.rows, run.totalText);
-    text += codeMethodCopiedText(codeMethodView(computeCodeMethod(run.records, footing.codeMethod),
-                                                run.records.totalSettlement));
+    text += codeMethodCopiedText(run.codeMethodView);
     for (const std::string& line : diagramTexts(stressDiagramModel(run.records)))
         text += line + "\n";
     return text;

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the calculation needs from whatever shows it: the windows, the
-// command-line front end or a test double. The driver calls these in the
-// order the user sees things happen, so a front end only has to carry them out.
+// The rows of the results table as numbers: the base, then one row for each
+// boundary point below it, each joined with the sublayer just above it.
 #pragma once
 
-#include "calc/input_boxes.h"
-#include "calc/message_sink.h"
 #include "calc/number.h"
-
-#include <string>
-#include <string_view>
+#include "calc/records.h"
 
 namespace settlement {
 
@@ -39,16 +34,8 @@ struct PointRow {
     bool e2OutOfRange = false;
 };
 
-class SettlementFrontEnd : public MessageSink {
-public:
-    // UTF-8 text of input box TextN, N = 1 to 45 (calc/input_boxes.h).
-    virtual std::string boxText(int box) const = 0;
-    // Hides the input window and shows the results window, without waiting.
-    virtual void showResultsWindow() = 0;
-    virtual void addBaseRow(const BaseRow& row) = 0;
-    // The 32-bit running sum; the front end shows it rounded to two decimals.
-    virtual void showTotal(Stored totalSettlement) = 0;
-    virtual void addPointRow(const PointRow& row) = 0;
-};
+// The row of point j: the values at point j joined with those of sublayer j.
+// Point 0 closes no sublayer: its row has the point's values only.
+PointRow pointRow(const CalcRecords& records, int j);
 
 } // namespace settlement

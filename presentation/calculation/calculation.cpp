@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presentation/calculation/calculation.h"
+
+#include "calc/code_method/compute_code_method.h"
+#include "calc/layer_wise/sum_settlements.h"
+#include "presentation/texts/number_patterns.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace settlement {
+
+bool Calculation::readOffCurve(int point, int column) const {
+    return std::any_of(offCurve.begin(), offCurve.end(), [&](const OffCurveReading& reading) {
+        return reading.sublayer == point && reading.column == column;
+    });
+}
+
+namespace {
+
+void addPointRow(Calculation& c, const PointRow& row) {
+    c.rows.push_back(pointRowTexts(row));
+    std::vector<SuspectCell> cells = suspectCells(row);
+    for (const SuspectCell& cell : cells) {
+        if (kResultTableColumns[static_cast<std::size_t>(cell.column)].outOfRange)
+            c.offCurve.push_back({row.index, cell.column, cell.note});
+    }
+    c.suspectSublayers += cells.empty() ? 0 : 1;
+    c.suspectCells.push_back(std::move(cells));
+}
+
+// The texts of the layer-wise run, in the order the run showed them.
+void transcribe(Calculation& c, const RunResult& run) {
+    std::size_t nextRow = 0;
+    for (const RunEvent& event : run.events) {
+        if (isMessage(event.kind)) {
+            c.messages.push_back(runMessageText(event));
+        } else if (event.kind == RunEventKind::BaseRow) {
+            c.rows.push_back(baseRowTexts(run.baseRow));
+            c.suspectCells.emplace_back();
+        } else if (event.kind == RunEventKind::PointRow) {
+            addPointRow(c, run.rows.at(nextRow++));
+        }
+    }
+}
+
+} // namespace
+
+Calculation calculate(const CalculationInput& input) {
+    Calculation c;
+    c.boxes = input.boxes;
+    c.codeMethodTexts = input.codeMethod;
+    c.project = input.project;
+    c.inputNotes = inputNotes(input.boxes);
+
+    RunResult run = computeSettlement(input.boxes);
+    transcribe(c, run);
+    c.events = std::move(run.events);
+    c.records = std::move(run.records);
+    c.refused = run.status == RunStatus::Refused;
+    if (c.refused) {
+        c.refusal = run.refusal ? refusalMessage(*run.refusal) : std::string();
+        return c;
+    }
+    c.pointRows.push_back(pointRow(c.records, 0));
+    c.pointRows.insert(c.pointRows.end(), run.rows.begin(), run.rows.end());
+    c.totalText = patterns::totalText(c.records.totalSettlement);
+    if (c.suspectSublayers > 0)
+        c.totalNote = suspectTotalNote(c.suspectSublayers);
+    for (int j = 0; j <= c.records.sublayerTotal; ++j)
+        c.settlementDownTo.push_back(settlementDownTo(c.records, j));
+    c.codeMethod = computeCodeMethod(c.records, c.codeMethodTexts);
+    c.codeMethodView = codeMethodView(c.codeMethod, c.records.totalSettlement);
+    return c;
+}
+
+void replay(const Calculation& c, RunDisplay& display) {
+    std::size_t nextMessage = 0;
+    std::size_t nextRow = 0;
+    for (const RunEvent& event : c.events) {
+        switch (event.kind) {
+        case RunEventKind::OutOfRange:
+            ++nextMessage;
+            display.showOutOfRange(event.where);
+            break;
+        case RunEventKind::BaseAtOrBelowBottom:
+        case RunEventKind::Refused:
+        case RunEventKind::VoidRatioMinusOne:
+            display.showMessage(c.messages.at(nextMessage++));
+            break;
+        case RunEventKind::ResultsWindow:
+            display.showResultsWindow();
+            break;
+        case RunEventKind::BaseRow:
+        case RunEventKind::PointRow:
+            display.showRow(event.kind == RunEventKind::BaseRow ? 0 : event.number,
+                            c.rows.at(nextRow), c.suspectCells.at(nextRow));
+            ++nextRow;
+            break;
+        case RunEventKind::Total:
+            display.showTotal(c.totalText);
+            break;
+        }
+    }
+}
+
+namespace {
+
+// Messages to a handler, nothing on screen.
+class HeadlessDisplay final : public RunDisplay {
+public:
+    explicit HeadlessDisplay(const MessageHandler& onMessage) : onMessage_(onMessage) {}
+
+    void showMessage(std::string_view text) override {
+        if (onMessage_)
+            onMessage_(text);
+    }
+
+private:
+    const MessageHandler& onMessage_;
+};
+
+} // namespace
+
+Calculation runHeadless(const CalculationInput& input, const MessageHandler& onMessage) {
+    Calculation calculation = calculate(input);
+    HeadlessDisplay display(onMessage);
+    replay(calculation, display);
+    return calculation;
+}
+
+} // namespace settlement

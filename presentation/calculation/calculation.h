@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One calculation, made once when Compute is pressed (or a file is computed
+// without a window), and read by everything that shows it: the inputs as
+// typed and as used, the boxes that read as another number, the project
+// information, the layer-wise run (every message in the order it was shown,
+// the rows of the results window as texts, the total as its box shows it,
+// the cells whose figures rest on a void ratio read outside the e-p curve
+// with their notes, and the run's records) and the code method's result or
+// refusal. The results window, the 规范法 window, the stress diagram, the
+// copied table, settlement-cli's formats, the calculation report and the web
+// page all read it; a front end shows the run by replaying it.
+#pragma once
+
+#include "calc/code_method/code_method_input.h"
+#include "calc/code_method/code_method_result.h"
+#include "calc/layer_wise/compute_settlement.h"
+#include "presentation/calculation/input_notes.h"
+#include "presentation/calculation/run_messages.h"
+#include "presentation/report/project_info.h"
+#include "presentation/tables/code_method_table.h"
+#include "presentation/tables/result_columns.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace settlement {
+
+// A void ratio read at a pressure outside the curve (it counts as 0).
+struct OffCurveReading {
+    int sublayer = 0; // j
+    int column = 0;   // of kResultTableColumns: e1 or e2
+    std::string note; // offCurveNote of that cell
+};
+
+// What a calculation is made from: the boxes as typed, the code method's
+// boxes and the project information.
+struct CalculationInput {
+    CalculationInput(BoxTexts boxes, CodeMethodTexts codeMethod = {}, ProjectInfo project = {})
+        : boxes(std::move(boxes)), codeMethod(std::move(codeMethod)), project(std::move(project)) {}
+
+    BoxTexts boxes;
+    CodeMethodTexts codeMethod;
+    ProjectInfo project;
+};
+
+struct Calculation {
+    // The inputs as typed; the values as used are records.input.
+    BoxTexts boxes;
+    CodeMethodTexts codeMethodTexts;
+    ProjectInfo project;
+    std::vector<InputNote> inputNotes; // the boxes that read as another number
+
+    // The layer-wise run.
+    std::vector<RunEvent> events;      // what the user sees, in order (replay)
+    std::vector<std::string> messages; // every message text, in order
+    bool refused = false;
+    std::string refusal;        // the refusal text when refused
+    CalcRecords records;        // the run's records, the 32-bit total among them
+    std::string totalText;      // what the total box shows, once the run completed
+    std::vector<RowTexts> rows; // the results-window rows, point 0 first
+    // The rows of points 0 to N as numbers, once the run completed
+    // (pointRows[j] is point j; point 0 has only the values at the base).
+    std::vector<PointRow> pointRows;
+    // The 32-bit running sum of the sublayers' settlements from the base down
+    // to point j, j = 0 to N.
+    std::vector<Stored> settlementDownTo;
+    // The suspect cells of each row, parallel to rows (none in the row of the
+    // base).
+    std::vector<std::vector<SuspectCell>> suspectCells;
+    // The void ratios read off the curve, by sublayer and then column.
+    std::vector<OffCurveReading> offCurve;
+    int suspectSublayers = 0; // sublayers with at least one of them
+    std::string totalNote;    // what the total box says about them; empty when none
+
+    // The code method on the same run, once the run completed: its result
+    // (or refusal) and its texts.
+    CodeMethodResult codeMethod;
+    CodeMethodView codeMethodView;
+
+    // Whether the value of column (e1 or e2) at point j was read off the curve.
+    bool readOffCurve(int point, int column) const;
+};
+
+// Computes both methods on the input.
+Calculation calculate(const CalculationInput& input);
+
+// What a front end shows of a run, as the calculation tells it: texts made
+// once, in the order the user sees them.
+class RunDisplay {
+public:
+    virtual ~RunDisplay() = default;
+    // A modal message box titled "错误" with an OK button; returns when closed.
+    virtual void showMessage(std::string_view text) = 0;
+    // The out-of-range message of the e-p curve reader, with where it arose;
+    // a display with no use for the place shows the message as it reads.
+    virtual void showOutOfRange(const OutOfRangeRead& /*where*/) {
+        showMessage(kOutOfRangeMessage);
+    }
+    // Hides the input window and shows the results window.
+    virtual void showResultsWindow() {}
+    // The row of point j (0: the base) with the cells to mark.
+    virtual void showRow(int /*point*/, const RowTexts& /*texts*/,
+                         const std::vector<SuspectCell>& /*suspect*/) {}
+    virtual void showTotal(const std::string& /*totalText*/) {}
+};
+
+// Shows the run on the display, step by step in the order it happened.
+void replay(const Calculation& calculation, RunDisplay& display);
+
+// Called with the text of every message, when the windows would show it.
+using MessageHandler = std::function<void(std::string_view text)>;
+
+// One calculation without windows, for settlement-cli, the report written
+// without a window, the web page, the benchmarks and the fuzz targets: every
+// message goes to onMessage (which may be empty) in order.
+Calculation runHeadless(const CalculationInput& input, const MessageHandler& onMessage = {});
+
+} // namespace settlement
