@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTreeWidget>
 
 namespace settlement::ui {
@@ -48,19 +47,9 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
 
 QtFrontEnd::~QtFrontEnd() = default;
 
-namespace {
-
-const QString kResultsSizeKey = QStringLiteral("resultsWindow/size");
-
-} // namespace
-
 void QtFrontEnd::start() {
     input_->fitToScreen();
     input_->show();
-}
-
-QSize QtFrontEnd::resultsSize() const {
-    return QSettings().value(kResultsSizeKey).toSize();
 }
 
 std::string QtFrontEnd::boxText(int box) const {
@@ -117,15 +106,14 @@ ResultsWindow& QtFrontEnd::results() {
         connect(window->codeMethodAction(), &QAction::triggered, this, &QtFrontEnd::showCodeMethod);
         connect(window->saveAction(), &QAction::triggered, project_.get(),
                 [this, window] { project_->save(window); });
-        connect(window, &ResultsWindow::sizeChosen, this,
-                [](const QSize& size) { QSettings().setValue(kResultsSizeKey, size); });
-        window->fitToScreen(resultsSize());
+        window->fitToScreen(window->rememberedSize());
     }
     return *results_;
 }
 
 void QtFrontEnd::showResultsWindow() {
     ResultsWindow& window = results();
+    window.startRun();
     input_->hide();
     window.show();
     window.raise();
@@ -168,8 +156,10 @@ void QtFrontEnd::compute() {
     skipOutOfRange_ = false;
     const BoxTexts boxes = input_->boxTexts();
     Transcript run = transcribe(*this);
-    if (run.refused)
+    if (run.refused) {
+        showRefusalInOpenWindows(run.refusal);
         return;
+    }
     results().setTotalNote(toQString(run.totalNote));
     lastDiagram_ = stressDiagramModel(run.records);
     if (diagram_)
@@ -187,6 +177,16 @@ std::optional<CalculationReport> QtFrontEnd::lastReport() const {
         return std::nullopt;
     return reportOf(lastRun_->boxes, lastRun_->run, project_->filePath(), project_->info(),
                     {lastRun_->codeMethod, false});
+}
+
+void QtFrontEnd::showRefusalInOpenWindows(const std::string& refusal) {
+    // The diagram and the code method's window never go on showing an
+    // earlier run's figures as if they were this one's.
+    const QString text = toQString(runNotCompletedText(refusal));
+    if (diagram_)
+        diagram_->showRefused(text);
+    if (codeMethod_)
+        codeMethod_->showRefused(text);
 }
 
 void QtFrontEnd::showCodeMethod() {

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -418,6 +419,40 @@ private Q_SLOTS:
                               button->size());
             QVERIFY2(results->scrollArea()->viewport()->rect().contains(shown),
                      qPrintable(button->objectName()));
+        }
+    }
+
+    // At 1.5 on a 1280 × 1024 or 1024 × 768 screen (ctest sets them), both
+    // windows lie on the screen; the results window needs no scrolling of
+    // its form sideways (only the list scrolls, if anything) and shows both
+    // its buttons as it opens.
+    void everyButtonOnScreen() {
+        auto script = std::make_shared<PromptScript>();
+        QtFrontEnd frontEnd(std::make_unique<ScriptedPrompts>(script));
+        frontEnd.start();
+        InputWindow* input = frontEnd.inputWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(input));
+        const QRect screen = input->screen()->availableGeometry();
+        QVERIFY(screen.contains(input->frameGeometry()));
+        const auto onScreen = [&screen](QWidget* button) {
+            return screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        };
+        for (QPushButton* button :
+             {input->computeButton(), input->clearButton(), input->exitButton()}) {
+            input->scrollArea()->ensureWidgetVisible(button);
+            QVERIFY2(onScreen(button), qPrintable(button->objectName()));
+        }
+        input->computeButton()->click();
+        ResultsWindow* results = frontEnd.resultsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        QVERIFY(screen.contains(results->frameGeometry()));
+        QVERIFY(!results->scrollArea()->horizontalScrollBar()->isVisible());
+        QCOMPARE(results->scrollArea()->horizontalScrollBar()->value(), 0);
+        QWidget* viewport = results->scrollArea()->viewport();
+        for (QPushButton* button : {results->backButton(), results->exitButton()}) {
+            const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            QVERIFY2(viewport->rect().contains(shown), qPrintable(button->objectName()));
+            QVERIFY2(onScreen(button), qPrintable(button->objectName()));
         }
     }
 
