@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace settlement::ui {
 
@@ -142,10 +143,10 @@ void FormWindow::addStatusLine() {
 
 void FormWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    // Moving to where it stands marks the place as the program's own choice,
+    // Setting the place where it stands makes it the program's own choice,
     // which the window manager keeps when the window is mapped again.
-    if (!event->spontaneous())
-        move(pos());
+    if (QWindow* window = windowHandle(); window != nullptr && !event->spontaneous())
+        window->setFramePosition(window->framePosition());
 }
 
 QSize FormWindow::formWindowSize() const {

@@ -145,13 +145,29 @@ ResultsWindow::ResultsWindow()
                                    static_cast<int>(kLeastGapShare * bottomRowGaps() + 0.5),
                                px(kClientHeight) - list_->height() + kLeastListHeight);
     formArea()->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
     fitColumns();
     resize(formWindowSize()); // now that the menu bar has its menus
 }
 
 void ResultsWindow::fitColumns() {
-    for (int i = 0; i < kResultColumns; ++i)
+    for (int i = 0; i < kResultColumns; ++i) {
         list_->resizeColumnToContents(i);
+        contentWidths_[static_cast<std::size_t>(i)] = list_->columnWidth(i);
+    }
+    spreadColumns();
+}
+
+void ResultsWindow::spreadColumns() {
+    // Room the list has beyond its columns goes to all of them alike, up to
+    // a little, so that neighbouring figures do not run together.
+    int used = 0;
+    for (const int width : contentWidths_)
+        used += width;
+    const int spare = std::max(0, list_->viewport()->width() - used) / kResultColumns;
+    const int extra = std::min(spare, 2 * list_->fontMetrics().height());
+    for (int i = 0; i < kResultColumns; ++i)
+        list_->setColumnWidth(i, contentWidths_[static_cast<std::size_t>(i)] + extra);
 }
 
 QSize ResultsWindow::rememberedSize() const {
@@ -161,6 +177,8 @@ QSize ResultsWindow::rememberedSize() const {
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == formArea() && event->type() == QEvent::Resize)
         followFormArea();
+    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+        spreadColumns();
     return FormWindow::eventFilter(watched, event);
 }
 

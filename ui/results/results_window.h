@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QAction;
@@ -99,8 +100,11 @@ private:
     void buildMenus();
     // Places the list and the bottom row for the present size of the form's area.
     void followFormArea();
-    // Widens each column to its header and its widest cell.
+    // Widens each column to its header and its widest cell, then spreads
+    // the list's spare room over them.
     void fitColumns();
+    void spreadColumns();
+    std::array<int, kResultColumns> contentWidths_{};
 
     // A control of the bottom row and its place in the form.
     struct BottomControl {
