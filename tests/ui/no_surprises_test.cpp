@@ -364,6 +364,41 @@ private Q_SLOTS:
         QVERIFY(input->windowTitle().endsWith(QLatin1Char('*')));
     }
 
+    // The size last given to the results window comes back only at the
+    // scale it was given at, and never larger than the screen.
+    void resultsWindowRemembersItsSizePerScale_data() {
+        QTest::addColumn<QSize>("remembered");
+        QTest::addColumn<bool>("atThisScale");
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("at this scale") << QSize(700, 450) << true << true;
+        QTest::newRow("at another scale") << QSize(700, 450) << false << false;
+        QTest::newRow("larger than the screen") << QSize(4000, 3000) << true << false;
+    }
+
+    void resultsWindowRemembersItsSizePerScale() {
+        QFETCH(QSize, remembered);
+        QFETCH(bool, atThisScale);
+        QFETCH(bool, comesBack);
+        const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+        QSettings().setValue(
+            QStringLiteral("resultsWindow/size@%1").arg(atThisScale ? scale : scale * 2),
+            remembered);
+        QtFrontEnd frontEnd;
+        frontEnd.start();
+        frontEnd.inputWindow()->computeButton()->click();
+        ResultsWindow* results = frontEnd.resultsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        const QSize room = settlement::ui::roomOnScreen(*results);
+        QVERIFY(results->width() <= room.width() && results->height() <= room.height());
+        if (comesBack)
+            QCOMPARE(results->size(), remembered);
+        else
+            QVERIFY(results->size() != remembered);
+        // A size from another scale is not taken: the form's own height.
+        if (!atThisScale)
+            QCOMPARE(results->height(), results->formWindowSize().height());
+    }
+
     // The results window grows: the list with it, the total and the buttons
     // keep their places relative to the bottom.
     void resultsWindowGrows() {
