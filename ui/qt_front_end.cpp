@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTreeWidget>
 
 namespace settlement::ui {
@@ -47,19 +46,9 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
 
 QtFrontEnd::~QtFrontEnd() = default;
 
-namespace {
-
-const QString kResultsSizeKey = QStringLiteral("resultsWindow/size");
-
-} // namespace
-
 void QtFrontEnd::start() {
     input_->fitToScreen();
     input_->show();
-}
-
-QSize QtFrontEnd::resultsSize() const {
-    return QSettings().value(kResultsSizeKey).toSize();
 }
 
 void QtFrontEnd::showMessage(std::string_view text) {
@@ -112,15 +101,14 @@ ResultsWindow& QtFrontEnd::results() {
         connect(window->codeMethodAction(), &QAction::triggered, this, &QtFrontEnd::showCodeMethod);
         connect(window->saveAction(), &QAction::triggered, project_.get(),
                 [this, window] { project_->save(window); });
-        connect(window, &ResultsWindow::sizeChosen, this,
-                [](const QSize& size) { QSettings().setValue(kResultsSizeKey, size); });
-        window->fitToScreen(resultsSize());
+        window->fitToScreen(window->rememberedSize());
     }
     return *results_;
 }
 
 void QtFrontEnd::showResultsWindow() {
     ResultsWindow& window = results();
+    window.startRun();
     input_->hide();
     window.show();
     window.raise();
@@ -162,8 +150,10 @@ void QtFrontEnd::compute() {
     outOfRangeMessages_ = 0;
     skipOutOfRange_ = false;
     replay(run, *this);
-    if (run.refused)
+    if (run.refused) {
+        showRefusalInOpenWindows(run.refusal);
         return;
+    }
     results().setTotalNote(toQString(run.totalNote));
     lastDiagram_ = stressDiagramModel(run.records);
     if (diagram_)
@@ -180,6 +170,16 @@ std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     Calculation shown = *lastRun_;
     shown.project = project_->info();
     return reportOf(shown, project_->filePath());
+}
+
+void QtFrontEnd::showRefusalInOpenWindows(const std::string& refusal) {
+    // The diagram and the code method's window never go on showing an
+    // earlier run's figures as if they were this one's.
+    const QString text = toQString(runNotCompletedText(refusal));
+    if (diagram_)
+        diagram_->showRefused(text);
+    if (codeMethod_)
+        codeMethod_->showRefused(text);
 }
 
 void QtFrontEnd::showCodeMethod() {

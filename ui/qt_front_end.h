@@ -105,8 +105,9 @@ private:
     // Whether boxes that read as another number may be computed: false stops
     // the run and puts the user back into the first of them.
     bool inputNotesAccepted(const std::vector<InputNote>& notes);
-    // The size the user last gave the results window, kept in the settings.
-    QSize resultsSize() const;
+    // After a refused run: the open diagram and code method's windows say
+    // so in place of the figures of the run before.
+    void showRefusalInOpenWindows(const std::string& refusal);
 };
 
 } // namespace settlement::ui

@@ -47,7 +47,8 @@ struct ResultColumn {
     bool suspectWithItsRow = false;
 };
 
-// 序号, 深度(m), … 分层沉降量 (cm), with the widths of the results window.
+// 序号, 深度(m), … 分层沉降量 (cm), with the widths the form gave them (the
+// report's proportions; the results window sizes its columns to their texts).
 extern const std::array<ResultColumn, kResultColumns> kResultTableColumns;
 
 // Label of the total, as in the results window.

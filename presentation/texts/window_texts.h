@@ -78,8 +78,9 @@ enum class Command : std::size_t {
     CodeMethod,
     CopyImage,
     CopyTable,
+    UndoClear,
 };
-inline constexpr std::size_t kCommands = 21;
+inline constexpr std::size_t kCommands = 22;
 
 struct MenuWords {
     Menu menu;
@@ -122,10 +123,19 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::CodeMethod, "规范法(&G)"},
     {Command::CopyImage, "复制图像"},
     {Command::CopyTable, "复制"},
+    {Command::UndoClear, "撤销清除(&U)"},
 }};
 
 std::string_view menuTitle(Menu menu);
 std::string_view commandText(Command command);
+
+// The input window's status line after 清除, until the next edit.
+inline constexpr std::string_view kClearedStatus = "已清除全部输入（Ctrl+Z 撤销）";
+
+// What the stress diagram and the code method's windows say in place of
+// their figures when the last run was refused: the prefix, then the refusal.
+inline constexpr std::string_view kRunNotCompletedPrefix = "本次计算未完成：";
+std::string runNotCompletedText(std::string_view refusal);
 
 // Message boxes and dialogs.
 inline constexpr std::string_view kErrorTitle = "错误";

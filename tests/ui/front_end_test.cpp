@@ -5,23 +5,32 @@
 
 #include "tests/support/box_numbers.h"
 #include "tests/support/worked_example.h"
+#include "ui/code_method/code_method_window.h"
 #include "ui/common/fonts.h"
+#include "ui/diagram/stress_diagram_window.h"
 #include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
 #include "ui/results/results_window.h"
 
+#include <QAction>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 using settlement::testing::kBaseDepthBox;
+using settlement::testing::kBaseWidthBox;
 using settlement::testing::kLoadBox;
 using settlement::testing::kWorkedExampleRows;
+using settlement::ui::CodeMethodWindow;
 using settlement::ui::InputWindow;
 using settlement::ui::QtFrontEnd;
 using settlement::ui::ResultsWindow;
+using settlement::ui::StressDiagramWindow;
 
 namespace {
 
@@ -198,7 +207,7 @@ private Q_SLOTS:
 
     // A load of 2000 kN takes one sublayer's mean stress past 400 kPa. The
     // message stands over the results window, which then holds only the row of
-    // point 0 and still the previous total.
+    // point 0 and an empty total box: never the previous run's total.
     void outOfRangeMessage_data() { addRunsData(); }
 
     void outOfRangeMessage() {
@@ -227,9 +236,49 @@ private Q_SLOTS:
                  QStringLiteral("第1分层的e2：平均应力之和 476.99 kPa 超出 0～400 kPa，e2按0计。"));
         QVERIFY(resultsShownWhileOpen);
         QCOMPARE(rowsWhileOpen, 1);
-        QCOMPARE(totalWhileOpen, previousTotal);
+        QCOMPARE(totalWhileOpen, QString());
+        Q_UNUSED(previousTotal);
         QCOMPARE(totalText(frontEnd), QStringLiteral("63.83"));
         QCOMPARE(rowCount(frontEnd), 28);
+    }
+
+    // A refused run (b = 0) with the diagram and the code method's windows
+    // open: both say that this run was not completed, with its refusal, in
+    // place of the previous run's figures; the next completed run shows again.
+    void refusedRunInOpenWindows() {
+        QtFrontEnd frontEnd;
+        frontEnd.start();
+        InputWindow* input = frontEnd.inputWindow();
+        press(input->computeButton());
+        ResultsWindow* results = frontEnd.resultsWindow();
+        results->stressDiagramAction()->trigger();
+        results->codeMethodAction()->trigger();
+        StressDiagramWindow* diagram = frontEnd.stressDiagramWindow();
+        CodeMethodWindow* codeMethod = frontEnd.codeMethodWindow();
+        QVERIFY(diagram && codeMethod);
+        QVERIFY(QTest::qWaitForWindowExposed(diagram));
+        const QImage workedExample = diagram->image();
+        const QString workedFigures = codeMethod->figures()->text();
+        QVERIFY(!workedFigures.isEmpty());
+        press(results->backButton());
+        QVERIFY(diagram->isVisible() && codeMethod->isVisible());
+
+        input->box(kBaseWidthBox)->setText(QStringLiteral("0"));
+        MessageBoxCatcher messages;
+        input->computeAction()->trigger();
+        QCOMPARE(messages.caught().size(), 1);
+        const QString said = QStringLiteral("本次计算未完成：") + messages.caught().first().text;
+        QCOMPARE(diagram->refusedText(), said);
+        QVERIFY(diagram->image() != workedExample);
+        QCOMPARE(codeMethod->figures()->text(), said);
+        QVERIFY(codeMethod->table()->isHidden());
+
+        input->box(kBaseWidthBox)->setText(QStringLiteral("2"));
+        press(input->computeButton());
+        QVERIFY(diagram->refusedText().isEmpty());
+        QCOMPARE(diagram->image(), workedExample);
+        QVERIFY(!codeMethod->table()->isHidden());
+        QCOMPARE(codeMethod->figures()->text(), workedFigures);
     }
 
     // A base 25 m deep lies below the 21.9 m of soil: the message comes over

@@ -93,7 +93,9 @@ private Q_SLOTS:
         computed(frontEnd, QStringLiteral("640"));
         settlement::ui::ResultsWindow* window = frontEnd.resultsWindow();
         QScrollBar* sideways = window->list()->horizontalScrollBar();
-        QVERIFY(sideways->maximum() > 0); // the columns are wider than the list
+        // In a window narrower than the form the columns are wider than the list.
+        window->resize(700, window->height());
+        QTRY_VERIFY(sideways->maximum() > 0);
         sideways->setValue(sideways->maximum());
         window->backButton()->click();
         frontEnd.inputWindow()->computeButton()->click();

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace settlement::testing;
@@ -94,13 +96,19 @@ private Q_SLOTS:
         QCOMPARE(window.objectName(), QStringLiteral("Form1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("地基沉降量计算——分层总和法"));
         // The form's area keeps the form's client size; the window is that
-        // area under the menu bar, and cannot be resized.
+        // area between the menu bar and the status line, and cannot be
+        // resized.
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.formArea()->size(), QSize(696, 636));
         QCOMPARE(window.formArea()->mapTo(&window, QPoint(0, 0)),
                  QPoint(0, window.menuBar()->sizeHint().height()));
-        const QSize whole = QSize(696, 636) + QSize(0, window.menuBar()->sizeHint().height());
+        QVERIFY(window.statusLine());
+        const QSize whole =
+            QSize(696, 636) + QSize(0, window.menuBar()->sizeHint().height() +
+                                           window.statusLine()->sizeHint().height());
+        QCOMPARE(window.statusLine()->geometry().top(),
+                 whole.height() - window.statusLine()->height());
         QCOMPARE(window.minimumSize(), whole);
         QCOMPARE(window.maximumSize(), whole);
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -268,6 +276,103 @@ private Q_SLOTS:
         window.exitButton()->click();
         QCOMPARE(exit.count(), 1);
         QCOMPARE(compute.count(), 1);
+    }
+
+    // Right after 清除 one Ctrl+Z (or 编辑 → 撤销清除) brings back all 45
+    // boxes, wherever the focus is; the status line says so until then.
+    void undoClear_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+Z on 清除") << "clear button";
+        QTest::newRow("Ctrl+Z in a box") << "box";
+        QTest::newRow("编辑 → 撤销清除") << "menu";
+    }
+
+    void undoClear() {
+        QFETCH(QString, how);
+        InputWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.box(voidRatioBox(3, 200))->setText(QStringLiteral("0.8o"));
+        const settlement::BoxTexts before = window.boxTexts();
+        QVERIFY(!window.undoClearAction()->isEnabled());
+
+        QTest::mouseClick(window.clearButton(), Qt::LeftButton);
+        for (int box = 1; box <= settlement::kInputBoxes; ++box)
+            QVERIFY(window.boxText(box).isEmpty());
+        QCOMPARE(window.statusLine()->currentMessage(),
+                 QStringLiteral("已清除全部输入（Ctrl+Z 撤销）"));
+        QVERIFY(window.undoClearAction()->isEnabled());
+
+        if (how == QLatin1String("menu")) {
+            window.undoClearAction()->trigger();
+        } else {
+            QWidget* focus = window.clearButton();
+            if (how == QLatin1String("box"))
+                focus = window.box(kLoadBox);
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(window.boxTexts(), before);
+        QVERIFY(window.statusLine()->currentMessage().isEmpty());
+        QVERIFY(!window.undoClearAction()->isEnabled());
+    }
+
+    // An edit after 清除 ends it: Ctrl+Z then undoes only that box's typing.
+    void editAfterClearKeepsTheBoxesUndo() {
+        InputWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(window.clearButton(), Qt::LeftButton);
+        QLineEdit* load = window.box(kLoadBox);
+        load->setFocus();
+        QTest::keyClicks(load, QStringLiteral("5"));
+        QVERIFY(window.statusLine()->currentMessage().isEmpty());
+        QVERIFY(!window.undoClearAction()->isEnabled());
+        QTest::keyClick(load, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(load->text(), QString());
+        QCOMPARE(window.boxText(kBaseDepthBox), QString());
+    }
+
+    // On a screen too small for the form, the box that Enter (or a message
+    // pointing at it) puts the focus into is scrolled into view: a whole
+    // round of Enter from the load box.
+    void focusedBoxScrollsIntoView_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("400 × 300") << QSize(400, 300);
+        QTest::newRow("600 × 250") << QSize(600, 250);
+    }
+
+    void focusedBoxScrollsIntoView() {
+        QFETCH(QSize, window);
+        InputWindow input;
+        input.fitToScreen(window);
+        input.show();
+        QVERIFY(QTest::qWaitForWindowActive(&input));
+        QVERIFY(input.height() < input.formWindowSize().height());
+        QWidget* viewport = input.scrollArea()->viewport();
+        const auto inView = [viewport](QWidget* box) {
+            return viewport->rect().contains(
+                QRect(box->mapTo(viewport, QPoint(0, 0)), box->size()));
+        };
+        int number = kLoadBox;
+        input.box(number)->setFocus();
+        for (int step = 0; step < settlement::kInputBoxes; ++step) {
+            QTest::keyClick(input.box(number), Qt::Key_Return);
+            number = InputWindow::nextBoxByRows(number);
+            QCOMPARE(QApplication::focusWidget(), input.box(number));
+            QVERIFY2(inView(input.box(number)),
+                     qPrintable(QStringLiteral("%1 at %2,%3 in %4x%5")
+                                    .arg(number)
+                                    .arg(input.box(number)->mapTo(viewport, QPoint(0, 0)).x())
+                                    .arg(input.box(number)->mapTo(viewport, QPoint(0, 0)).y())
+                                    .arg(viewport->width())
+                                    .arg(viewport->height())));
+        }
+        // As the front end points at a box that reads as another number.
+        for (int box : {voidRatioBox(5, 400), kLoadBox, voidRatioBox(4, 0)}) {
+            input.box(box)->setFocus(Qt::OtherFocusReason);
+            QVERIFY2(inView(input.box(box)), qPrintable(QString::number(box)));
+        }
     }
 
     // The close box asks to end the program, like Exit; the window stays

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -363,6 +364,41 @@ private Q_SLOTS:
         QVERIFY(input->windowTitle().endsWith(QLatin1Char('*')));
     }
 
+    // The size last given to the results window comes back only at the
+    // scale it was given at, and never larger than the screen.
+    void resultsWindowRemembersItsSizePerScale_data() {
+        QTest::addColumn<QSize>("remembered");
+        QTest::addColumn<bool>("atThisScale");
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("at this scale") << QSize(700, 450) << true << true;
+        QTest::newRow("at another scale") << QSize(700, 450) << false << false;
+        QTest::newRow("larger than the screen") << QSize(4000, 3000) << true << false;
+    }
+
+    void resultsWindowRemembersItsSizePerScale() {
+        QFETCH(QSize, remembered);
+        QFETCH(bool, atThisScale);
+        QFETCH(bool, comesBack);
+        const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+        QSettings().setValue(
+            QStringLiteral("resultsWindow/size@%1").arg(atThisScale ? scale : scale * 2),
+            remembered);
+        QtFrontEnd frontEnd;
+        frontEnd.start();
+        frontEnd.inputWindow()->computeButton()->click();
+        ResultsWindow* results = frontEnd.resultsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        const QSize room = settlement::ui::roomOnScreen(*results);
+        QVERIFY(results->width() <= room.width() && results->height() <= room.height());
+        if (comesBack)
+            QCOMPARE(results->size(), remembered);
+        else
+            QVERIFY(results->size() != remembered);
+        // A size from another scale is not taken: the form's own height.
+        if (!atThisScale)
+            QCOMPARE(results->height(), results->formWindowSize().height());
+    }
+
     // The results window grows: the list with it, the total and the buttons
     // keep their places relative to the bottom.
     void resultsWindowGrows() {
@@ -418,6 +454,40 @@ private Q_SLOTS:
                               button->size());
             QVERIFY2(results->scrollArea()->viewport()->rect().contains(shown),
                      qPrintable(button->objectName()));
+        }
+    }
+
+    // At 1.5 on a 1280 × 1024 or 1024 × 768 screen (ctest sets them), both
+    // windows lie on the screen; the results window needs no scrolling of
+    // its form sideways (only the list scrolls, if anything) and shows both
+    // its buttons as it opens.
+    void everyButtonOnScreen() {
+        auto script = std::make_shared<PromptScript>();
+        QtFrontEnd frontEnd(std::make_unique<ScriptedPrompts>(script));
+        frontEnd.start();
+        InputWindow* input = frontEnd.inputWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(input));
+        const QRect screen = input->screen()->availableGeometry();
+        QVERIFY(screen.contains(input->frameGeometry()));
+        const auto onScreen = [&screen](QWidget* button) {
+            return screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        };
+        for (QPushButton* button :
+             {input->computeButton(), input->clearButton(), input->exitButton()}) {
+            input->scrollArea()->ensureWidgetVisible(button);
+            QVERIFY2(onScreen(button), qPrintable(button->objectName()));
+        }
+        input->computeButton()->click();
+        ResultsWindow* results = frontEnd.resultsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        QVERIFY(screen.contains(results->frameGeometry()));
+        QVERIFY(!results->scrollArea()->horizontalScrollBar()->isVisible());
+        QCOMPARE(results->scrollArea()->horizontalScrollBar()->value(), 0);
+        QWidget* viewport = results->scrollArea()->viewport();
+        for (QPushButton* button : {results->backButton(), results->exitButton()}) {
+            const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            QVERIFY2(viewport->rect().contains(shown), qPrintable(button->objectName()));
+            QVERIFY2(onScreen(button), qPrintable(button->objectName()));
         }
     }
 

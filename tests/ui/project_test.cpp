@@ -335,6 +335,8 @@ private Q_SLOTS:
                                 << "另存为(&A)…" << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
         QTest::newRow("退出") << false << "exit"
                               << "退出(&X)" << QKeySequence(QStringLiteral("Ctrl+Q"));
+        QTest::newRow("撤销清除") << false << "undoClear"
+                                  << "撤销清除(&U)" << QKeySequence(QStringLiteral("Ctrl+Z"));
         QTest::newRow("使用说明") << false << "help"
                                   << "使用说明(&U)" << QKeySequence(QStringLiteral("F1"));
         QTest::newRow("关于") << false << "about"

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results window on its own: where everything stands, the list's columns
 // and behaviour, the keyboard, and the signals of Back and Exit.
+#include "presentation/calculation/calculation.h"
+#include "presentation/texts/startup_texts.h"
+#include "tests/support/box_numbers.h"
 #include "ui/common/fonts.h"
 #include "ui/results/results_window.h"
 
@@ -13,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using settlement::RowTexts;
 using settlement::ui::ResultsWindow;
@@ -105,40 +110,83 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QPushButton*>("Command2")->text(), QStringLiteral("退   出"));
     }
 
-    // Headers and widths in twips, all left-aligned.
+    // Headers, the unit under the quantity, right-aligned over the figures,
+    // each column at least as wide as its header.
     void columns_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("header");
-        QTest::addColumn<int>("twips");
-        const QList<std::pair<QString, int>> columns = {
-            {"序号", 600},
-            {"深度(m)", 900},
-            {"分层厚度(m)", 1240},
-            {"自重应力(kPa)", 1440},
-            {"附加应力(kPa)", 1440},
-            {"应力系数(4X)", 1340},
-            {"平均自重应力(kPa)", 1740},
-            {"平均附加应力(kPa)", 1740},
-            {"平均应力之和(kPa)", 1740},
-            {"e1", 740},
-            {"e2", 740},
-            {"分层沉降量 (cm)", 1740},
+        const QStringList headers = {
+            "序号",
+            "深度\n(m)",
+            "分层厚度\n(m)",
+            "自重应力\n(kPa)",
+            "附加应力\n(kPa)",
+            "应力系数\n(4X)",
+            "平均自重应力\n(kPa)",
+            "平均附加应力\n(kPa)",
+            "平均应力之和\n(kPa)",
+            "e1",
+            "e2",
+            "分层沉降量\n(cm)",
         };
-        for (int i = 0; i < columns.size(); ++i)
-            QTest::addRow("column %d, %s", i, qPrintable(columns[i].first))
-                << i << columns[i].first << columns[i].second;
+        for (int i = 0; i < headers.size(); ++i)
+            QTest::addRow("column %d, %s", i, qPrintable(headers[i])) << i << headers[i];
     }
 
     void columns() {
         QFETCH(int, column);
         QFETCH(QString, header);
-        QFETCH(int, twips);
         ResultsWindow window;
         QTreeWidget* list = window.list();
         QCOMPARE(list->columnCount(), 12);
         QCOMPARE(list->headerItem()->text(column), header);
-        QVERIFY(qAbs(list->columnWidth(column) - twips / 15.0) <= 0.5);
-        QVERIFY(list->header()->defaultAlignment() & Qt::AlignLeft);
+        QVERIFY(list->columnWidth(column) >= list->header()->sectionSizeHint(column));
+        QCOMPARE(list->headerItem()->textAlignment(column) & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignRight));
+    }
+
+    // Every column, its header and its widest cell are in view at the
+    // form's size, without scrolling sideways: e2 and the settlement above
+    // all, with their marks.
+    void everyColumnInViewAtTheFormsSize_data() {
+        QTest::addColumn<QString>("load");
+        QTest::newRow("the worked example") << QString();
+        QTest::newRow("F = 4000 kN, marked cells") << QStringLiteral("4000");
+        QTest::newRow("F = 1e7 kN, large figures") << QStringLiteral("10000000");
+    }
+
+    void everyColumnInViewAtTheFormsSize() {
+        QFETCH(QString, load);
+        settlement::BoxTexts boxes = settlement::startupTexts();
+        if (!load.isEmpty())
+            boxes[settlement::boxIndex(settlement::testing::kLoadBox)] = load.toStdString();
+        const settlement::Calculation run = settlement::runHeadless({boxes});
+        QVERIFY(!run.refused);
+        ResultsWindow window;
+        for (std::size_t j = 0; j < run.rows.size(); ++j) {
+            window.insertRow(static_cast<int>(j), run.rows[j]);
+            window.markSuspectCells(static_cast<int>(j), run.suspectCells[j]);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget* list = window.list();
+        QCOMPARE(window.size(), window.formWindowSize());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        const QRect view = list->viewport()->rect();
+        for (int column = 0; column < settlement::kResultColumns; ++column) {
+            const int left = list->header()->sectionViewportPosition(column);
+            QVERIFY2(left >= 0 && left + list->header()->sectionSize(column) <= view.width(),
+                     qPrintable(list->headerItem()->text(column)));
+            int widest = 0;
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                widest = std::max(widest, list->fontMetrics().horizontalAdvance(
+                                              list->topLevelItem(row)->text(column)));
+            QVERIFY2(widest < list->columnWidth(column), qPrintable(QString::number(column)));
+            const QRect cell = list->visualRect(list->model()->index(0, column));
+            QVERIFY(cell.right() <= view.right());
+        }
+        QCOMPARE(list->topLevelItem(1)->textAlignment(10) & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignRight));
     }
 
     void listInReportView() {
@@ -155,10 +203,7 @@ private Q_SLOTS:
         QTreeWidgetItem* row = list->topLevelItem(1);
         QVERIFY(!(row->flags() & Qt::ItemIsEditable));
         QCOMPARE(row->text(11), QStringLiteral("last 1"));
-        QCOMPARE(row->textAlignment(5) & Qt::AlignHorizontal_Mask, 0); // the default: left
-
-        // The columns are wider than the list, which scrolls sideways.
-        QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(row->textAlignment(5) & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
     }
 
     void rowsAndTotal() {
@@ -170,10 +215,19 @@ private Q_SLOTS:
         QCOMPARE(firstColumn(*window.list()), QStringList({"0", "1", "2", "3"}));
 
         window.setTotalText(QStringLiteral("17.39"));
+        window.setTotalNote(QStringLiteral("note"));
         window.removeAllRows();
         QCOMPARE(window.list()->topLevelItemCount(), 0);
         QCOMPARE(window.list()->headerItem()->text(0), QStringLiteral("序号"));
         QCOMPARE(window.totalBox()->text(), QStringLiteral("17.39"));
+
+        // A new run: no rows, and no total or mark of the run before.
+        window.insertRow(0, rowNumbered("0"));
+        window.startRun();
+        QCOMPARE(window.list()->topLevelItemCount(), 0);
+        QCOMPARE(window.totalBox()->text(), QString());
+        QCOMPARE(window.totalBox()->toolTip(), QString());
+        QCOMPARE(window.copiedText().contains(QStringLiteral("17.39")), false);
     }
 
     // The total box has the focus; Tab goes on by the form's own names.

@@ -76,6 +76,14 @@ void CodeMethodWindow::setView(const CodeMethodView& view) {
     figures_->setText(lines.join(QLatin1Char('\n')));
 }
 
+void CodeMethodWindow::showRefused(const QString& text) {
+    // The text alone, which is also what 复制 copies.
+    CodeMethodView view;
+    view.figures = {text.toStdString()};
+    setView(view);
+    table_->hide();
+}
+
 void CodeMethodWindow::copy() {
     QGuiApplication::clipboard()->setText(toQString(codeMethodCopiedText(view_)));
 }

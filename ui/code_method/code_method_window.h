@@ -24,6 +24,9 @@ public:
     explicit CodeMethodWindow(QWidget* parent = nullptr);
 
     void setView(const CodeMethodView& view);
+    // In place of the table and the figures, the words that the last run was
+    // refused (runNotCompletedText), until the next setView.
+    void showRefused(const QString& text);
     const CodeMethodView& view() const { return view_; }
 
     QTableWidget* table() const { return table_; }

@@ -6,12 +6,15 @@
 #include "ui/common/twips.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QHideEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace settlement::ui {
 
@@ -20,6 +23,9 @@ namespace {
 // The title bar and borders the window manager adds, before the window has
 // been shown once and its frame is known.
 constexpr QMargins kFrameAllowance(8, 32, 8, 8);
+
+// The room kept around a control scrolled into view, pixels.
+constexpr int kFocusRoom = 8;
 
 // The smallest window a scrolling form shrinks to.
 constexpr QSize kLeastWindow(240, 180);
@@ -103,10 +109,49 @@ FormWindow::FormWindow(const QString& objectName, const QString& caption, int cl
         setMinimumSize(kLeastWindow);
     }
     layout->activate();
+
+    // Whatever puts the focus into a box (Enter, a message pointing at the
+    // box, Tab) scrolls the box into view where the form scrolls, so that
+    // nothing is typed into a box the user cannot see.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now != nullptr && form_->isAncestorOf(now))
+            showWhole(now);
+    });
+}
+
+void FormWindow::showWhole(QWidget* control) {
+    // The whole control with a little room around it, not only its text
+    // cursor (which is all that QScrollArea::ensureWidgetVisible shows of a
+    // box); a control larger than the view shows its top-left corner.
+    const QRect place(control->mapTo(form_, QPoint(0, 0)), control->size());
+    const QSize view = scroll_->viewport()->size();
+    if (place.width() + 2 * kFocusRoom > view.width() ||
+        place.height() + 2 * kFocusRoom > view.height()) {
+        scroll_->ensureWidgetVisible(control);
+        return;
+    }
+    scroll_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kFocusRoom,
+                           place.height() / 2 + kFocusRoom);
+}
+
+void FormWindow::addStatusLine() {
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("statusLine"));
+    status_->setSizeGripEnabled(false);
+    layout()->addWidget(status_);
+}
+
+void FormWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Setting the place where it stands makes it the program's own choice,
+    // which the window manager keeps when the window is mapped again.
+    if (QWindow* window = windowHandle(); window != nullptr && !event->spontaneous())
+        window->setFramePosition(window->framePosition());
 }
 
 QSize FormWindow::formWindowSize() const {
-    return formSize_ + QSize(0, menuBar_->sizeHint().height());
+    const int status = status_ != nullptr ? status_->sizeHint().height() : 0;
+    return formSize_ + QSize(0, menuBar_->sizeHint().height() + status);
 }
 
 void FormWindow::fitToScreen(QSize wanted) {

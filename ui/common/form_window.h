@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
+class QStatusBar;
 
 namespace settlement::ui {
 
@@ -42,8 +43,13 @@ public:
     // the form.
     QScrollArea* scrollArea() const { return scroll_; }
 
-    // The window as the form gives it: the menu bar over the form's area.
+    // The window as the form gives it: the menu bar over the form's area (and
+    // the status line under it, where the window has one).
     QSize formWindowSize() const;
+
+    // The status line under the form's area; null unless addStatusLine()
+    // gave the window one.
+    QStatusBar* statusLine() const { return status_; }
 
     // Sizes the window to `wanted` (the form's size when empty), but never
     // larger than the available area of its screen; a fixed form that does
@@ -56,11 +62,23 @@ protected:
     QMenu* addMenu(Menu menu);
     static QAction* addCommand(QMenu* menu, Command command, const QString& objectName,
                                const QKeySequence& shortcut = {});
+    // A status line under the form's area, for a window that tells the user
+    // what a command has just done.
+    void addStatusLine();
+
+    // A window hidden and shown again (as the input window is while the
+    // results are shown) comes back where it stood, not where the window
+    // manager finds room beside the other windows.
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Scrolls the form so that all of control is in view.
+    void showWhole(QWidget* control);
+
     QMenuBar* menuBar_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* form_ = nullptr;
+    QStatusBar* status_ = nullptr;
     QSize formSize_;
     Sizing sizing_ = Sizing::Fixed;
 };

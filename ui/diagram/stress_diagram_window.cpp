@@ -54,7 +54,27 @@ QList<QKeySequence> StressDiagramWindow::closeKeys() {
 
 void StressDiagramWindow::setModel(const StressDiagramModel& model) {
     model_ = model;
+    refused_.clear();
     update();
+}
+
+void StressDiagramWindow::showRefused(const QString& text) {
+    refused_ = text;
+    update();
+}
+
+void StressDiagramWindow::draw(QPainter& painter, const QRectF& area) const {
+    if (refused_.isEmpty()) {
+        drawStressDiagram(painter, area, model_);
+        return;
+    }
+    // No figure of an earlier run stays beside words that it is out of date.
+    painter.fillRect(area, Qt::white);
+    painter.setPen(Qt::black);
+    painter.setFont(font());
+    const qreal margin = painter.fontMetrics().height();
+    painter.drawText(area.adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignCenter | Qt::TextWordWrap, refused_);
 }
 
 QImage StressDiagramWindow::image() const {
@@ -63,7 +83,7 @@ QImage StressDiagramWindow::image() const {
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    drawStressDiagram(painter, QRectF(QPointF(0, 0), QSizeF(size())), model_);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size())));
     return picture;
 }
 
@@ -73,7 +93,7 @@ void StressDiagramWindow::copyImage() {
 
 void StressDiagramWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    drawStressDiagram(painter, QRectF(rect()), model_);
+    draw(painter, QRectF(rect()));
 }
 
 } // namespace settlement::ui

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 class QAction;
+class QPainter;
 
 namespace settlement::ui {
 
@@ -24,6 +26,11 @@ public:
 
     void setModel(const StressDiagramModel& model);
     const StressDiagramModel& model() const { return model_; }
+    // In place of the diagram, the words that the last run was refused
+    // (runNotCompletedText), until the next setModel.
+    void showRefused(const QString& text);
+    // What the window says in place of the diagram; empty while it draws one.
+    const QString& refusedText() const { return refused_; }
 
     // The picture as drawn at the window's present size.
     QImage image() const;
@@ -39,7 +46,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Draws the diagram, or the refusal, into area.
+    void draw(QPainter& painter, const QRectF& area) const;
+
     StressDiagramModel model_;
+    QString refused_;
     QAction* copyImage_ = nullptr;
 };
 

@@ -13,11 +13,13 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <algorithm>
@@ -82,6 +84,13 @@ InputWindow::InputWindow()
             next->selectAll();
         });
     }
+    for (QLineEdit* edit : boxes_)
+        edit->installEventFilter(this);
+    connect(this, &InputWindow::boxesChanged, this, [this] {
+        if (!fillingBoxes_)
+            forgetClear();
+    });
+    addStatusLine();
     setAcceptDrops(true);
     compute_->setFocus();
 }
@@ -135,8 +144,43 @@ int InputWindow::nextBoxByRows(int number) {
 }
 
 void InputWindow::clearBoxes() {
+    const BoxTexts before = boxTexts();
+    fillingBoxes_ = true;
     for (QLineEdit* box : boxes_)
         box->clear();
+    fillingBoxes_ = false;
+    cleared_ = before;
+    undoClear_->setEnabled(true);
+    statusLine()->showMessage(toQString(kClearedStatus));
+}
+
+void InputWindow::undoClear() {
+    if (!cleared_)
+        return;
+    const BoxTexts texts = *cleared_;
+    fillingBoxes_ = true;
+    setBoxTexts(texts);
+    fillingBoxes_ = false;
+    forgetClear();
+}
+
+void InputWindow::forgetClear() {
+    if (!cleared_)
+        return;
+    cleared_.reset();
+    undoClear_->setEnabled(false);
+    statusLine()->clearMessage();
+}
+
+bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A box undoes its own typing with Ctrl+Z; right after 清除 the key
+    // undoes 清除 as a whole instead.
+    if (cleared_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        undoClear();
+        return true;
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {
@@ -187,6 +231,12 @@ void InputWindow::buildMenus() {
     file->addSeparator();
     exitCommand_ = addCommand(file, Command::Exit, QStringLiteral("exit"), kQuitKey);
     connect(exitCommand_, &QAction::triggered, this, &InputWindow::exitRequested);
+
+    QMenu* edit = addMenu(Menu::Edit);
+    undoClear_ =
+        addCommand(edit, Command::UndoClear, QStringLiteral("undoClear"), QKeySequence::Undo);
+    undoClear_->setEnabled(false);
+    connect(undoClear_, &QAction::triggered, this, &InputWindow::undoClear);
 
     // Computing from whichever box the user is in.
     calculation_ = addMenu(Menu::Calculation);

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -38,8 +39,11 @@ public:
     BoxTexts boxTexts() const;
     void setBoxTexts(const BoxTexts& texts);
 
-    // Empties all 45 boxes and changes nothing else.
+    // Empties all 45 boxes and changes nothing else; the status line says so
+    // and undoClear() brings them back, until the next edit.
     void clearBoxes();
+    // Right after clearBoxes: every box as it was before, in one step.
+    void undoClear();
 
     // The code method's boxes as typed in 规范法参数…; setting them counts as
     // a change of the boxes.
@@ -51,7 +55,8 @@ public:
     // last box, the first again.
     static int nextBoxByRows(int number);
 
-    // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 计算: 计算 (F5,
+    // 文件: 新建, 打开…, 最近打开的文件 ▸, 保存, 另存为…, 退出; 编辑: 撤销清除
+    // (Ctrl+Z); 计算: 计算 (F5,
     // Ctrl+Enter), 规范法参数…; 帮助: 使用说明, 关于.
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
@@ -65,6 +70,8 @@ public:
     QAction* codeMethodAction() const { return codeMethodCommand_; }
     QMenu* calculationMenu() const { return calculation_; }
     QAction* computeAction() const { return computeCommand_; }
+    // 编辑 → 撤销清除 (Ctrl+Z): enabled right after 清除.
+    QAction* undoClearAction() const { return undoClear_; }
     QAction* helpAction() const { return help_; }
     QAction* aboutAction() const { return about_; }
 
@@ -80,6 +87,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl+Z in a box right after 清除 brings back every box, not just that one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -93,6 +102,8 @@ private:
     void buildCreditAndButtons();
     void buildMenus();
     void setTabOrder();
+    // Any edit after 清除: there is nothing left to undo.
+    void forgetClear();
 
     std::array<QLineEdit*, kInputBoxes> boxes_{};
     QPushButton* compute_ = nullptr;
@@ -111,6 +122,11 @@ private:
     QAction* computeCommand_ = nullptr;
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;
+    QAction* undoClear_ = nullptr;
+    // The texts 清除 took away, while undoClear can bring them back.
+    std::optional<BoxTexts> cleared_;
+    // Set while clearBoxes or undoClear fills the boxes themselves.
+    bool fillingBoxes_ = false;
 };
 
 } // namespace settlement::ui

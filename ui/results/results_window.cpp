@@ -17,7 +17,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QSettings>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace settlement::ui {
 
@@ -30,6 +34,30 @@ constexpr int kClientWidth = 13620;
 constexpr int kClientHeight = 7785;
 // The least height of the list, pixels: a few rows under the header.
 constexpr int kLeastListHeight = 120;
+// Every cell holds a number, set flush right so that the digits stand in
+// columns; the headers stand over them the same way.
+constexpr Qt::Alignment kCellAlignment = Qt::AlignRight | Qt::AlignVCenter;
+// In a window narrower than the form the bottom row closes up, down to this
+// share of the room between its controls, so that both buttons stay in view
+// on a small screen at a large scale.
+constexpr double kLeastGapShare = 0.15;
+
+// A header in two lines, the quantity over its unit ("平均自重应力" over
+// "(kPa)"), so that the twelve columns fit the form's width.
+QString stackedHeader(std::string_view header) {
+    QString text = toQString(header);
+    const qsizetype unit = text.lastIndexOf(QLatin1Char('('));
+    if (unit <= 0)
+        return text;
+    return text.left(unit).trimmed() + QLatin1Char('\n') + text.mid(unit);
+}
+
+// The setting that keeps the window's size, one per scale factor.
+QString sizeKey(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    const qreal scale = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    return QStringLiteral("resultsWindow/size@%1").arg(scale);
+}
 
 QTreeWidget* makeList(QWidget* parent) {
     // A list in report view: column headers, one line per row, whole-row
@@ -51,17 +79,17 @@ QTreeWidget* makeList(QWidget* parent) {
     list->setColumnCount(kResultColumns);
     QStringList headers;
     for (const ResultColumn& column : kResultTableColumns)
-        headers << toQString(column.header);
+        headers << stackedHeader(column.header);
     list->setHeaderLabels(headers);
     QHeaderView* header = list->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setDefaultAlignment(kCellAlignment);
     header->setMinimumSectionSize(1);
     for (int i = 0; i < kResultColumns; ++i) {
         const ResultColumn& column = kResultTableColumns[static_cast<std::size_t>(i)];
-        list->setColumnWidth(i, px(column.widthTwips));
         list->headerItem()->setToolTip(i, toQString(column.tooltip));
+        list->headerItem()->setTextAlignment(i, kCellAlignment);
     }
     return list;
 }
@@ -102,37 +130,91 @@ ResultsWindow::ResultsWindow()
     QWidget::setTabOrder(exit_, list_);
     total_->setFocus();
 
-    // The list grows with the window; the total and the buttons keep their
-    // places relative to the bottom. Below the form's width, or below a list
-    // of a few rows, the form's area scrolls.
+    // The list follows the window's size and scrolls sideways when its
+    // columns need more room; the total and the buttons keep their places
+    // relative to the bottom, and close up in a window narrower than the
+    // form. Below that, or below a list of a few rows, the form's area
+    // scrolls.
+    int controlsWidth = 0;
     for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(total_),
-                             static_cast<QWidget*>(back_), static_cast<QWidget*>(exit_)})
-        bottomRow_.push_back({control, control->y()});
-    formArea()->setMinimumSize(px(kClientWidth),
+                             static_cast<QWidget*>(back_), static_cast<QWidget*>(exit_)}) {
+        bottomRow_.push_back({control, control->pos()});
+        controlsWidth += control->width();
+    }
+    formArea()->setMinimumSize(controlsWidth +
+                                   static_cast<int>(kLeastGapShare * bottomRowGaps() + 0.5),
                                px(kClientHeight) - list_->height() + kLeastListHeight);
     formArea()->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
+    fitColumns();
     resize(formWindowSize()); // now that the menu bar has its menus
+}
+
+void ResultsWindow::fitColumns() {
+    for (int i = 0; i < kResultColumns; ++i) {
+        list_->resizeColumnToContents(i);
+        contentWidths_[static_cast<std::size_t>(i)] = list_->columnWidth(i);
+    }
+    spreadColumns();
+}
+
+void ResultsWindow::spreadColumns() {
+    // Room the list has beyond its columns goes to all of them alike, up to
+    // a little, so that neighbouring figures do not run together.
+    int used = 0;
+    for (const int width : contentWidths_)
+        used += width;
+    const int spare = std::max(0, list_->viewport()->width() - used) / kResultColumns;
+    const int extra = std::min(spare, 2 * list_->fontMetrics().height());
+    for (int i = 0; i < kResultColumns; ++i)
+        list_->setColumnWidth(i, contentWidths_[static_cast<std::size_t>(i)] + extra);
+}
+
+QSize ResultsWindow::rememberedSize() const {
+    return QSettings().value(sizeKey(*this)).toSize();
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == formArea() && event->type() == QEvent::Resize)
         followFormArea();
+    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+        spreadColumns();
     return FormWindow::eventFilter(watched, event);
+}
+
+int ResultsWindow::bottomRowGaps() const {
+    int controlsWidth = 0;
+    for (const BottomControl& control : bottomRow_)
+        controlsWidth += control.widget->width();
+    return px(kClientWidth) - controlsWidth;
 }
 
 void ResultsWindow::followFormArea() {
     const QSize grown = formArea()->size() - twipsSize(kClientWidth, kClientHeight);
     const QRect list = twipsRect(120, 240, 13335, 6375);
     list_->setGeometry(list.adjusted(0, 0, grown.width(), grown.height()));
-    for (const BottomControl& control : bottomRow_)
-        control.widget->move(control.widget->x(), control.formTop + grown.height());
+    // Each gap of the bottom row shrinks by the same share as the window
+    // falls short of the form.
+    const int gaps = bottomRowGaps();
+    const double share =
+        grown.width() >= 0 ? 1.0 : std::max(kLeastGapShare, 1.0 + double(grown.width()) / gaps);
+    int formRight = 0;
+    int left = 0;
+    for (const BottomControl& control : bottomRow_) {
+        left += static_cast<int>(share * (control.formPlace.x() - formRight) + 0.5);
+        control.widget->move(left, control.formPlace.y() + grown.height());
+        formRight = control.formPlace.x() + control.widget->width();
+        left += control.widget->width();
+    }
 }
 
 void ResultsWindow::resizeEvent(QResizeEvent* event) {
     FormWindow::resizeEvent(event);
     // A size the user gave the window is the one it opens at next time.
-    if (event->spontaneous() && isVisible() && !isMaximized() && !isFullScreen())
+    if (event->spontaneous() && isVisible() && !isMaximized() && !isFullScreen()) {
+        QSettings().setValue(sizeKey(*this), event->size());
         Q_EMIT sizeChosen(event->size());
+    }
 }
 
 void ResultsWindow::buildMenus() {
@@ -167,14 +249,24 @@ void ResultsWindow::buildMenus() {
 
 void ResultsWindow::insertRow(int position, const RowTexts& texts) {
     auto* item = new QTreeWidgetItem;
-    for (int i = 0; i < kResultColumns; ++i)
+    for (int i = 0; i < kResultColumns; ++i) {
         item->setText(i, toQString(texts[static_cast<std::size_t>(i)]));
+        item->setTextAlignment(i, kCellAlignment);
+    }
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren);
     list_->insertTopLevelItem(std::min(position, list_->topLevelItemCount()), item);
+    fitColumns();
 }
 
 void ResultsWindow::removeAllRows() {
     list_->clear();
+    fitColumns();
+}
+
+void ResultsWindow::startRun() {
+    removeAllRows();
+    setTotalText(QString());
+    setTotalNote(QString());
 }
 
 void ResultsWindow::markSuspectCells(int position, const std::vector<SuspectCell>& cells) {

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QAction;
@@ -38,6 +39,9 @@ public:
     // position past the end appends.
     void insertRow(int position, const RowTexts& texts);
     void removeAllRows();
+    // A run begins: no rows, and an empty total box without its mark, until
+    // the run shows its own.
+    void startRun();
     // Marks the cells of row position whose figures rest on a void ratio
     // read outside the e-p curve: light red, with the note as tooltip.
     void markSuspectCells(int position, const std::vector<SuspectCell>& cells);
@@ -81,6 +85,12 @@ Q_SIGNALS:
     // The user resized the window (not maximised) to size.
     void sizeChosen(const QSize& size);
 
+public:
+    // The size the user last gave the window at the present scale factor
+    // (empty when none): a size chosen at another scale would cut the form
+    // off or overflow the screen.
+    QSize rememberedSize() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -90,12 +100,20 @@ private:
     void buildMenus();
     // Places the list and the bottom row for the present size of the form's area.
     void followFormArea();
+    // Widens each column to its header and its widest cell, then spreads
+    // the list's spare room over them.
+    void fitColumns();
+    void spreadColumns();
+    std::array<int, kResultColumns> contentWidths_{};
 
-    // A control of the bottom row and its top in the form.
+    // A control of the bottom row and its place in the form.
     struct BottomControl {
         QWidget* widget;
-        int formTop;
+        QPoint formPlace;
     };
+    // The room between the controls of the bottom row, pixels: before the
+    // first, between each two and after the last, at the form's width.
+    int bottomRowGaps() const;
     std::vector<BottomControl> bottomRow_;
 
     QTreeWidget* list_ = nullptr;

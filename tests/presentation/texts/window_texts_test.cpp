@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace settlement {
 namespace {
@@ -83,6 +84,93 @@ TEST(WindowTexts, MenuTitlesHaveTheirOwnLetters) {
         ASSERT_NE(amp, std::string_view::npos) << row.title;
         EXPECT_TRUE(letters.insert(std::string(row.title.substr(amp + 1, 1))).second) << row.title;
     }
+}
+
+TEST(WindowTexts, RunNotCompletedNamesTheRefusal) {
+    EXPECT_EQ(runNotCompletedText("请检查数据"), "本次计算未完成：请检查数据");
+}
+
+// The user guide's sections: each <h3> heading with the text up to the next.
+struct GuideSection {
+    std::string heading;
+    std::string text;
+};
+
+std::vector<GuideSection> guideSections() {
+    const std::string guide(userGuide());
+    std::vector<GuideSection> sections;
+    std::size_t at = guide.find("<h3>");
+    while (at != std::string::npos) {
+        const std::size_t headingEnd = guide.find("</h3>", at);
+        const std::size_t next = guide.find("<h3>", headingEnd);
+        sections.push_back(
+            {guide.substr(at + 4, headingEnd - at - 4),
+             guide.substr(headingEnd, next == std::string::npos ? next : next - headingEnd)});
+        at = next;
+    }
+    return sections;
+}
+
+bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(UserGuide, ContentsListLeadsToEverySection) {
+    const std::vector<GuideSection> sections = guideSections();
+    ASSERT_GE(sections.size(), 2U);
+    EXPECT_EQ(sections.front().heading, "目录");
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        const std::string& heading = sections[i].heading;
+        const std::size_t name = heading.find("<a name=\"");
+        ASSERT_NE(name, std::string::npos) << heading;
+        const std::size_t nameEnd = heading.find('"', name + 9);
+        const std::string anchor = heading.substr(name + 9, nameEnd - name - 9);
+        EXPECT_TRUE(contains(sections.front().text, "href=\"#" + anchor + "\"")) << anchor;
+    }
+}
+
+// The subjects a user asks about each have a section of their own, in the
+// order a user meets them; the command line and the file format come last.
+TEST(UserGuide, SectionsInTheOrderAUserMeetsThem) {
+    const std::vector<std::vector<std::string_view>> wanted = {
+        {"输入窗口", "文本框"}, {"计算结果"}, {"标出"},     {"规范法"},
+        {"工程信息", "计算书"}, {"参考深度"}, {"计算文件"}, {"快捷键"},
+        {"命令行", "文件格式"},
+    };
+    const std::vector<GuideSection> sections = guideSections();
+    ASSERT_EQ(sections.size(), wanted.size() + 1);
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        for (std::string_view word : wanted[i])
+            EXPECT_TRUE(contains(sections[i + 1].heading, word)) << sections[i + 1].heading;
+    // Nothing of the command line or JSON before its own section.
+    for (std::size_t i = 0; i + 1 < sections.size(); ++i) {
+        EXPECT_FALSE(contains(sections[i].text, "settlement-cli")) << sections[i].heading;
+        EXPECT_FALSE(contains(sections[i].text, "formatVersion")) << sections[i].heading;
+    }
+}
+
+// What each section must tell: the code method's inputs, the report's
+// formats, the reference depths.
+TEST(UserGuide, SectionsTellWhatTheProgramDoes) {
+    const std::vector<GuideSection> sections = guideSections();
+    const auto section = [&sections](std::string_view heading) {
+        for (const GuideSection& s : sections)
+            if (contains(s.heading, heading))
+                return s.text;
+        ADD_FAILURE() << heading;
+        return std::string();
+    };
+    for (std::string_view word :
+         {"fak", "ψs", "zn", "Es", "基岩/坚硬土层（§5.3.8）", "查看”→“规范法"})
+        EXPECT_TRUE(contains(section("规范法"), word)) << word;
+    const std::string report = section("计算书");
+    for (std::string_view word : {"工程信息…", "PDF", ".odt", "打印…"})
+        EXPECT_TRUE(contains(report, word)) << word;
+    EXPECT_FALSE(contains(std::string(userGuide()), "Word"));
+    EXPECT_FALSE(contains(std::string(userGuide()), "docx"));
+    for (std::string_view word : {"0.2σ<sub>c</sub>", "0.1σ<sub>c</sub>", "六、参考", "仅供参考"})
+        EXPECT_TRUE(contains(section("参考深度"), word)) << word;
+    EXPECT_TRUE(contains(section("输入窗口"), kClearedStatus));
 }
 
 } // namespace
