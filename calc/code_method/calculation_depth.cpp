@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/code_method/calculation_depth.h"
 
+#include "calc/code_method_constants.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,32 +22,14 @@ constexpr double kWidestStep = 1.0;
 constexpr double kSimplifiedNarrowest = 1.0;
 constexpr double kSimplifiedWidest = 30.0;
 
-bool sameDepth(double a, double b) {
-    return std::abs(a - b) < kSameDepth;
-}
-
-std::optional<double> givenEsOf(const CodeSetting& s, const CodeLayer& layer) {
-    return s.givenEs.at(static_cast<std::size_t>(layer.layer - 1));
-}
-
-double checkSlice(const CodeSetting& s, const std::vector<CodeMethodRow>& rows, double top) {
-    double settlement = 0;
-    for (const CodeMethodRow& row : rows) {
-        if (row.bottom <= top || row.es <= 0)
-            continue;
-        settlement += s.footing.area(std::max(row.top, top), row.bottom) / row.es;
-    }
-    return settlement;
-}
-
 // The shallowest layer wholly below zn that is softer than esHolding, or
 // none. A layer whose Es cannot be read is left out.
-const CodeLayer* softerBelow(const CodeSetting& s, double zn, double esHolding) {
-    for (const CodeLayer& layer : s.profile.layers) {
+const CodeMethodLayer* softerBelow(const CodeMethodSetting& s, double zn, double esHolding) {
+    for (const CodeMethodLayer& layer : s.profile.layers) {
         if (layer.top < zn)
             continue;
-        const LayerModulus whole =
-            layerModulus(s.profile, layer, layer.top, layer.bottom, s.footing, givenEsOf(s, layer));
+        const LayerModulus whole = layerModulus(s.profile, layer, layer.top, layer.bottom,
+                                                s.footing, s.givenEsOf(layer.layer));
         if (whole.es && *whole.es < esHolding)
             return &layer;
     }
@@ -56,7 +40,7 @@ const CodeLayer* softerBelow(const CodeSetting& s, double zn, double esHolding) 
 // profile by more than 1 mm, the bottom of the softer layer the calculation is
 // carried into, or the bottom of the profile, whichever comes first.
 struct Candidates {
-    const CodeSetting& s;
+    const CodeMethodSetting& s;
     int k = 1;
     double last = 0;
 
@@ -77,16 +61,6 @@ struct Candidates {
 
 } // namespace
 
-double atBoundary(const CodeProfile& profile, double z) {
-    for (const CodeLayer& layer : profile.layers) {
-        if (sameDepth(z, layer.top) && layer.top > 0)
-            return layer.top;
-        if (sameDepth(z, layer.bottom))
-            return layer.bottom;
-    }
-    return z;
-}
-
 double depthStep(double shortSide) {
     for (const DepthStep& s : kDepthSteps) {
         if (shortSide <= s.upToWidth)
@@ -101,59 +75,19 @@ std::optional<double> simplifiedDepth(double b) {
     return b * (2.5 - 0.4 * std::log(b));
 }
 
-DepthFigures figuresAt(const CodeSetting& s, double zn) {
-    DepthFigures f;
-    for (const CodeLayer& layer : s.profile.layers) {
-        if (!(layer.top < zn))
-            break;
-        const double bottom = std::min(layer.bottom, zn);
-        const LayerModulus m =
-            layerModulus(s.profile, layer, layer.top, bottom, s.footing, givenEsOf(s, layer));
-        CodeMethodRow row;
-        row.layer = layer.layer;
-        row.top = layer.top;
-        row.bottom = bottom;
-        row.alphaBarTop = s.footing.alphaBar(layer.top);
-        row.alphaBarBottom = s.footing.alphaBar(bottom);
-        row.area = m.area;
-        row.p1 = m.p1;
-        row.p2 = m.p2;
-        row.e1 = m.e1;
-        row.e2 = m.e2;
-        row.esGiven = m.esGiven;
-        if (m.es) {
-            row.es = *m.es;
-            row.deltaS = m.area / row.es;
-        } else if (f.unreadableLayer == 0) {
-            f.unreadableLayer = layer.layer;
-        }
-        f.areaSum += m.area;
-        f.sPrime += row.deltaS;
-        row.sumS = f.sPrime;
-        f.rows.push_back(row);
-    }
-    const double sliceTop = atBoundary(s.profile, std::max(0.0, zn - s.deltaZ));
-    f.check.top = sliceTop;
-    f.check.bottom = zn;
-    f.check.deltaS = checkSlice(s, f.rows, sliceTop);
-    f.check.ratio = f.sPrime > 0 ? f.check.deltaS / f.sPrime : 0;
-    f.check.met = f.check.deltaS <= kCheckSliceFraction * f.sPrime;
-    return f;
-}
-
-bool tooManyCandidates(const CodeSetting& s) {
+bool tooManyCandidates(const CodeMethodSetting& s) {
     return !(s.profile.bottom() / s.deltaZ <= kMostCandidates);
 }
 
-DepthChoice scanCalculationDepth(const CodeSetting& s) {
+DepthChoice scanCalculationDepth(const CodeMethodSetting& s) {
     const double bottom = s.profile.bottom();
-    const CodeLayer* target = nullptr; // the softer layer the calculation is carried into
+    const CodeMethodLayer* target = nullptr; // the softer layer the calculation is carried into
     Candidates candidates{s};
     for (;;) {
         const double zn = candidates.next(target ? std::optional(target->bottom) : std::nullopt);
         const DepthFigures f = figuresAt(s, zn);
         if (f.unreadableLayer == 0 && !f.rows.empty()) {
-            const CodeLayer* softer = softerBelow(s, zn, f.rows.back().es);
+            const CodeMethodLayer* softer = softerBelow(s, zn, f.rows.back().es);
             // Inside the layer the calculation is carried into, only a check
             // slice wholly within it counts.
             const bool withinTarget =
@@ -175,7 +109,7 @@ DepthChoice scanCalculationDepth(const CodeSetting& s) {
     }
 }
 
-DepthChoice givenCalculationDepth(const CodeSetting& s, double zn) {
+DepthChoice givenCalculationDepth(const CodeMethodSetting& s, double zn) {
     const double bottom = s.profile.bottom();
     if (zn > bottom + kSameDepth)
         return {bottom, ZnRule::ProfileBottom, {{CodeMethodNoteKind::GivenZnBelowProfile, 0}}};

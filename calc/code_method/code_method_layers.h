@@ -11,7 +11,7 @@
 
 namespace settlement {
 
-struct CodeLayer {
+struct CodeMethodLayer {
     int layer = 0;         // the typed layer, 1 to 5 from the ground down
     double top = 0;        // m below the base
     double bottom = 0;     // m below the base
@@ -19,9 +19,9 @@ struct CodeLayer {
     EpCurve curve;
 };
 
-struct CodeProfile {
-    std::vector<CodeLayer> layers; // from the base down; none of zero thickness
-    double baseStress = 0;         // σc at the base, kPa, summed from the ground surface
+struct CodeMethodProfile {
+    std::vector<CodeMethodLayer> layers; // from the base down; none of zero thickness
+    double baseStress = 0;               // σc at the base, kPa, summed from the ground surface
 
     double bottom() const { return layers.empty() ? 0.0 : layers.back().bottom; }
     // σc at depth z below the base (kPa), z within the profile.
@@ -30,6 +30,12 @@ struct CodeProfile {
 
 // The layers below the base of a run whose records have been through the
 // groundwater split and the trimming at the base.
-CodeProfile codeProfile(const CalcRecords& records);
+CodeMethodProfile codeMethodProfile(const CalcRecords& records);
+
+// A depth within 1 mm of a layer boundary below the base, taken at that boundary.
+double atBoundary(const CodeMethodProfile& profile, double z);
+
+// Whether two depths are less than 1 mm apart.
+bool sameDepth(double a, double b);
 
 } // namespace settlement

@@ -1,34 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/code_method/compression_modulus.h"
 
-#include "calc/code_method/mean_stress_coefficient.h"
-#include "calc/void_ratio_in_double.h"
+#include "calc/ep_curve.h"
 
 #include <cmath>
 
 namespace settlement {
 namespace {
 
-// The rectangle under the base is four corner rectangles meeting under its centre.
-constexpr double kCorners = 4;
 constexpr double kKilopascalsPerMegapascal = 1000;
 
 } // namespace
 
-double CodeFooting::alphaBar(double z) const {
-    return meanStressCoefficient(sideRatio, z / halfShort);
-}
-
-double CodeFooting::depthTimesAlpha(double z) const {
-    return z * alphaBar(z);
-}
-
-double CodeFooting::area(double top, double bottom) const {
-    return kCorners * netPressure * (depthTimesAlpha(bottom) - depthTimesAlpha(top));
-}
-
-LayerModulus layerModulus(const CodeProfile& profile, const CodeLayer& layer, double top,
-                          double bottom, const CodeFooting& footing,
+LayerModulus layerModulus(const CodeMethodProfile& profile, const CodeMethodLayer& layer,
+                          double top, double bottom, const CodeMethodFooting& footing,
                           std::optional<double> givenEs) {
     LayerModulus m;
     m.area = footing.area(top, bottom);

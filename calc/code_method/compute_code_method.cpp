@@ -41,7 +41,7 @@ CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodT
     const double p0 = records.netPressure;
     if (!(p0 > 0))
         return refused({CodeMethodRefusalKind::NetPressureNotPositive, {}, 0});
-    const CodeProfile profile = codeProfile(records);
+    const CodeMethodProfile profile = codeMethodProfile(records);
     if (profile.layers.empty())
         return refused({CodeMethodRefusalKind::NoSoilBelowBase, {}, 0});
 
@@ -49,7 +49,7 @@ CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodT
     r.netPressure = p0;
     r.longSide = std::max(wide(records.input.baseLength), wide(records.input.baseWidth));
     r.shortSide = std::min(wide(records.input.baseLength), wide(records.input.baseWidth));
-    const CodeSetting setting{
+    const CodeMethodSetting setting{
         profile, {r.longSide / r.shortSide, r.shortSide / 2, p0}, in.es, depthStep(r.shortSide)};
     r.deltaZ = setting.deltaZ;
     if (!in.zn && tooManyCandidates(setting))

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/tables/code_method_table.h"
 
+#include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
+
+#include "calc/code_method_constants.h"
 
 #include <array>
 #include <cmath>
@@ -98,12 +101,12 @@ void table(const CodeMethodResult& r, CodeMethodView& view) {
     }
 }
 
-std::string_view znRuleText(ZnRule rule) {
+std::string znRuleText(ZnRule rule) {
     switch (rule) {
     case ZnRule::Given:
         return "给定";
     case ZnRule::Auto:
-        return "按 Δs'n ≤ 0.025ΣΔs' 确定";
+        return "按 " + checkSliceCondition() + " 确定";
     case ZnRule::ProfileBottom:
         return "取至所给土层底面";
     }
@@ -122,10 +125,10 @@ std::string psiSText(const CodeMethodResult& r) {
         text += "，小于2.5 MPa，取2.5 MPa一列";
     else if (t.aboveTable)
         text += "，大于20 MPa，取20 MPa一列";
-    text += "；p0 ≥ fak 时 " + fixed(t.atFak, 3) + "，p0 ≤ 0.75fak 时 " +
-            fixed(t.atThreeQuartersFak, 3);
+    text += "；p0 ≥ fak 时 " + fixed(t.atFak, 3) + "，p0 ≤ " + lowerPressureRatioText() +
+            "fak 时 " + fixed(t.atThreeQuartersFak, 3);
     const double ratio = *r.pressureRatio;
-    if (ratio > 0.75 && ratio < 1)
+    if (ratio > kLowerPressureRatio && ratio < 1)
         text += "，按 p0/fak = " + fixed(ratio, 3) + " 内插";
     return text + "）";
 }
@@ -135,9 +138,9 @@ void figures(const CodeMethodResult& r, CodeMethodView& view) {
     view.figures.push_back("Δz = " + fixed(r.deltaZ, 2) + " m：Δs'n = " + fixed(c.deltaS, 2) +
                            " mm（" + fixed(c.top, 2) + "～" + fixed(c.bottom, 2) +
                            " m），Δs'n/ΣΔs' = " + fixed(c.ratio, 4) +
-                           (c.met ? " ≤ 0.025，满足" : " > 0.025，不满足"));
-    view.figures.push_back("zn = " + fixed(r.zn, 2) + " m（" + std::string(znRuleText(r.znRule)) +
-                           "）");
+                           (c.met ? " ≤ " + checkSliceFractionText() + "，满足"
+                                  : " > " + checkSliceFractionText() + "，不满足"));
+    view.figures.push_back("zn = " + fixed(r.zn, 2) + " m（" + znRuleText(r.znRule) + "）");
     view.figures.push_back(r.znSimplified
                                ? "参考：zn = b(2.5 − 0.4ln b) = " + fixed(*r.znSimplified, 2) +
                                      " m（无相邻荷载影响）"
@@ -156,6 +159,23 @@ void figures(const CodeMethodResult& r, CodeMethodView& view) {
 }
 
 } // namespace
+
+std::string checkSliceFractionText() {
+    return float_text::shortest(kCheckSliceFraction);
+}
+
+std::string lowerPressureRatioText() {
+    return float_text::shortest(kLowerPressureRatio);
+}
+
+std::string checkSliceCondition() {
+    return "Δs'n ≤ " + checkSliceFractionText() + "ΣΔs'";
+}
+
+std::string codeMethodDialogNote() {
+    return "空白表示由规范法确定：Es按该层实际受到的压力范围由e-p曲线求得，zn按 " +
+           checkSliceCondition() + " 确定，ψs由表5.3.5按Ēs和p0/fak查得。fak与ψs都不给出时只算s'。";
+}
 
 std::string codeMethodBoxText(const CodeMethodBoxLabel& box) {
     std::string text(box.label);
@@ -218,7 +238,8 @@ std::string codeMethodNoteText(const CodeMethodNote& note) {
                "层比计算深度处的土层软，计算深度延伸至该层内（如确定的计算深度下部仍有较软土层时，"
                "应继续计算）。";
     case CodeMethodNoteKind::NoCandidatePasses:
-        return "在所给土层范围内不满足 Δs'n ≤ 0.025ΣΔs'，zn取至土层底面，其下按不可压缩考虑。";
+        return "在所给土层范围内不满足 " + checkSliceCondition() +
+               "，zn取至土层底面，其下按不可压缩考虑。";
     case CodeMethodNoteKind::GivenZnBelowProfile:
         return "给定的zn深于所给土层的底面，zn取至土层底面。";
     }

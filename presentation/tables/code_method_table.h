@@ -21,9 +21,13 @@ inline constexpr double kMillimetresPerCentimetre = 10;
 
 // The 规范法参数 dialog: its title, what an empty box means, and its boxes.
 inline constexpr std::string_view kCodeMethodDialogTitle = "规范法参数";
-inline constexpr std::string_view kCodeMethodDialogNote =
-    "空白表示由规范法确定：Es按该层实际受到的压力范围由e-p曲线求得，zn按 Δs'n ≤ 0.025ΣΔs' "
-    "确定，ψs由表5.3.5按Ēs和p0/fak查得。fak与ψs都不给出时只算s'。";
+std::string codeMethodDialogNote();
+// The check of the calculation depth, "Δs'n ≤ 0.025ΣΔs'".
+std::string checkSliceCondition();
+// The check's fraction and the lower pressure ratio of Table 5.3.5 as the
+// texts quote them: "0.025", "0.75".
+std::string checkSliceFractionText();
+std::string lowerPressureRatioText();
 struct CodeMethodBoxLabel {
     std::string_view label;
     std::string_view unit;

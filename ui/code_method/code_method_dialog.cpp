@@ -50,7 +50,7 @@ CodeMethodDialog::CodeMethodDialog(const CodeMethodTexts& texts, QWidget* parent
                         QStringLiteral("Es%1").arg(layer));
     }
     layout->addLayout(form);
-    auto* note = new QLabel(toQString(kCodeMethodDialogNote));
+    auto* note = new QLabel(toQString(codeMethodDialogNote()));
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

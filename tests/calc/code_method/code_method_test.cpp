@@ -7,7 +7,7 @@
 #include "calc/code_method/compute_code_method.h"
 #include "calc/code_method/mean_stress_coefficient.h"
 #include "calc/code_method/psi_s.h"
-#include "calc/void_ratio_in_double.h"
+#include "calc/ep_curve.h"
 #include "tests/support/recording_front_end.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +52,12 @@ TEST(MeanStressCoefficient, TendsToAQuarterAtTheBase) {
 
 // ---- the layers below the base --------------------------------------------
 
-TEST(CodeProfile, KeepsTheTypedLayerOfEachPartAndSumsTheSelfWeightStressFromTheSurface) {
+TEST(CodeMethodProfile, KeepsTheTypedLayerOfEachPartAndSumsTheSelfWeightStressFromTheSurface) {
     RecordingFrontEnd frontEnd;
     frontEnd.box(kWaterTableBox) = "5"; // inside layer 2: two rows from it
-    const CodeProfile profile = codeProfile(frontEnd.compute().records);
+    const CodeMethodProfile profile = codeMethodProfile(frontEnd.compute().records);
     std::vector<int> layers;
-    for (const CodeLayer& layer : profile.layers)
+    for (const CodeMethodLayer& layer : profile.layers)
         layers.push_back(layer.layer);
     EXPECT_EQ(layers, (std::vector<int>{1, 2, 2, 3, 4, 5}));
     EXPECT_NEAR(profile.baseStress, 18 * 1.2, 1e-5);
@@ -72,10 +72,10 @@ TEST(CodeProfile, KeepsTheTypedLayerOfEachPartAndSumsTheSelfWeightStressFromTheS
 // One layer 1 m thick under a 2 m square base, curve falling 0.1 per 50 kPa
 // at first: on that segment e1 − e2 = 0.002 Δp, so Es = (1 + e1) / 0.002 kPa.
 struct OneLayer {
-    CodeProfile profile;
-    CodeFooting footing{1.0, 1.0, 20.0};
+    CodeMethodProfile profile;
+    CodeMethodFooting footing{1.0, 1.0, 20.0};
     explicit OneLayer(std::array<Stored, 6> e) {
-        CodeLayer layer;
+        CodeMethodLayer layer;
         layer.layer = 1;
         layer.bottom = 1.0;
         layer.unitWeight = 10;
@@ -136,13 +136,13 @@ TEST(VoidRatioInDouble, SameSegmentsAsTheLayerWiseMethodWithoutRounding) {
 
 // Layers of given Es under a 2 m square base (Δz = 0.3 m), p0 = 100 kPa.
 struct GivenLayers {
-    CodeProfile profile;
+    CodeMethodProfile profile;
     std::array<std::optional<double>, kInputLayers> es{};
     explicit GivenLayers(std::initializer_list<std::pair<double, double>> thicknessAndEs) {
         double top = 0;
         int number = 1;
         for (const auto& [thickness, modulus] : thicknessAndEs) {
-            CodeLayer layer;
+            CodeMethodLayer layer;
             layer.layer = number;
             layer.top = top;
             layer.bottom = top + thickness;
@@ -153,7 +153,7 @@ struct GivenLayers {
             ++number;
         }
     }
-    CodeSetting setting() const { return {profile, {1.0, 1.0, 100.0}, es, depthStep(2.0)}; }
+    CodeMethodSetting setting() const { return {profile, {1.0, 1.0, 100.0}, es, depthStep(2.0)}; }
 };
 
 TEST(CalculationDepth, StepByTheShorterSide) {
@@ -173,7 +173,7 @@ TEST(CalculationDepth, SimplifiedDepthOnlyForWidthsItHoldsFor) {
 
 TEST(CalculationDepth, FirstCandidateThatPassesInUniformSoil) {
     const GivenLayers soil({{20.0, 5.0}});
-    const CodeSetting setting = soil.setting();
+    const CodeMethodSetting setting = soil.setting();
     const DepthChoice choice = scanCalculationDepth(setting);
     EXPECT_EQ(choice.rule, ZnRule::Auto);
     EXPECT_TRUE(choice.notes.empty());
@@ -191,7 +191,7 @@ TEST(CalculationDepth, FirstCandidateThatPassesInUniformSoil) {
 
 TEST(CalculationDepth, ASofterLayerBelowCarriesTheCalculationIntoIt) {
     const GivenLayers soil({{5.0, 20.0}, {10.0, 2.0}});
-    const CodeSetting setting = soil.setting();
+    const CodeMethodSetting setting = soil.setting();
     const DepthChoice choice = scanCalculationDepth(setting);
     EXPECT_EQ(choice.rule, ZnRule::Auto);
     ASSERT_EQ(choice.notes.size(), 1u);
@@ -216,7 +216,7 @@ TEST(CalculationDepth, NeverPassesInAThinProfile) {
 TEST(CalculationDepth, TheBottomOfTheProfileIsACandidateToo) {
     // 3.3 m fails; 3.6 m lies below the profile, whose bottom at 3.45 m passes.
     const GivenLayers soil({{3.35, 5.0}, {0.1, 1000.0}});
-    const CodeSetting setting = soil.setting();
+    const CodeMethodSetting setting = soil.setting();
     EXPECT_FALSE(figuresAt(setting, 3.3).check.met);
     const DepthChoice choice = scanCalculationDepth(setting);
     EXPECT_EQ(choice.rule, ZnRule::Auto);
@@ -225,7 +225,7 @@ TEST(CalculationDepth, TheBottomOfTheProfileIsACandidateToo) {
 
 TEST(CalculationDepth, AGivenDepthNearABoundaryIsTakenAtItAndOneBelowTheProfileAtItsBottom) {
     const GivenLayers soil({{2.0, 5.0}, {3.0, 8.0}});
-    const CodeSetting setting = soil.setting();
+    const CodeMethodSetting setting = soil.setting();
     EXPECT_DOUBLE_EQ(givenCalculationDepth(setting, 2.0009).zn, 2.0);
     EXPECT_DOUBLE_EQ(givenCalculationDepth(setting, 1.9991).zn, 2.0);
     EXPECT_DOUBLE_EQ(givenCalculationDepth(setting, 1.998).zn, 1.998);
