@@ -144,13 +144,15 @@ void QtFrontEnd::showTotal(const std::string& totalText) {
 }
 
 bool QtFrontEnd::inputNotesAccepted() {
-    const std::vector<InputNote> notes = inputNotes(input_->boxTexts());
+    std::vector<InputNote> notes = inputNotes(input_->boxTexts());
+    for (InputNote& note : codeMethodInputNotes(input_->codeMethodTexts()))
+        notes.push_back(std::move(note));
     if (notes.empty() || !askAboutInputNotes_)
         return true;
     const InputNotesAnswer answer =
         askAboutInputNotes(input_.get(), toQString(inputNotesQuestion(notes)));
     askAboutInputNotes_ = answer.askAgain;
-    if (!answer.goOn) {
+    if (!answer.goOn && notes.front().box > 0) {
         QLineEdit* first = input_->box(notes.front().box);
         first->setFocus(Qt::OtherFocusReason);
         first->selectAll();

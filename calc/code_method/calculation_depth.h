@@ -31,10 +31,16 @@ struct DepthChoice {
 inline constexpr double kMostCandidates = 100000;
 bool tooManyCandidates(const CodeMethodSetting& setting);
 
-// The first candidate k·Δz (then the bottom of the profile) that passes.
+// The first candidate k·Δz (then the bottom of the profile) that passes: its
+// check slice settles no more than 0.025 s', and no typed layer lying wholly
+// below it is softer (by whole-layer Es) than the one holding it. Where only
+// a softer layer below stops it, the scan is carried through the shallowest
+// such layer and goes on from its bottom + k·Δz. With a layer marked
+// incompressible the profile ends at its top, and reaching it ends the scan.
 DepthChoice scanCalculationDepth(const CodeMethodSetting& setting);
 
-// The user's zn, taken at the bottom of the profile when it lies below it.
+// The user's zn, taken at the bottom of the profile (the incompressible
+// layer's top) when it lies below it.
 DepthChoice givenCalculationDepth(const CodeMethodSetting& setting, double zn);
 
 } // namespace settlement

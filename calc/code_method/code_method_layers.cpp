@@ -30,6 +30,17 @@ bool sameDepth(double a, double b) {
     return std::abs(a - b) < kSameDepth;
 }
 
+std::vector<TypedLayerSpan> typedLayerSpans(const CodeMethodProfile& profile) {
+    std::vector<TypedLayerSpan> spans;
+    for (const CodeMethodLayer& layer : profile.layers) {
+        if (!spans.empty() && spans.back().layer == layer.layer)
+            spans.back().bottom = layer.bottom;
+        else
+            spans.push_back({layer.layer, layer.top, layer.bottom});
+    }
+    return spans;
+}
+
 double atBoundary(const CodeMethodProfile& profile, double z) {
     for (const CodeMethodLayer& layer : profile.layers) {
         if (sameDepth(z, layer.top) && layer.top > 0)
@@ -50,14 +61,17 @@ double CodeMethodProfile::selfWeightStress(double z) const {
     return stress;
 }
 
-CodeMethodProfile codeMethodProfile(const CalcRecords& records) {
+CodeMethodProfile codeMethodProfile(const CalcRecords& records, int incompressibleFrom) {
     CodeMethodProfile profile;
     profile.baseStress = stressAtBase(records);
+    profile.incompressibleFrom = incompressibleFrom;
     double top = 0;
     for (int m = 1; m <= kSlots; ++m) {
         const BelowBaseLayer& slot = records.belowBase.slots[m];
         if (!(slot.thickness > 0))
             continue;
+        if (incompressibleFrom != 0 && slot.sourceLayer >= incompressibleFrom)
+            break; // nothing from the rock's top down is compressible
         const double bottom = top + slot.thickness;
         profile.layers.push_back({slot.sourceLayer, top, bottom, slot.unitWeight, slot.curve});
         top = bottom;

@@ -22,6 +22,8 @@ struct CodeMethodLayer {
 struct CodeMethodProfile {
     std::vector<CodeMethodLayer> layers; // from the base down; none of zero thickness
     double baseStress = 0;               // σc at the base, kPa, summed from the ground surface
+    // The typed layer marked rock or hard, at whose top the profile ends; 0: none.
+    int incompressibleFrom = 0;
 
     double bottom() const { return layers.empty() ? 0.0 : layers.back().bottom; }
     // σc at depth z below the base (kPa), z within the profile.
@@ -29,8 +31,17 @@ struct CodeMethodProfile {
 };
 
 // The layers below the base of a run whose records have been through the
-// groundwater split and the trimming at the base.
-CodeMethodProfile codeMethodProfile(const CalcRecords& records);
+// groundwater split and the trimming at the base; with an incompressible
+// layer (1 to 5), only those above its top.
+CodeMethodProfile codeMethodProfile(const CalcRecords& records, int incompressibleFrom = 0);
+
+// A typed layer below the base, whole: the water table does not make it two.
+struct TypedLayerSpan {
+    int layer = 0;     // 1 to 5
+    double top = 0;    // m below the base
+    double bottom = 0; // m below the base
+};
+std::vector<TypedLayerSpan> typedLayerSpans(const CodeMethodProfile& profile);
 
 // A depth within 1 mm of a layer boundary below the base, taken at that boundary.
 double atBoundary(const CodeMethodProfile& profile, double z);

@@ -28,4 +28,10 @@ LayerModulus layerModulus(const CodeMethodProfile& profile, const CodeMethodLaye
                           double top, double bottom, const CodeMethodFooting& footing,
                           std::optional<double> givenEs);
 
+// Es of a typed layer whole, to judge which layer is softer: the given one,
+// or read off its curve with p1 the mean self-weight stress over its whole
+// thickness (σc bends at the water table) and p2 = p1 + A/h.
+LayerModulus wholeLayerModulus(const CodeMethodProfile& profile, const TypedLayerSpan& span,
+                               const CodeMethodFooting& footing, std::optional<double> givenEs);
+
 } // namespace settlement

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/tables/code_method_table.h"
 
+#include "presentation/calculation/input_notes.h"
 #include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
 
@@ -109,6 +110,8 @@ std::string znRuleText(ZnRule rule) {
         return "按 " + checkSliceCondition() + " 确定";
     case ZnRule::ProfileBottom:
         return "取至所给土层底面";
+    case ZnRule::IncompressibleLayer:
+        return "取至基岩或坚硬土层顶面";
     }
     return "";
 }
@@ -196,25 +199,39 @@ std::string_view znRuleKey(ZnRule rule) {
         return "auto";
     case ZnRule::ProfileBottom:
         return "profileBottom";
+    case ZnRule::IncompressibleLayer:
+        return "incompressibleLayer";
+    }
+    return "";
+}
+
+std::string codeMethodBoxName(CodeMethodBox box, int layer) {
+    switch (box) {
+    case CodeMethodBox::Fak:
+        return "fak";
+    case CodeMethodBox::PsiS:
+        return "ψs";
+    case CodeMethodBox::Zn:
+        return "zn";
+    case CodeMethodBox::Es:
+        return "第" + std::to_string(layer) + "层的Es";
     }
     return "";
 }
 
 std::string codeMethodRefusalText(const CodeMethodRefusal& refusal) {
     const std::string layer = "第" + std::to_string(refusal.layer) + "层";
+    const CodeMethodBoxProblem& box = refusal.box;
     switch (refusal.kind) {
     case CodeMethodRefusalKind::BoxNotPositive:
-        switch (refusal.box.box) {
-        case CodeMethodBox::Fak:
-            return "规范法参数中的fak应为正数。";
-        case CodeMethodBox::PsiS:
-            return "规范法参数中的ψs应为正数。";
-        case CodeMethodBox::Zn:
-            return "规范法参数中的zn应为正数。";
-        case CodeMethodBox::Es:
-            return "规范法参数中第" + std::to_string(refusal.box.layer) + "层的Es应为正数。";
-        }
-        break;
+        // A text that reads as another number is quoted with what it reads as.
+        if (readsOtherwise(box.text))
+            return "规范法参数中" + codeMethodBoxName(box.box, box.layer) + "“" + box.text +
+                   "”读作" + float_text::shortest(store(box.value)) + "，应为正数。";
+        return "规范法参数中" + std::string(box.box == CodeMethodBox::Es ? "" : "的") +
+               codeMethodBoxName(box.box, box.layer) + "应为正数。";
+    case CodeMethodRefusalKind::BaseInIncompressibleLayer:
+        return "基底位于" + layer + "（基岩或坚硬土层）内，规范法不计算。";
     case CodeMethodRefusalKind::NetPressureNotPositive:
         return "基底附加压力p0不大于0，规范法不计算。";
     case CodeMethodRefusalKind::NoSoilBelowBase:
@@ -233,10 +250,12 @@ std::string codeMethodRefusalText(const CodeMethodRefusal& refusal) {
 
 std::string codeMethodNoteText(const CodeMethodNote& note) {
     switch (note.kind) {
-    case CodeMethodNoteKind::CarriedIntoSofterLayer:
+    case CodeMethodNoteKind::CarriedThroughSofterLayer:
+        return "计算深度下部第" + std::to_string(note.layer) +
+               "层土较软（Es = " + fixed(note.es, 2) + " MPa），已穿过该层继续计算。";
+    case CodeMethodNoteKind::IncompressibleLayer:
         return "第" + std::to_string(note.layer) +
-               "层比计算深度处的土层软，计算深度延伸至该层内（如确定的计算深度下部仍有较软土层时，"
-               "应继续计算）。";
+               "层为基岩或坚硬土层（§5.3.8），计算深度取至该层顶面。";
     case CodeMethodNoteKind::NoCandidatePasses:
         return "在所给土层范围内不满足 " + checkSliceCondition() +
                "，zn取至土层底面，其下按不可压缩考虑。";

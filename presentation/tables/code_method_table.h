@@ -61,11 +61,14 @@ struct CodeMethodView {
 // The texts of a result; layerWiseTotal is the layer-wise method's 32-bit total (cm).
 CodeMethodView codeMethodView(const CodeMethodResult& result, Stored layerWiseTotal);
 
+// A code-method box in a message: "fak", "ψs", "zn", "第2层的Es".
+std::string codeMethodBoxName(CodeMethodBox box, int layer);
 // The reason for a refusal, naming the box or the layer.
 std::string codeMethodRefusalText(const CodeMethodRefusal& refusal);
 // A note, as shown.
 std::string codeMethodNoteText(const CodeMethodNote& note);
-// What znRule is called in JSON: "given", "auto" or "profileBottom".
+// What znRule is called in JSON: "given", "auto", "profileBottom" or
+// "incompressibleLayer".
 std::string_view znRuleKey(ZnRule rule);
 
 // The view as text for the clipboard: the header and rows with their cells

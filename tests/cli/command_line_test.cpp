@@ -480,8 +480,8 @@ TEST(CommandLine, CodeMethodTableAfterTheTotal) {
     const std::string rest = result.out.substr(plain.size());
     EXPECT_EQ(rest.rfind("\n规范法（GB 50007-2011）\n土层  z (m)  l/b", 0), 0u) << rest;
     for (const char* part :
-         {"\n3     8.40   1.00  8.40", "zn = 8.40 m", "ψs = 1.283",
-          "s = ψs·s' = 211.6 mm（21.16 cm）", "\n分层总和法 17.39 cm；规范法 21.16 cm\n"})
+         {"\n3     8.70   1.00  8.70", "\n4     9.00   1.00  9.00", "zn = 9.00 m", "ψs = 1.283",
+          "s = ψs·s' = 214.1 mm（21.41 cm）", "\n分层总和法 17.39 cm；规范法 21.41 cm\n"})
         EXPECT_NE(rest.find(part), std::string::npos) << part;
 
     const std::string plainCsv = run({"--format", "csv", withInputs}).out;
@@ -489,8 +489,8 @@ TEST(CommandLine, CodeMethodTableAfterTheTotal) {
     ASSERT_EQ(csv.rfind(plainCsv, 0), 0u);
     const std::string csvRest = csv.substr(plainCsv.size());
     EXPECT_EQ(csvRest.rfind("土层,z (m),l/b,z/(b/2),ᾱ,zᾱ (m),", 0), 0u) << csvRest;
-    EXPECT_NE(csvRest.find("\r\n3,8.40,1.00,8.40,"), std::string::npos);
-    EXPECT_NE(csvRest.find("\r\n分层总和法 17.39 cm；规范法 21.16 cm\r\n"), std::string::npos);
+    EXPECT_NE(csvRest.find("\r\n4,9.00,1.00,9.00,"), std::string::npos);
+    EXPECT_NE(csvRest.find("\r\n分层总和法 17.39 cm；规范法 21.41 cm\r\n"), std::string::npos);
 }
 
 TEST(CommandLine, CodeMethodInJson) {
@@ -502,26 +502,26 @@ TEST(CommandLine, CodeMethodInJson) {
                                 "deltaZ", "zn", "znRule", "znSimplified", "layers", "check",
                                 "EsBar", "psiS", "psiSGiven", "sPrime", "s", "notes", "refused"}));
     EXPECT_EQ(number(member(code, "deltaZ")), 0.3f);
-    EXPECT_EQ(number(member(code, "zn")), 8.4f);
+    EXPECT_EQ(number(member(code, "zn")), 9.0f); // through the softer layer 3, 8.0 to 8.7 m
     EXPECT_EQ(text(member(code, "znRule")), "auto");
     EXPECT_NEAR(number(member(code, "znSimplified")), 4.445, 0.001);
     const Json& layers = member(code, "layers");
-    ASSERT_EQ(layers.size(), 3u);
+    ASSERT_EQ(layers.size(), 4u);
     EXPECT_EQ(
         keysOf(layers[0]),
         (std::vector<std::string>{"layer", "top", "bottom", "alphaBarTop", "alphaBarBottom", "area",
                                   "p1", "p2", "e1", "e2", "Es", "EsGiven", "deltaS", "sumS"}));
-    EXPECT_EQ(member(layers[2], "layer").get<int>(), 3);
-    EXPECT_EQ(number(member(layers[2], "bottom")), 8.4f);
+    EXPECT_EQ(member(layers[3], "layer").get<int>(), 4);
+    EXPECT_EQ(number(member(layers[3], "bottom")), 9.0f);
     EXPECT_EQ(member(layers[0], "EsGiven"), Json(false));
     const Json& check = member(code, "check");
-    EXPECT_EQ(number(member(check, "top")), 8.1f);
+    EXPECT_EQ(number(member(check, "top")), 8.7f);
     EXPECT_LT(number(member(check, "ratio")), 0.025f);
-    EXPECT_NEAR(number(member(code, "EsBar")), 1.99, 0.005);
+    EXPECT_EQ(number(member(code, "EsBar")), 1.9790066f);
     EXPECT_NEAR(number(member(code, "psiS")), 1.283, 0.0005);
     EXPECT_EQ(member(code, "psiSGiven"), Json(false));
-    EXPECT_NEAR(number(member(code, "sPrime")), 165.0, 0.05);
-    EXPECT_NEAR(number(member(code, "s")), 211.6, 0.05);
+    EXPECT_EQ(number(member(code, "sPrime")), 166.88254f);
+    EXPECT_EQ(number(member(code, "s")), 214.05466f);
     EXPECT_EQ(strings(member(code, "notes")).size(), 1u);
     EXPECT_TRUE(member(code, "refused").is_null());
 }
@@ -530,7 +530,7 @@ TEST(CommandLine, CodeMethodInJsonWithoutInputsAndRefused) {
     // The worked example without code-method inputs: s' but no ψs and no s.
     const Json plain = jsonOf(run({"--format", "json"}));
     const Json& code = member(plain, "codeMethod");
-    EXPECT_NEAR(number(member(code, "sPrime")), 165.0, 0.05);
+    EXPECT_EQ(number(member(code, "sPrime")), 166.88254f);
     EXPECT_TRUE(member(code, "psiS").is_null());
     EXPECT_TRUE(member(code, "s").is_null());
 
@@ -562,7 +562,7 @@ TEST(CommandLine, CodeMethodInJsonLines) {
     const std::string withInputs = kExamples + "/code-method.json";
     const Outcome result = run({"--format", "json", withInputs, withInputs});
     const Json first = parsed(result.out.substr(0, result.out.find('\n')));
-    EXPECT_NEAR(number(member(member(first, "codeMethod"), "s")), 211.6, 0.05);
+    EXPECT_EQ(number(member(member(first, "codeMethod"), "s")), 214.05466f);
 }
 
 } // namespace

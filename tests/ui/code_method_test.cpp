@@ -172,27 +172,27 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("规范法（GB 50007-2011）"));
         QCOMPARE(window->windowModality(), Qt::NonModal);
         QCOMPARE(window->table()->columnCount(), 14);
-        QCOMPARE(window->table()->rowCount(), 4); // the base and layers 1, 2 and 3
-        QCOMPARE(window->table()->item(3, 0)->text(), QStringLiteral("3"));
-        QCOMPARE(window->table()->item(3, 1)->text(), QStringLiteral("8.40"));
+        QCOMPARE(window->table()->rowCount(), 5); // the base and layers 1 to 4
+        QCOMPARE(window->table()->item(4, 0)->text(), QStringLiteral("4"));
+        QCOMPARE(window->table()->item(4, 1)->text(), QStringLiteral("9.00"));
         const QString figures = window->figures()->text();
         for (const char* part :
-             {"Δz = 0.30 m", "满足", "zn = 8.40 m", "Ēs = ΣAi/Σ(Ai/Esi) = 1.99 MPa",
-              "p0/fak = 0.902", "ψs = 1.283", "s' = ΣΔs' = 165.0 mm",
-              "s = ψs·s' = 211.6 mm（21.16 cm）", "分层总和法 17.39 cm；规范法 21.16 cm"})
+             {"Δz = 0.30 m", "满足", "zn = 9.00 m", "Ēs = ΣAi/Σ(Ai/Esi) = 1.98 MPa",
+              "p0/fak = 0.902", "ψs = 1.283", "s' = ΣΔs' = 166.9 mm",
+              "s = ψs·s' = 214.1 mm（21.41 cm）", "分层总和法 17.39 cm；规范法 21.41 cm"})
             QVERIFY2(figures.contains(QString::fromUtf8(part)), part);
 
         window->copyAction()->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.startsWith(QStringLiteral("土层\tz (m)\tl/b\t")));
-        QVERIFY(copied.contains(QStringLiteral("\n3\t8.40\t1.00\t8.40\t")));
-        QVERIFY(copied.endsWith(QStringLiteral("分层总和法 17.39 cm；规范法 21.16 cm\n")));
+        QVERIFY(copied.contains(QStringLiteral("\n4\t9.00\t1.00\t9.00\t")));
+        QVERIFY(copied.endsWith(QStringLiteral("分层总和法 17.39 cm；规范法 21.41 cm\n")));
 
         program.back();
         program.input.box(kLoadBox)->setText(QStringLiteral("1000"));
         program.compute();
         QCOMPARE(program.frontEnd.codeMethodWindow(), window);
-        QVERIFY(!window->figures()->text().contains(QStringLiteral("规范法 21.16 cm")));
+        QVERIFY(!window->figures()->text().contains(QStringLiteral("规范法 21.41 cm")));
         QVERIFY(window->figures()->text().contains(QStringLiteral("分层总和法 ")));
 
         program.back();

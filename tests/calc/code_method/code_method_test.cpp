@@ -138,7 +138,9 @@ TEST(VoidRatioInDouble, SameSegmentsAsTheLayerWiseMethodWithoutRounding) {
 struct GivenLayers {
     CodeMethodProfile profile;
     std::array<std::optional<double>, kInputLayers> es{};
-    explicit GivenLayers(std::initializer_list<std::pair<double, double>> thicknessAndEs) {
+    explicit GivenLayers(std::initializer_list<std::pair<double, double>> thicknessAndEs,
+                         int incompressibleFrom = 0) {
+        profile.incompressibleFrom = incompressibleFrom;
         double top = 0;
         int number = 1;
         for (const auto& [thickness, modulus] : thicknessAndEs) {
@@ -147,7 +149,8 @@ struct GivenLayers {
             layer.top = top;
             layer.bottom = top + thickness;
             layer.unitWeight = 10;
-            profile.layers.push_back(layer);
+            if (incompressibleFrom == 0 || number < incompressibleFrom)
+                profile.layers.push_back(layer);
             es[static_cast<std::size_t>(number - 1)] = modulus;
             top += thickness;
             ++number;
@@ -189,19 +192,84 @@ TEST(CalculationDepth, FirstCandidateThatPassesInUniformSoil) {
                 1e-9);
 }
 
-TEST(CalculationDepth, ASofterLayerBelowCarriesTheCalculationIntoIt) {
-    const GivenLayers soil({{5.0, 20.0}, {10.0, 2.0}});
-    const CodeMethodSetting setting = soil.setting();
-    const DepthChoice choice = scanCalculationDepth(setting);
-    EXPECT_EQ(choice.rule, ZnRule::Auto);
-    ASSERT_EQ(choice.notes.size(), 1u);
-    EXPECT_EQ(choice.notes[0], (CodeMethodNote{CodeMethodNoteKind::CarriedIntoSofterLayer, 2}));
-    // In the stiff layer alone the 0.025 condition is met well above 5 m.
-    const GivenLayers stiffOnly({{15.0, 20.0}});
-    EXPECT_LT(scanCalculationDepth(stiffOnly.setting()).zn, 5.0);
-    // Inside the soft layer only a check slice wholly within it counts.
-    EXPECT_GE(choice.zn - 0.3, 5.0 - 1e-9);
-    EXPECT_TRUE(figuresAt(setting, choice.zn).check.met);
+// The scan on profiles of given Es (2 m square base, Δz = 0.3 m). A softer
+// layer below the depth the 0.025 condition first holds at carries the
+// calculation through it, to its bottom + k·Δz, and the note stays whether
+// zn ends in or below it; a layer marked incompressible ends the profile.
+TEST(CalculationDepth, SofterLayersAreCarriedThroughAndIncompressibleLayersStopIt) {
+    using Note = CodeMethodNote;
+    constexpr auto carried = CodeMethodNoteKind::CarriedThroughSofterLayer;
+    struct Case {
+        const char* name;
+        GivenLayers soil;
+        double zn;
+        ZnRule rule;
+        std::vector<Note> notes;
+    };
+    const Case cases[] = {
+        {"uniform", GivenLayers({{20.0, 5.0}}), 3.6, ZnRule::Auto, {}},
+        {"thin softer layer",
+         GivenLayers({{5.0, 20.0}, {0.5, 2.0}, {15.0, 20.0}}),
+         5.8,
+         ZnRule::Auto,
+         {{carried, 2, 2.0}}},
+        {"thick softer layer",
+         GivenLayers({{5.0, 20.0}, {6.0, 3.0}, {10.0, 20.0}}),
+         11.3,
+         ZnRule::Auto,
+         {{carried, 2, 3.0}}},
+        {"two softer layers",
+         GivenLayers({{5.0, 20.0}, {1.0, 5.0}, {3.0, 20.0}, {1.0, 2.0}, {10.0, 20.0}}),
+         10.3,
+         ZnRule::Auto,
+         {{carried, 2, 5.0}, {carried, 4, 2.0}}},
+        {"softer layer below the incompressible one",
+         GivenLayers({{15.0, 20.0}, {5.0, 2.0}}, 2),
+         3.6,
+         ZnRule::Auto,
+         {}},
+        {"softer layer the profile ends in",
+         GivenLayers({{5.0, 20.0}, {2.0, 2.0}}),
+         7.0,
+         ZnRule::ProfileBottom,
+         {{carried, 2, 2.0}, {CodeMethodNoteKind::NoCandidatePasses, 0, 0}}},
+        {"incompressible above the 0.025 depth",
+         GivenLayers({{2.0, 5.0}, {20.0, 5.0}}, 2),
+         2.0,
+         ZnRule::IncompressibleLayer,
+         {{CodeMethodNoteKind::IncompressibleLayer, 2, 0}}},
+        {"incompressible below the 0.025 depth",
+         GivenLayers({{5.0, 5.0}, {20.0, 5.0}}, 2),
+         3.6,
+         ZnRule::Auto,
+         {}},
+        {"carried through, then stopped by the incompressible layer",
+         GivenLayers({{5.0, 20.0}, {3.0, 2.0}, {0.2, 20.0}, {9.0, 20.0}}, 4),
+         8.2,
+         ZnRule::IncompressibleLayer,
+         {{carried, 2, 2.0}, {CodeMethodNoteKind::IncompressibleLayer, 4, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CodeMethodSetting setting = c.soil.setting();
+        const DepthChoice choice = scanCalculationDepth(setting);
+        EXPECT_NEAR(choice.zn, c.zn, 1e-9);
+        EXPECT_EQ(choice.rule, c.rule);
+        EXPECT_EQ(choice.notes, c.notes);
+        if (c.rule == ZnRule::Auto) {
+            EXPECT_TRUE(figuresAt(setting, choice.zn).check.met);
+        }
+    }
+}
+
+TEST(CalculationDepth, AGivenDepthBelowAnIncompressibleLayerIsTakenAtItsTop) {
+    const GivenLayers soil({{2.0, 5.0}, {3.0, 8.0}}, 2);
+    const DepthChoice choice = givenCalculationDepth(soil.setting(), 4.0);
+    EXPECT_DOUBLE_EQ(choice.zn, 2.0);
+    EXPECT_EQ(choice.rule, ZnRule::IncompressibleLayer);
+    EXPECT_EQ(choice.notes,
+              (std::vector<CodeMethodNote>{{CodeMethodNoteKind::IncompressibleLayer, 2, 0}}));
+    EXPECT_EQ(givenCalculationDepth(soil.setting(), 1.5).rule, ZnRule::Given);
 }
 
 TEST(CalculationDepth, NeverPassesInAThinProfile) {
@@ -269,14 +337,18 @@ TEST(CodeMethod, WorkedExampleWithBearingCapacity) {
     ASSERT_FALSE(r.refused);
     EXPECT_EQ(r.netPressure, wide(162.4f)); // the layer-wise method's stored p0
     EXPECT_DOUBLE_EQ(r.deltaZ, 0.3);
-    EXPECT_NEAR(r.zn, 8.4, 1e-9);
+    // Layer 3 (8.0 to 8.7 m) is softer than layer 2 above it: the
+    // calculation is carried through it to 8.7 m + Δz.
+    EXPECT_NEAR(r.zn, 9.0, 1e-6);
     EXPECT_EQ(r.znRule, ZnRule::Auto);
-    ASSERT_EQ(r.notes.size(), 1u); // layer 3 is softer than layer 2 above it
-    EXPECT_EQ(r.notes[0], (CodeMethodNote{CodeMethodNoteKind::CarriedIntoSofterLayer, 3}));
-    ASSERT_EQ(r.rows.size(), 3u);
-    const int layers[] = {1, 2, 3};
-    const double bottoms[] = {2.0, 8.0, 8.4};
-    for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].kind, CodeMethodNoteKind::CarriedThroughSofterLayer);
+    EXPECT_EQ(r.notes[0].layer, 3);
+    EXPECT_NEAR(r.notes[0].es, 0.95, 0.005); // whole-layer Es
+    ASSERT_EQ(r.rows.size(), 4u);
+    const int layers[] = {1, 2, 3, 4};
+    const double bottoms[] = {2.0, 8.0, 8.7, 9.0};
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(r.rows[i].layer, layers[i]);
         EXPECT_NEAR(r.rows[i].bottom, bottoms[i], 1e-6);
     }
@@ -288,26 +360,26 @@ TEST(CodeMethod, WorkedExampleWithBearingCapacity) {
     EXPECT_NEAR(*first.e1, 1.116, 1e-6);
     EXPECT_NEAR(first.es, 1.503, 0.0005);
     EXPECT_NEAR(first.deltaS, first.area / first.es, 1e-9);
-    EXPECT_NEAR(r.rows[2].sumS, r.sPrime, 1e-9);
-    EXPECT_NEAR(r.check.top, 8.1, 1e-9);
+    EXPECT_NEAR(r.rows[3].sumS, r.sPrime, 1e-9);
+    EXPECT_NEAR(r.check.top, 8.7, 1e-6);
     EXPECT_TRUE(r.check.met);
     EXPECT_NEAR(r.check.ratio, r.check.deltaS / r.sPrime, 1e-12);
 
-    EXPECT_NEAR(r.sPrime, 165.0, 0.05);
-    EXPECT_NEAR(r.esBar, 1.99, 0.005);
+    EXPECT_EQ(store(r.sPrime), 166.88254f);
+    EXPECT_EQ(store(r.esBar), 1.9790066f);
     ASSERT_TRUE(r.psiSTable && r.pressureRatio && r.psiS && r.s);
     EXPECT_TRUE(r.psiSTable->belowTable); // the end column
     EXPECT_NEAR(*r.pressureRatio, 0.902, 0.0005);
     EXPECT_NEAR(*r.psiS, 1.283, 0.0005);
     EXPECT_FALSE(r.psiSGiven);
-    EXPECT_NEAR(*r.s, 211.6, 0.05);
+    EXPECT_EQ(store(*r.s), 214.05466f);
     EXPECT_NEAR(*r.znSimplified, 2 * (2.5 - 0.4 * std::log(2.0)), 1e-12);
 }
 
 TEST(CodeMethod, WithoutBearingCapacityOrFactorOnlySPrime) {
     const CodeMethodResult r = computeCodeMethod(workedExampleRecords(), {});
     ASSERT_FALSE(r.refused);
-    EXPECT_NEAR(r.sPrime, 165.0, 0.05);
+    EXPECT_EQ(store(r.sPrime), 166.88254f);
     EXPECT_FALSE(r.psiS);
     EXPECT_FALSE(r.s);
     EXPECT_FALSE(r.pressureRatio);
@@ -385,11 +457,20 @@ TEST(CodeMethod, Refusals) {
     letters.zn = "abc"; // reads as 0
     CodeMethodTexts zeroEs;
     zeroEs.es[2] = "0";
+    using Box = CodeMethodBoxProblem;
     const Case cases[] = {
-        {"fak", zeroFak, {CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Fak, 0}, 0}},
-        {"psiS", negativePsi, {CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::PsiS, 0}, 0}},
-        {"zn", letters, {CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Zn, 0}, 0}},
-        {"Es", zeroEs, {CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Es, 3}, 0}},
+        {"fak",
+         zeroFak,
+         {CodeMethodRefusalKind::BoxNotPositive, Box{CodeMethodBox::Fak, 0, "0", 0}, 0}},
+        {"psiS",
+         negativePsi,
+         {CodeMethodRefusalKind::BoxNotPositive, Box{CodeMethodBox::PsiS, 0, "-1", -1}, 0}},
+        {"zn",
+         letters,
+         {CodeMethodRefusalKind::BoxNotPositive, Box{CodeMethodBox::Zn, 0, "abc", 0}, 0}},
+        {"Es",
+         zeroEs,
+         {CodeMethodRefusalKind::BoxNotPositive, Box{CodeMethodBox::Es, 3, "0", 0}, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,9 +479,47 @@ TEST(CodeMethod, Refusals) {
         EXPECT_EQ(r.refused->kind, c.expected.kind);
         EXPECT_EQ(r.refused->box.box, c.expected.box.box);
         EXPECT_EQ(r.refused->box.layer, c.expected.box.layer);
+        EXPECT_EQ(r.refused->box.text, c.expected.box.text); // quoted in the reason
+        EXPECT_EQ(r.refused->box.value, c.expected.box.value);
         EXPECT_TRUE(r.rows.empty());
         EXPECT_FALSE(r.s);
     }
+}
+
+TEST(CodeMethod, ABaseInTheIncompressibleLayerIsRefusedAndOneAboveItStopsZnAtItsTop) {
+    const CalcRecords records = workedExampleRecords(); // base 1.2 m deep in layer 1
+    CodeMethodTexts texts = withFak("180");
+    texts.incompressibleFrom = 1;
+    const CodeMethodResult inside = computeCodeMethod(records, texts);
+    ASSERT_TRUE(inside.refused);
+    EXPECT_EQ(inside.refused->kind, CodeMethodRefusalKind::BaseInIncompressibleLayer);
+    EXPECT_EQ(inside.refused->layer, 1);
+    texts.incompressibleFrom = 2; // its top 2 m below the base
+    const CodeMethodResult above = computeCodeMethod(records, texts);
+    ASSERT_FALSE(above.refused);
+    EXPECT_DOUBLE_EQ(above.zn, 2.0);
+    EXPECT_EQ(above.znRule, ZnRule::IncompressibleLayer);
+    ASSERT_EQ(above.rows.size(), 1u);
+    EXPECT_EQ(above.notes,
+              (std::vector<CodeMethodNote>{{CodeMethodNoteKind::IncompressibleLayer, 2, 0}}));
+}
+
+// The code method needs no sublayers: a 1.2 m footing on 48 m of soil, which
+// the layer-wise method refuses for its sublayer count, has its figures.
+TEST(CodeMethod, ComputedWhenTheLayerWiseRunIsRefusedForItsSublayers) {
+    RecordingFrontEnd frontEnd;
+    frontEnd.box(kBaseLengthBox) = "1.2";
+    frontEnd.box(kBaseWidthBox) = "1.2";
+    frontEnd.box(thicknessBox(5)) = "35";
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Refused);
+    ASSERT_TRUE(belowBaseLaidOut(run.records));
+    const CodeMethodResult r = computeCodeMethod(run.records, withFak("180"));
+    ASSERT_FALSE(r.refused);
+    EXPECT_TRUE(r.s);
+    // A run refused before its soil was laid out gives the code method nothing.
+    frontEnd.box(kBaseWidthBox) = "0";
+    EXPECT_FALSE(belowBaseLaidOut(frontEnd.compute().records));
 }
 
 TEST(CodeMethod, RefusedWithoutNetPressure) {
