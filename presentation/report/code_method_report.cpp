@@ -2,13 +2,15 @@
 #include "presentation/report/code_method_report.h"
 
 #include "calc/code_method/compute_code_method.h"
+#include "presentation/calculation/input_notes.h"
 #include "presentation/tables/code_method_table.h"
 
 namespace settlement {
 
 std::optional<double> appendCodeMethodSection(const CodeMethodTexts& texts, bool asked,
                                               const CalcRecords& records,
-                                              std::vector<ReportBlock>& blocks) {
+                                              std::vector<ReportBlock>& blocks,
+                                              std::string_view layerWiseRefusal) {
     if (texts.blank() && !asked)
         return std::nullopt;
     const auto paragraph = [&blocks](std::string text) {
@@ -22,10 +24,15 @@ std::optional<double> appendCodeMethodSection(const CodeMethodTexts& texts, bool
              std::string(
                  "Esi 按该层实际受到的压力范围由e-p曲线求得：p1为该层自重应力的平均值，p2 = p1 + "
                  "该层附加应力的平均值，Es = (1 + e1)(p2 − p1)/(e1 − e2)。"),
-             "计算深度zn：自基底向下每隔Δz试算，" + checkSliceCondition() +
-                 "且其下无更软土层时满足；ψs按表5.3.5由Ēs和p0/fak内插。",
+             "计算深度zn：" + codeMethodDepthRule(),
+             std::string("ψs按表5.3.5由Ēs和p0/fak内插。"),
          })
         paragraph(line);
+    if (!layerWiseRefusal.empty())
+        paragraph("分层总和法拒绝计算（" + std::string(layerWiseRefusal) +
+                  "）；规范法不需分层，照常计算。");
+    if (const std::string typed = codeMethodValuesUsed(texts); !typed.empty())
+        paragraph("规范法参数按开头的数字读取：" + typed + "。");
     const CodeMethodResult result = computeCodeMethod(records, texts);
     const CodeMethodView view = codeMethodView(result, records.totalSettlement);
     if (!view.refusal.empty()) {

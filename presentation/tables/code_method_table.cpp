@@ -175,6 +175,13 @@ std::string checkSliceCondition() {
     return "Δs'n ≤ " + checkSliceFractionText() + "ΣΔs'";
 }
 
+std::string codeMethodDepthRule() {
+    return "自基底向下每隔Δz试算，" + checkSliceCondition() +
+           "且其下没有更软的土层（按整层的Es比较）时满足；其下有更软的土层时穿过该层，"
+           "自该层底面起继续每隔Δz试算。标为基岩或坚硬土层（§5.3.8）的土层自顶面以下不可压缩，"
+           "zn至多取至该层顶面。";
+}
+
 std::string codeMethodDialogNote() {
     return "空白表示由规范法确定：Es按该层实际受到的压力范围由e-p曲线求得，zn按 " +
            checkSliceCondition() + " 确定，ψs由表5.3.5按Ēs和p0/fak查得。fak与ψs都不给出时只算s'。";

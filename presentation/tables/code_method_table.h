@@ -22,6 +22,8 @@ inline constexpr double kMillimetresPerCentimetre = 10;
 // The 规范法参数 dialog: its title, what an empty box means, and its boxes.
 inline constexpr std::string_view kCodeMethodDialogTitle = "规范法参数";
 std::string codeMethodDialogNote();
+// How zn is found, in words, for the report and the guide.
+std::string codeMethodDepthRule();
 // The check of the calculation depth, "Δs'n ≤ 0.025ΣΔs'".
 std::string checkSliceCondition();
 // The check's fraction and the lower pressure ratio of Table 5.3.5 as the
@@ -41,8 +43,13 @@ inline constexpr std::string_view kModulusUnit = "MPa";
 // A box's label with its unit, "地基承载力特征值 fak（kPa）"; without a unit,
 // the label alone.
 std::string codeMethodBoxText(const CodeMethodBoxLabel& box);
-// In an empty box: the code method decides.
+// In an empty box: the code method decides; fak is an input, and without
+// it (or ψs) there is no ψs.
 inline constexpr std::string_view kCodeMethodBoxHint = "由规范法确定";
+inline constexpr std::string_view kFakBoxHint = "不填则不计算ψs";
+// Beside each layer's Es: the one layer from whose top down nothing is
+// compressible.
+inline constexpr std::string_view kIncompressibleLabel = "基岩/坚硬土层（§5.3.8）";
 // Before each of the code method's notes, in its window and in the report.
 inline constexpr std::string_view kCodeMethodNotePrefix = "注：";
 // What the 规范法 window shows of a refused code method.
