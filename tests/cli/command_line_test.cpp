@@ -558,6 +558,81 @@ TEST(CommandLine, CodeMethodInJsonWithoutInputsAndRefused) {
     EXPECT_EQ(jsonOf(run({"--format", "json", "-"}, "{}")).size(), 2u);
 }
 
+// The worked example's soil under a footing given as JSON text, with the
+// code method's object.
+std::string footingWith(const char* width, const char* fifthLayer, const char* codeMethod) {
+    return std::string(R"({"load": 640, "baseDepth": 1.2, "baseLength": )") + width +
+           R"(, "baseWidth": )" + width + R"(, "waterTableDepth": 1.2, "layers": [
+      {"thickness": 3.2, "unitWeight": 18, "voidRatios": [1.19, 1.065, 0.995, 0.905, 0.85, 0.81]},
+      {"thickness": 6, "unitWeight": 19, "voidRatios": [0.982, 0.964, 0.952, 0.936, 0.924, 0.919]},
+      {"thickness": 0.7, "unitWeight": 20, "voidRatios": [1.1, 1.0, 0.9, 0.8, 0.7, 0.6]},
+      {"thickness": 4, "unitWeight": 21, "voidRatios": [1.2, 1.1, 1, 0.9, 0.8, 0.7]},
+      {"thickness": )" +
+           fifthLayer +
+           R"(, "unitWeight": 22, "voidRatios": [0.85, 0.8, 0.7, 0.65, 0.6, 0.5]}],
+      "codeMethod": )" +
+           codeMethod + "}";
+}
+
+TEST(CommandLine, CodeMethodTyposAreNotedAndQuoted) {
+    const Json json = jsonOf(
+        run({"--format", "json", "-"}, footingWith("2", "8", R"({"fak": "1,80", "psiS": "1,1"})")));
+    const Json& notes = member(json, "inputNotes");
+    ASSERT_EQ(notes.size(), 2u);
+    const struct {
+        const char* box;
+        const char* key;
+        const char* text;
+    } expected[] = {{"fak", "codeMethod.fak", "1,80"}, {"psiS", "codeMethod.psiS", "1,1"}};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(text(member(notes[i], "box")), expected[i].box);
+        EXPECT_EQ(text(member(notes[i], "key")), expected[i].key);
+        EXPECT_EQ(text(member(notes[i], "text")), expected[i].text);
+        EXPECT_EQ(number(member(notes[i], "value")), 1.0f);
+    }
+    const Json& code = member(json, "codeMethod");
+    EXPECT_EQ(number(member(code, "psiS")), 1.0f); // as read, and said so
+    EXPECT_EQ(number(member(code, "s")), number(member(code, "sPrime")));
+
+    const Json refused =
+        jsonOf(run({"--format", "json", "-"}, footingWith("2", "8", R"({"fak": "l80"})")));
+    EXPECT_EQ(text(member(member(refused, "codeMethod"), "refused")),
+              "规范法参数中fak“l80”读作0，应为正数。");
+}
+
+// A 1.2 m footing on 48 m of soil: more than 99 sublayers for the
+// layer-wise method, none needed by the code method.
+TEST(CommandLine, CodeMethodWhenTheLayerWiseRunIsRefusedForItsSublayers) {
+    const std::string input = footingWith("1.2", "34.1", R"({"fak": "180"})");
+    const Outcome result = run({"--format", "json", "-"}, input);
+    EXPECT_EQ(result.status, 2);
+    const Json json = jsonOf(result);
+    EXPECT_NE(text(member(json, "refused")).find("分层数超过99层"), std::string::npos);
+    const Json& code = member(json, "codeMethod");
+    EXPECT_TRUE(member(code, "refused").is_null());
+    EXPECT_GT(number(member(code, "s")), 0.0f);
+
+    const Outcome table = run({"--code-method", "-"}, input);
+    EXPECT_EQ(table.status, 2);
+    EXPECT_EQ(table.out.rfind("规范法（GB 50007-2011）\n土层", 0), 0u) << table.out;
+}
+
+TEST(CommandLine, AnIncompressibleLayerStopsZnAtItsTop) {
+    const Json code =
+        member(jsonOf(run({"--format", "json", "-"},
+                          footingWith("2", "8", R"({"fak": "180", "incompressibleFrom": 2})"))),
+               "codeMethod");
+    EXPECT_EQ(number(member(code, "zn")), 2.0f); // the top of layer 2, 2 m below the base
+    EXPECT_EQ(text(member(code, "znRule")), "incompressibleLayer");
+    EXPECT_EQ(
+        strings(member(code, "notes")),
+        (std::vector<std::string>{"第2层为基岩或坚硬土层（§5.3.8），计算深度取至该层顶面。"}));
+    const Json inside = member(jsonOf(run({"--format", "json", "-"},
+                                          footingWith("2", "8", R"({"incompressibleFrom": 1})"))),
+                               "codeMethod");
+    EXPECT_EQ(text(member(inside, "refused")), "基底位于第1层（基岩或坚硬土层）内，规范法不计算。");
+}
+
 TEST(CommandLine, CodeMethodInJsonLines) {
     const std::string withInputs = kExamples + "/code-method.json";
     const Outcome result = run({"--format", "json", withInputs, withInputs});

@@ -152,6 +152,23 @@ TEST(CodeMethodReport, SectionSevenOnlyWithInputsOrWhenAsked) {
     EXPECT_NE(refused.find("不计算：规范法参数中的fak应为正数。"), std::string::npos);
 }
 
+TEST(CodeMethodReport, BoxesReadOtherwiseAndALayerWiseRefusalAreSaid) {
+    CodeMethodTexts texts = withFak("180");
+    texts.psiS = "1,1";
+    const std::string text = reportWith({texts, false}).plainText();
+    EXPECT_NE(text.find("规范法参数按开头的数字读取：ψs 1,1（按 1 计）。"), std::string::npos);
+    EXPECT_NE(text.find("ψs = 1.000（给定）"), std::string::npos);
+
+    std::vector<ReportBlock> blocks;
+    const Transcript run = runHeadless(startupTexts());
+    appendCodeMethodSection(withFak("180"), false, run.records, blocks, "分层数超过99层");
+    bool said = false;
+    for (const ReportBlock& block : blocks)
+        said = said ||
+               block.text == "分层总和法拒绝计算（分层数超过99层）；规范法不需分层，照常计算。";
+    EXPECT_TRUE(said);
+}
+
 TEST(CodeMethodReport, ConclusionJudgesBothSettlementsAfterSectionSeven) {
     const std::string text = reportWith({withFak("180"), false}).plainText();
     const std::size_t seven = text.find(std::string(kCodeMethodHeading) + "\n");
@@ -217,7 +234,8 @@ TEST(CodeMethodInputFile, MalformedCodeMethodObjects) {
          "line 1, column 16: codeMethod: expected an object of the code method's inputs, found a "
          "number"},
         {R"({"codeMethod": {"Fak": 1}})", InputFileProblem::UnknownKey,
-         "line 1, column 17: codeMethod: unknown key \"Fak\" (expected fak, psiS, zn, Es or incompressibleFrom)"},
+         "line 1, column 17: codeMethod: unknown key \"Fak\" (expected fak, psiS, zn, Es or "
+         "incompressibleFrom)"},
         {R"({"codeMethod": {"fak": 1, "fak": 2}})", InputFileProblem::DuplicateKey,
          "line 1, column 27: codeMethod: duplicate key \"fak\""},
         {R"({"codeMethod": {"zn": true}})", InputFileProblem::WrongType,
