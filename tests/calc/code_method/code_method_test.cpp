@@ -120,6 +120,29 @@ TEST(LayerModulus, CannotBeReadOffAFlatOrRisingCurveOrOneBelowMinusOne) {
         EXPECT_FALSE(OneLayer(curve).modulus().es);
 }
 
+// Which layer is softer is judged by the whole typed layer: its two parts
+// either side of the water table are one layer, and p1 is the mean of σc
+// over its whole thickness, which bends at the water table.
+TEST(LayerModulus, WholeLayerOverBothSidesOfTheWaterTable) {
+    CodeMethodProfile profile;
+    const EpCurve curve{1.0f, 0.9f, 0.85f, 0.8f, 0.75f, 0.7f};
+    profile.layers.push_back({1, 0.0, 1.0, 20, curve}); // dry: σc 0 to 20 kPa
+    profile.layers.push_back({1, 1.0, 3.0, 10, curve}); // submerged: σc 20 to 40 kPa
+    profile.layers.push_back({2, 3.0, 5.0, 10, curve});
+    const std::vector<TypedLayerSpan> spans = typedLayerSpans(profile);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].layer, 1);
+    EXPECT_DOUBLE_EQ(spans[0].bottom, 3.0);
+    const CodeMethodFooting footing{1.0, 1.0, 20.0};
+    const LayerModulus whole = wholeLayerModulus(profile, spans[0], footing, std::nullopt);
+    EXPECT_DOUBLE_EQ(whole.p1, (10.0 * 1 + 30.0 * 2) / 3); // not (0 + 40) / 2
+    EXPECT_NEAR(whole.area, footing.area(0, 3), 1e-12);
+    EXPECT_NEAR(whole.p2, whole.p1 + whole.area / 3, 1e-12);
+    ASSERT_TRUE(whole.e1 && whole.es);
+    EXPECT_NEAR(*whole.e1, 1.0 - 0.002 * whole.p1, 1e-7);
+    EXPECT_EQ(wholeLayerModulus(profile, spans[1], footing, 7.0).es, 7.0);
+}
+
 TEST(VoidRatioInDouble, SameSegmentsAsTheLayerWiseMethodWithoutRounding) {
     const EpCurve curve{1.19f, 1.065f, 0.995f, 0.905f, 0.850f, 0.81f};
     EXPECT_DOUBLE_EQ(*voidRatioInDouble(curve, 0), wide(1.19f));
