@@ -399,6 +399,22 @@ TEST(CodeMethod, WorkedExampleWithBearingCapacity) {
     EXPECT_NEAR(*r.znSimplified, 2 * (2.5 - 0.4 * std::log(2.0)), 1e-12);
 }
 
+// As a published exam solution reasons: ② (Es 7.0 MPa) over a softer ③
+// (Es 2.3 MPa, 8.0 to 8.7 m below the base) is calculated on into ④.
+TEST(CodeMethod, AnExamLikeProfileIsCarriedIntoTheLayerBelowTheSofterOne) {
+    CodeMethodTexts texts = withFak("180");
+    texts.es[1] = "7.0";
+    texts.es[2] = "2.3";
+    const CodeMethodResult r = computeCodeMethod(workedExampleRecords(), texts);
+    ASSERT_FALSE(r.refused);
+    EXPECT_GE(r.zn, 8.7 + 0.3 - 1e-6);
+    EXPECT_EQ(r.rows.back().layer, 4);
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].kind, CodeMethodNoteKind::CarriedThroughSofterLayer);
+    EXPECT_EQ(r.notes[0].layer, 3);
+    EXPECT_EQ(r.notes[0].es, wide(2.3f));
+}
+
 TEST(CodeMethod, WithoutBearingCapacityOrFactorOnlySPrime) {
     const CodeMethodResult r = computeCodeMethod(workedExampleRecords(), {});
     ASSERT_FALSE(r.refused);
