@@ -4,25 +4,24 @@
 #include "calc/constants.h"
 
 namespace settlement {
-namespace {
 
-// Void ratio on the straight line from (lower, eLower) to (upper, eUpper).
-Stored interpolate(Stored q, double lower, double upper, Stored eLower, Stored eUpper) {
-    return store(eLower - (q - lower) * ((wide(eLower) - eUpper) / (upper - lower)));
+std::optional<double> voidRatioInDouble(const EpCurve& curve, double q) {
+    const auto& p = kTestPressures;
+    for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+        // The first segment is closed at 0 kPa, the others open at the bottom.
+        const bool above = i == 0 ? q >= p[i] : q > p[i];
+        if (above && q <= p[i + 1]) {
+            const double lower = wide(curve[i]);
+            const double upper = wide(curve[i + 1]);
+            return lower - (q - p[i]) * ((lower - upper) / (p[i + 1] - p[i]));
+        }
+    }
+    return std::nullopt;
 }
 
-} // namespace
-
-std::optional<Stored> voidRatioAt(const EpCurve& e, Stored q) {
-    const auto& p = kTestPressures;
-    // A pressure on a test pressure belongs to the interval below it; 0 kPa
-    // belongs to the first.
-    if (q >= p[0] && q <= p[1])
-        return interpolate(q, p[0], p[1], e[0], e[1]);
-    for (int i = 1; i < kTestPressureCount - 1; ++i) {
-        if (q > p[i] && q <= p[i + 1])
-            return interpolate(q, p[i], p[i + 1], e[i], e[i + 1]);
-    }
+std::optional<Stored> voidRatioAt(const EpCurve& curve, Stored q) {
+    if (const std::optional<double> e = voidRatioInDouble(curve, q))
+        return store(*e);
     return std::nullopt; // below 0, above 400, or not a number
 }
 

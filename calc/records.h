@@ -45,6 +45,7 @@ struct CalcLayer {
     Stored thickness = 0;
     Stored unitWeight = 0;
     EpCurve curve{};
+    int sourceLayer = 0; // the typed layer it is (part of), 1 to 5; 0: no soil
 };
 
 struct CalcProfile {
@@ -56,6 +57,7 @@ struct BelowBaseLayer {
     Stored thickness = 0; // m, measured below the base
     Stored unitWeight = 0;
     EpCurve curve{};
+    int sourceLayer = 0; // as CalcLayer::sourceLayer
 };
 
 struct BelowBaseProfile {

@@ -153,6 +153,8 @@ an empty box. A negative waterTableDepth means that groundwater is not
 considered. The code method takes "codeMethod": {"fak": "180", "psiS": "",
 "zn": "", "Es": ["", "", "", "", ""]}: fak in kPa, zn in m below the base, Es
 in MPa for layers 1 to 5; a blank or missing value is found by the method.
+"incompressibleFrom": N in it marks layer N as rock or a hard layer (GB
+50007 §5.3.8): nothing from its top down is compressible.
 An optional formatVersion (1, or 2 with codeMethod) comes first in saved
 files.
 

@@ -104,7 +104,7 @@ OutputJson inputNotesJson(const std::vector<InputNote>& notes) {
     OutputJson list = OutputJson::array();
     for (const InputNote& note : notes) {
         OutputJson item = OutputJson::object();
-        item["box"] = note.box;
+        item["box"] = note.box > 0 ? OutputJson(note.box) : OutputJson(note.codeMethodBox);
         item["key"] = note.key;
         item["text"] = note.text;
         item["value"] = note.value;
@@ -120,6 +120,9 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
         json["inputNotes"] = inputNotesJson(run.inputNotes);
     if (run.refused) {
         json["refused"] = run.refusal;
+        // The code method needs no sublayers: a run refused for them has it.
+        if (run.codeMethodComputed)
+            json["codeMethod"] = codeMethodJson(run.codeMethod);
         return json;
     }
     const CalcRecords& records = run.records;
@@ -242,17 +245,22 @@ std::string jsonNumber(Stored value) {
     return OutputJson(value).dump();
 }
 
+// Whether the code method follows: asked for, and the run got far enough.
+bool codeMethodFollows(const Calculation& run, bool codeMethodShown) {
+    return codeMethodShown && run.codeMethodComputed;
+}
+
 void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
-    if (run.refused)
-        return;
-    std::vector<std::vector<std::string>> lines{headerTexts()};
-    for (const RowTexts& row : run.rows)
-        lines.emplace_back(row.begin(), row.end());
-    out << alignedTable(lines) << '\n' << kTotalLabel << "  " << run.totalText << '\n';
-    if (!codeMethodShown)
+    if (!run.refused) {
+        std::vector<std::vector<std::string>> lines{headerTexts()};
+        for (const RowTexts& row : run.rows)
+            lines.emplace_back(row.begin(), row.end());
+        out << alignedTable(lines) << '\n' << kTotalLabel << "  " << run.totalText << '\n';
+    }
+    if (!codeMethodFollows(run, codeMethodShown))
         return;
     const CodeMethodView& view = run.codeMethodView;
-    out << '\n' << kCodeMethodTitle << '\n';
+    out << (run.refused ? "" : "\n") << kCodeMethodTitle << '\n';
     if (!view.refusal.empty()) {
         out << view.refusal << '\n';
         return;
@@ -265,16 +273,16 @@ void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown)
 }
 
 void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
-    if (run.refused)
-        return;
-    writeCsvLine(out, headerTexts());
-    for (const RowTexts& row : run.rows)
-        writeCsvLine(out, row);
-    RowTexts total;
-    total[0] = kTotalLabel;
-    total[1] = run.totalText;
-    writeCsvLine(out, total);
-    if (!codeMethodShown)
+    if (!run.refused) {
+        writeCsvLine(out, headerTexts());
+        for (const RowTexts& row : run.rows)
+            writeCsvLine(out, row);
+        RowTexts total;
+        total[0] = kTotalLabel;
+        total[1] = run.totalText;
+        writeCsvLine(out, total);
+    }
+    if (!codeMethodFollows(run, codeMethodShown))
         return;
     const CodeMethodView& view = run.codeMethodView;
     if (!view.refusal.empty()) {
@@ -291,9 +299,13 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 // Keys, in this order:
 //   "messages"        every message text of the run, in order
 //   "inputNotes"      only when some box's text reads as another number: "box"
-//                     (1 to 45), "key" (its place in an input file), "text"
-//                     (as typed) and "value" (the number read), in box order
-//   "refused"         null, or the refusal text (then nothing else follows)
+//                     (1 to 45, or "fak", "psiS", "zn", "Es1" to "Es5" for the
+//                     boxes of 规范法参数), "key" (its place in an input file),
+//                     "text" (as typed) and "value" (the number read), in box
+//                     order, the code method's last
+//   "refused"         null, or the refusal text (then only "codeMethod"
+//                     follows, when the run got as far as the code method
+//                     needs: refused for its sublayers, say)
 //   "basePressure", "netPressure"
 //   "sublayerCounts"  the six counts of the slots below the base
 //   "points"          points 0 to N, each with the values of its result
@@ -305,7 +317,8 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //   "totalText"       what the total box shows
 //   "rows"            the twelve texts of every results-window row, point 0 first
 //   "codeMethod"      the code method (规范法) on the same run: "deltaZ", "zn",
-//                     "znRule" ("given", "auto" or "profileBottom"),
+//                     "znRule" ("given", "auto", "profileBottom" or
+//                     "incompressibleLayer"),
 //                     "znSimplified" (null where it does not apply), "layers"
 //                     (each "layer" 1-5, "top", "bottom", "alphaBarTop",
 //                     "alphaBarBottom", "area", "p1", "p2", "e1", "e2", "Es",

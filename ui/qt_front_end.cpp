@@ -132,7 +132,7 @@ bool QtFrontEnd::inputNotesAccepted(const std::vector<InputNote>& notes) {
     const InputNotesAnswer answer =
         askAboutInputNotes(input_.get(), toQString(inputNotesQuestion(notes)));
     askAboutInputNotes_ = answer.askAgain;
-    if (!answer.goOn) {
+    if (!answer.goOn && notes.front().box > 0) {
         QLineEdit* first = input_->box(notes.front().box);
         first->setFocus(Qt::OtherFocusReason);
         first->selectAll();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/code_method/calculation_depth.h"
 
+#include "calc/code_method_constants.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,72 +22,71 @@ constexpr double kWidestStep = 1.0;
 constexpr double kSimplifiedNarrowest = 1.0;
 constexpr double kSimplifiedWidest = 30.0;
 
-bool sameDepth(double a, double b) {
-    return std::abs(a - b) < kSameDepth;
+// The typed layers below the base, whole, with the Es that says which of
+// them is softer (none where it cannot be read).
+struct WholeLayer {
+    TypedLayerSpan span;
+    std::optional<double> es;
+};
+
+std::vector<WholeLayer> wholeLayers(const CodeMethodSetting& s) {
+    std::vector<WholeLayer> layers;
+    for (const TypedLayerSpan& span : typedLayerSpans(s.profile))
+        layers.push_back(
+            {span, wholeLayerModulus(s.profile, span, s.footing, s.givenEsOf(span.layer)).es});
+    return layers;
 }
 
-std::optional<double> givenEsOf(const CodeSetting& s, const CodeLayer& layer) {
-    return s.givenEs.at(static_cast<std::size_t>(layer.layer - 1));
-}
-
-double checkSlice(const CodeSetting& s, const std::vector<CodeMethodRow>& rows, double top) {
-    double settlement = 0;
-    for (const CodeMethodRow& row : rows) {
-        if (row.bottom <= top || row.es <= 0)
-            continue;
-        settlement += s.footing.area(std::max(row.top, top), row.bottom) / row.es;
-    }
-    return settlement;
-}
-
-// The shallowest layer wholly below zn that is softer than esHolding, or
-// none. A layer whose Es cannot be read is left out.
-const CodeLayer* softerBelow(const CodeSetting& s, double zn, double esHolding) {
-    for (const CodeLayer& layer : s.profile.layers) {
-        if (layer.top < zn)
-            continue;
-        const LayerModulus whole =
-            layerModulus(s.profile, layer, layer.top, layer.bottom, s.footing, givenEsOf(s, layer));
-        if (whole.es && *whole.es < esHolding)
+// The shallowest layer lying wholly below zn that is softer than the layer
+// holding zn, or none. A layer whose Es cannot be read is never softer, and
+// nothing is softer than a holding layer whose Es cannot be read.
+const WholeLayer* softerBelow(const std::vector<WholeLayer>& layers, int holding, double zn) {
+    const auto held = std::find_if(layers.begin(), layers.end(), [holding](const WholeLayer& l) {
+        return l.span.layer == holding;
+    });
+    if (held == layers.end() || !held->es)
+        return nullptr;
+    for (const WholeLayer& layer : layers) {
+        if (layer.span.top > zn - kSameDepth && layer.es && *layer.es < *held->es)
             return &layer;
     }
     return nullptr;
 }
 
-// The candidate after `last`: the next k·Δz short of the bottom of the
-// profile by more than 1 mm, the bottom of the softer layer the calculation is
-// carried into, or the bottom of the profile, whichever comes first.
+// The candidates: origin + k·Δz (k = 1, 2, …, a cut within 1 mm of a layer
+// boundary taken at it) short of the bottom of the profile by more than 1 mm,
+// then the bottom of the profile. The scan starts at the base and starts
+// again below a softer layer it is carried through.
 struct Candidates {
-    const CodeSetting& s;
+    const CodeMethodSetting& s;
+    double origin = 0;
     int k = 1;
-    double last = 0;
 
-    double next(std::optional<double> targetBottom) {
-        const double bottom = s.profile.bottom();
-        double z = bottom;
-        const double step = atBoundary(s.profile, k * s.deltaZ);
-        if (k * s.deltaZ < bottom - kSameDepth)
-            z = step;
-        if (targetBottom && *targetBottom > last && *targetBottom < z - kSameDepth)
-            z = *targetBottom;
-        if (sameDepth(z, step))
-            ++k;
-        last = z;
-        return z;
+    double next() {
+        const double z = origin + k * s.deltaZ;
+        if (!(z < s.profile.bottom() - kSameDepth))
+            return s.profile.bottom();
+        ++k;
+        return atBoundary(s.profile, z);
+    }
+    void startBelow(double depth) {
+        origin = depth;
+        k = 1;
     }
 };
 
-} // namespace
-
-double atBoundary(const CodeProfile& profile, double z) {
-    for (const CodeLayer& layer : profile.layers) {
-        if (sameDepth(z, layer.top) && layer.top > 0)
-            return layer.top;
-        if (sameDepth(z, layer.bottom))
-            return layer.bottom;
+// The scan has reached the bottom of the profile without a candidate above
+// it passing, or the bottom itself has not passed.
+DepthChoice atProfileBottom(const CodeMethodSetting& s, std::vector<CodeMethodNote> notes) {
+    if (s.profile.incompressibleFrom != 0) {
+        notes.push_back({CodeMethodNoteKind::IncompressibleLayer, s.profile.incompressibleFrom});
+        return {s.profile.bottom(), ZnRule::IncompressibleLayer, std::move(notes)};
     }
-    return z;
+    notes.push_back({CodeMethodNoteKind::NoCandidatePasses, 0});
+    return {s.profile.bottom(), ZnRule::ProfileBottom, std::move(notes)};
 }
+
+} // namespace
 
 double depthStep(double shortSide) {
     for (const DepthStep& s : kDepthSteps) {
@@ -101,84 +102,43 @@ std::optional<double> simplifiedDepth(double b) {
     return b * (2.5 - 0.4 * std::log(b));
 }
 
-DepthFigures figuresAt(const CodeSetting& s, double zn) {
-    DepthFigures f;
-    for (const CodeLayer& layer : s.profile.layers) {
-        if (!(layer.top < zn))
-            break;
-        const double bottom = std::min(layer.bottom, zn);
-        const LayerModulus m =
-            layerModulus(s.profile, layer, layer.top, bottom, s.footing, givenEsOf(s, layer));
-        CodeMethodRow row;
-        row.layer = layer.layer;
-        row.top = layer.top;
-        row.bottom = bottom;
-        row.alphaBarTop = s.footing.alphaBar(layer.top);
-        row.alphaBarBottom = s.footing.alphaBar(bottom);
-        row.area = m.area;
-        row.p1 = m.p1;
-        row.p2 = m.p2;
-        row.e1 = m.e1;
-        row.e2 = m.e2;
-        row.esGiven = m.esGiven;
-        if (m.es) {
-            row.es = *m.es;
-            row.deltaS = m.area / row.es;
-        } else if (f.unreadableLayer == 0) {
-            f.unreadableLayer = layer.layer;
-        }
-        f.areaSum += m.area;
-        f.sPrime += row.deltaS;
-        row.sumS = f.sPrime;
-        f.rows.push_back(row);
-    }
-    const double sliceTop = atBoundary(s.profile, std::max(0.0, zn - s.deltaZ));
-    f.check.top = sliceTop;
-    f.check.bottom = zn;
-    f.check.deltaS = checkSlice(s, f.rows, sliceTop);
-    f.check.ratio = f.sPrime > 0 ? f.check.deltaS / f.sPrime : 0;
-    f.check.met = f.check.deltaS <= kCheckSliceFraction * f.sPrime;
-    return f;
-}
-
-bool tooManyCandidates(const CodeSetting& s) {
+bool tooManyCandidates(const CodeMethodSetting& s) {
     return !(s.profile.bottom() / s.deltaZ <= kMostCandidates);
 }
 
-DepthChoice scanCalculationDepth(const CodeSetting& s) {
-    const double bottom = s.profile.bottom();
-    const CodeLayer* target = nullptr; // the softer layer the calculation is carried into
+DepthChoice scanCalculationDepth(const CodeMethodSetting& s) {
+    const std::vector<WholeLayer> layers = wholeLayers(s);
+    std::vector<CodeMethodNote> notes;
     Candidates candidates{s};
     for (;;) {
-        const double zn = candidates.next(target ? std::optional(target->bottom) : std::nullopt);
+        const double zn = candidates.next();
+        const bool atBottom = sameDepth(zn, s.profile.bottom());
+        if (atBottom && s.profile.incompressibleFrom != 0)
+            return atProfileBottom(s, std::move(notes));
         const DepthFigures f = figuresAt(s, zn);
-        if (f.unreadableLayer == 0 && !f.rows.empty()) {
-            const CodeLayer* softer = softerBelow(s, zn, f.rows.back().es);
-            // Inside the layer the calculation is carried into, only a check
-            // slice wholly within it counts.
-            const bool withinTarget =
-                !target || (zn > target->top && zn - s.deltaZ > target->top - kSameDepth);
-            if (f.check.met && !softer && withinTarget) {
-                DepthChoice choice{zn, ZnRule::Auto, {}};
-                if (target)
-                    choice.notes.push_back(
-                        {CodeMethodNoteKind::CarriedIntoSofterLayer, target->layer});
-                return choice;
-            }
-            if (target && zn >= target->bottom - kSameDepth)
-                target = nullptr; // carried through it; the usual rules hold below
-            if (f.check.met && softer)
-                target = softer;
+        if (f.unreadableLayer == 0 && !f.rows.empty() && f.check.met) {
+            const WholeLayer* softer = softerBelow(layers, f.rows.back().layer, zn);
+            if (!softer)
+                return {zn, ZnRule::Auto, std::move(notes)};
+            // §5.3.7: a softer layer below the depth found: calculate on,
+            // through it.
+            notes.push_back(
+                {CodeMethodNoteKind::CarriedThroughSofterLayer, softer->span.layer, *softer->es});
+            candidates.startBelow(softer->span.bottom);
+            continue;
         }
-        if (sameDepth(zn, bottom))
-            return {bottom, ZnRule::ProfileBottom, {{CodeMethodNoteKind::NoCandidatePasses, 0}}};
+        if (atBottom)
+            return atProfileBottom(s, std::move(notes));
     }
 }
 
-DepthChoice givenCalculationDepth(const CodeSetting& s, double zn) {
+DepthChoice givenCalculationDepth(const CodeMethodSetting& s, double zn) {
     const double bottom = s.profile.bottom();
-    if (zn > bottom + kSameDepth)
+    if (zn > bottom + kSameDepth) {
+        if (s.profile.incompressibleFrom != 0)
+            return atProfileBottom(s, {});
         return {bottom, ZnRule::ProfileBottom, {{CodeMethodNoteKind::GivenZnBelowProfile, 0}}};
+    }
     return {std::min(atBoundary(s.profile, zn), bottom), ZnRule::Given, {}};
 }
 

@@ -39,6 +39,8 @@ bool usable(const std::optional<double>& value) {
 } // namespace
 
 bool CodeMethodTexts::blank() const {
+    if (incompressibleFrom != 0)
+        return false;
     if (!isBlank(fak) || !isBlank(psiS) || !isBlank(zn))
         return false;
     for (const std::string& text : es) {
@@ -57,16 +59,21 @@ CodeMethodReading readCodeMethodInput(const CodeMethodTexts& texts) {
     for (std::size_t k = 0; k < texts.es.size(); ++k)
         in.es[k] = boxValue(texts.es[k]);
 
+    const auto problem = [](CodeMethodBox box, int layer, const std::string& text,
+                            const std::optional<double>& value) {
+        return CodeMethodBoxProblem{box, layer, text, value.value_or(0)};
+    };
     if (!usable(in.fak))
-        reading.problem = CodeMethodBoxProblem{CodeMethodBox::Fak, 0};
+        reading.problem = problem(CodeMethodBox::Fak, 0, texts.fak, in.fak);
     else if (!usable(in.psiS))
-        reading.problem = CodeMethodBoxProblem{CodeMethodBox::PsiS, 0};
+        reading.problem = problem(CodeMethodBox::PsiS, 0, texts.psiS, in.psiS);
     else if (!usable(in.zn))
-        reading.problem = CodeMethodBoxProblem{CodeMethodBox::Zn, 0};
+        reading.problem = problem(CodeMethodBox::Zn, 0, texts.zn, in.zn);
     else {
         for (std::size_t k = 0; k < in.es.size(); ++k) {
             if (!usable(in.es[k])) {
-                reading.problem = CodeMethodBoxProblem{CodeMethodBox::Es, static_cast<int>(k) + 1};
+                reading.problem =
+                    problem(CodeMethodBox::Es, static_cast<int>(k) + 1, texts.es[k], in.es[k]);
                 break;
             }
         }

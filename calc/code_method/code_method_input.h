@@ -18,8 +18,11 @@ struct CodeMethodTexts {
     std::string psiS;                           // settlement factor
     std::string zn;                             // m below the base
     std::array<std::string, kInputLayers> es{}; // MPa, layers 1 to 5 from the ground down
+    // The layer marked rock or a hard layer (§5.3.8), 1 to 5: from its top
+    // down nothing is compressible. 0: none.
+    int incompressibleFrom = 0;
 
-    // True when no box holds anything but blanks.
+    // True when no box holds anything but blanks and no layer is marked.
     bool blank() const;
     bool operator==(const CodeMethodTexts&) const = default;
 };
@@ -39,7 +42,9 @@ struct CodeMethodInput {
 // The first box whose value is not a positive finite number, if any.
 struct CodeMethodBoxProblem {
     CodeMethodBox box = CodeMethodBox::Fak;
-    int layer = 0; // 1 to 5 for Es
+    int layer = 0;    // 1 to 5 for Es
+    std::string text; // as typed
+    double value = 0; // as read
 };
 
 struct CodeMethodReading {

@@ -1,32 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/code_method/code_method_layers.h"
 
-#include "calc/layer_wise/split_at_water_table.h"
-#include "calc/layer_wise/trim_at_base.h"
+#include "calc/code_method_constants.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace settlement {
 namespace {
-
-// The split and the trimming copy curves untouched and never look at them, so
-// running them again on curves that carry their layer's number tells, slot by
-// slot, which typed layer the soil below the base came from.
-Numbered<int, 1, kSlots> originOfSlots(const SettlementInput& input) {
-    CalcRecords tagged;
-    tagged.input = input;
-    for (int k = 1; k <= kInputLayers; ++k) {
-        EpCurve tag{};
-        tag[0] = store(k);
-        tagged.input.layers[k].curve = tag;
-    }
-    splitAtWaterTable(tagged.input, tagged.profile);
-    trimAtBase(tagged);
-    Numbered<int, 1, kSlots> origin;
-    for (int m = 1; m <= kSlots; ++m)
-        origin[m] = static_cast<int>(tagged.belowBase.slots[m].curve[0]);
-    return origin;
-}
 
 // σc at the base: the calculation slots from the ground surface down to the
 // base depth, with their effective unit weights.
@@ -45,9 +26,34 @@ double stressAtBase(const CalcRecords& r) {
 
 } // namespace
 
-double CodeProfile::selfWeightStress(double z) const {
+bool sameDepth(double a, double b) {
+    return std::abs(a - b) < kSameDepth;
+}
+
+std::vector<TypedLayerSpan> typedLayerSpans(const CodeMethodProfile& profile) {
+    std::vector<TypedLayerSpan> spans;
+    for (const CodeMethodLayer& layer : profile.layers) {
+        if (!spans.empty() && spans.back().layer == layer.layer)
+            spans.back().bottom = layer.bottom;
+        else
+            spans.push_back({layer.layer, layer.top, layer.bottom});
+    }
+    return spans;
+}
+
+double atBoundary(const CodeMethodProfile& profile, double z) {
+    for (const CodeMethodLayer& layer : profile.layers) {
+        if (sameDepth(z, layer.top) && layer.top > 0)
+            return layer.top;
+        if (sameDepth(z, layer.bottom))
+            return layer.bottom;
+    }
+    return z;
+}
+
+double CodeMethodProfile::selfWeightStress(double z) const {
     double stress = baseStress;
-    for (const CodeLayer& layer : layers) {
+    for (const CodeMethodLayer& layer : layers) {
         if (z <= layer.top)
             break;
         stress += layer.unitWeight * (std::min(z, layer.bottom) - layer.top);
@@ -55,17 +61,19 @@ double CodeProfile::selfWeightStress(double z) const {
     return stress;
 }
 
-CodeProfile codeProfile(const CalcRecords& records) {
-    CodeProfile profile;
+CodeMethodProfile codeMethodProfile(const CalcRecords& records, int incompressibleFrom) {
+    CodeMethodProfile profile;
     profile.baseStress = stressAtBase(records);
-    const Numbered<int, 1, kSlots> origin = originOfSlots(records.input);
+    profile.incompressibleFrom = incompressibleFrom;
     double top = 0;
     for (int m = 1; m <= kSlots; ++m) {
         const BelowBaseLayer& slot = records.belowBase.slots[m];
         if (!(slot.thickness > 0))
             continue;
+        if (incompressibleFrom != 0 && slot.sourceLayer >= incompressibleFrom)
+            break; // nothing from the rock's top down is compressible
         const double bottom = top + slot.thickness;
-        profile.layers.push_back({origin[m], top, bottom, slot.unitWeight, slot.curve});
+        profile.layers.push_back({slot.sourceLayer, top, bottom, slot.unitWeight, slot.curve});
         top = bottom;
     }
     return profile;

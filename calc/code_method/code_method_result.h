@@ -39,35 +39,39 @@ struct CodeMethodCheck {
 };
 
 enum class ZnRule {
-    Given,         // the user's zn
-    Auto,          // the first candidate that passes (the bottom of the profile included)
-    ProfileBottom, // none passes, or the given zn lies below the profile
+    Given,               // the user's zn
+    Auto,                // the first candidate that passes (the bottom of the profile included)
+    ProfileBottom,       // none passes, or the given zn lies below the profile
+    IncompressibleLayer, // the top of the layer marked rock or hard (§5.3.8)
 };
 
 enum class CodeMethodNoteKind {
-    CarriedIntoSofterLayer, // a softer layer below stopped a candidate: layer names it
-    NoCandidatePasses,      // the 0.025 condition is not met within the soil given
-    GivenZnBelowProfile,    // the given zn lies below the profile: its bottom is used
+    CarriedThroughSofterLayer, // a softer layer below stopped a candidate: layer and es name it
+    NoCandidatePasses,         // the 0.025 condition is not met within the soil given
+    GivenZnBelowProfile,       // the given zn lies below the profile: its bottom is used
+    IncompressibleLayer,       // zn stops at the top of the layer marked rock or hard
 };
 
 struct CodeMethodNote {
     CodeMethodNoteKind kind = CodeMethodNoteKind::NoCandidatePasses;
     int layer = 0;
+    double es = 0; // MPa: the whole-layer Es of the softer layer
     bool operator==(const CodeMethodNote&) const = default;
 };
 
 enum class CodeMethodRefusalKind {
-    BoxNotPositive,         // a given value is not a positive number: box names it
-    NetPressureNotPositive, // p0 ≤ 0
-    NoSoilBelowBase,        // nothing below the base to settle
-    ModulusUnreadable,      // layer's Es cannot be read off its curve: give it
-    TooDeepToScan,          // more than kMostCandidates candidates: give zn
+    BoxNotPositive,            // a given value is not a positive number: box names it
+    NetPressureNotPositive,    // p0 ≤ 0
+    NoSoilBelowBase,           // nothing below the base to settle
+    ModulusUnreadable,         // layer's Es cannot be read off its curve: give it
+    TooDeepToScan,             // more than kMostCandidates candidates: give zn
+    BaseInIncompressibleLayer, // the base at or below the top of the layer marked rock or hard
 };
 
 struct CodeMethodRefusal {
     CodeMethodRefusalKind kind = CodeMethodRefusalKind::NoSoilBelowBase;
     CodeMethodBoxProblem box;
-    int layer = 0; // for ModulusUnreadable
+    int layer = 0; // for ModulusUnreadable and BaseInIncompressibleLayer
 };
 
 // ψs from Table 5.3.5, with the figures of its interpolation.

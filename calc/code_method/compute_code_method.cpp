@@ -6,6 +6,7 @@
 #include "calc/code_method/psi_s.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace settlement {
 namespace {
@@ -41,15 +42,18 @@ CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodT
     const double p0 = records.netPressure;
     if (!(p0 > 0))
         return refused({CodeMethodRefusalKind::NetPressureNotPositive, {}, 0});
-    const CodeProfile profile = codeProfile(records);
-    if (profile.layers.empty())
+    if (codeMethodProfile(records).layers.empty())
         return refused({CodeMethodRefusalKind::NoSoilBelowBase, {}, 0});
+    const CodeMethodProfile profile = codeMethodProfile(records, texts.incompressibleFrom);
+    if (profile.layers.empty())
+        return refused(
+            {CodeMethodRefusalKind::BaseInIncompressibleLayer, {}, texts.incompressibleFrom});
 
     CodeMethodResult r;
     r.netPressure = p0;
     r.longSide = std::max(wide(records.input.baseLength), wide(records.input.baseWidth));
     r.shortSide = std::min(wide(records.input.baseLength), wide(records.input.baseWidth));
-    const CodeSetting setting{
+    const CodeMethodSetting setting{
         profile, {r.longSide / r.shortSide, r.shortSide / 2, p0}, in.es, depthStep(r.shortSide)};
     r.deltaZ = setting.deltaZ;
     if (!in.zn && tooManyCandidates(setting))
@@ -70,6 +74,12 @@ CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodT
     r.esBar = figures.areaSum / figures.sPrime;
     settlementFactor(r, in);
     return r;
+}
+
+bool belowBaseLaidOut(const CalcRecords& records) {
+    // The split writes the typed layer of every slot it fills.
+    return records.profile.slots[1].sourceLayer != 0 && std::isfinite(records.basePressure) &&
+           std::isfinite(records.netPressure);
 }
 
 } // namespace settlement

@@ -13,4 +13,11 @@ namespace settlement {
 // split and trimmed profile and its stored p0) and the code-method boxes.
 CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodTexts& texts);
 
+// Whether a layer-wise run, completed or refused, got as far as the code
+// method needs: the soil split at the water table and trimmed at the base,
+// with finite pressures. The code method needs no sublayers, so a run
+// refused for its sublayer division has it all; one refused while its boxes
+// were read or its base checked has not.
+bool belowBaseLaidOut(const CalcRecords& records);
+
 } // namespace settlement

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/code_method/psi_s.h"
 
+#include "calc/code_method_constants.h"
+
 #include <array>
 #include <cstddef>
 
@@ -10,7 +12,7 @@ namespace {
 struct PsiSColumn {
     double esBar;      // MPa
     double atFak;      // p0 ≥ fak
-    double atLowerFak; // p0 ≤ 0.75 fak
+    double atLowerFak; // p0/fak ≤ kLowerPressureRatio
 };
 constexpr std::array<PsiSColumn, 5> kPsiSTable{{
     {2.5, 1.4, 1.1},
@@ -19,8 +21,6 @@ constexpr std::array<PsiSColumn, 5> kPsiSTable{{
     {15.0, 0.4, 0.4},
     {20.0, 0.2, 0.2},
 }};
-// p0/fak at and below which the lower row holds.
-constexpr double kLowerPressureRatio = 0.75;
 
 double between(double x, double x0, double x1, double y0, double y1) {
     return y0 + (x - x0) / (x1 - x0) * (y1 - y0);

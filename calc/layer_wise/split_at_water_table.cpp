@@ -14,12 +14,12 @@ struct Splitter {
 
     // Slot takes layer k whole, dry (above the water table).
     void dry(int slot, int k) const {
-        out.slots[slot] = {layer(k).thickness, layer(k).unitWeight, layer(k).curve};
+        out.slots[slot] = {layer(k).thickness, layer(k).unitWeight, layer(k).curve, k};
     }
 
     // Slot takes layer k whole, submerged: its weight less that of water.
     void submerged(int slot, int k) const {
-        out.slots[slot] = {layer(k).thickness, submergedWeight(k), layer(k).curve};
+        out.slots[slot] = {layer(k).thickness, submergedWeight(k), layer(k).curve, k};
     }
 
     Stored submergedWeight(int k) const {
@@ -34,9 +34,9 @@ struct Splitter {
         double upper = in.waterTableDepth;
         for (int i = 1; i < k; ++i)
             upper -= layer(i).thickness;
-        out.slots[slot] = {store(upper), layer(k).unitWeight, layer(k).curve};
+        out.slots[slot] = {store(upper), layer(k).unitWeight, layer(k).curve, k};
         out.slots[slot + 1] = {store(wide(layer(k).thickness) - upper), submergedWeight(k),
-                               layer(k).curve};
+                               layer(k).curve, k};
     }
 
     // Layers 1..lastDry in slots 1..lastDry, the rest submerged in the slots

@@ -35,7 +35,7 @@ struct Trimmer {
     void moveUp(int firstBelow, int firstSlot) const {
         for (int k = firstSlot, m = firstBelow; k <= kSlots; ++k, ++m) {
             const CalcLayer& c = slot(k);
-            r.belowBase.slots[m] = {c.thickness, c.unitWeight, c.curve};
+            r.belowBase.slots[m] = {c.thickness, c.unitWeight, c.curve, c.sourceLayer};
         }
     }
 
@@ -47,7 +47,8 @@ struct Trimmer {
         setBasePressure();
         setNetPressure(k - 1, k, into);
         const CalcLayer& c = slot(k);
-        r.belowBase.slots[1] = {store(wide(c.thickness) - into), c.unitWeight, c.curve};
+        r.belowBase.slots[1] = {store(wide(c.thickness) - into), c.unitWeight, c.curve,
+                                c.sourceLayer};
         moveUp(2, k + 1);
     }
 

@@ -44,6 +44,12 @@ void transcribe(Calculation& c, const RunResult& run) {
     }
 }
 
+void computeCodeMethodOnce(Calculation& c) {
+    c.codeMethod = computeCodeMethod(c.records, c.codeMethodTexts);
+    c.codeMethodView = codeMethodView(c.codeMethod, c.records.totalSettlement);
+    c.codeMethodComputed = true;
+}
+
 } // namespace
 
 Calculation calculate(const CalculationInput& input) {
@@ -52,6 +58,8 @@ Calculation calculate(const CalculationInput& input) {
     c.codeMethodTexts = input.codeMethod;
     c.project = input.project;
     c.inputNotes = inputNotes(input.boxes);
+    for (InputNote& note : codeMethodInputNotes(input.codeMethod))
+        c.inputNotes.push_back(std::move(note));
 
     RunResult run = computeSettlement(input.boxes);
     transcribe(c, run);
@@ -59,7 +67,12 @@ Calculation calculate(const CalculationInput& input) {
     c.records = std::move(run.records);
     c.refused = run.status == RunStatus::Refused;
     if (c.refused) {
-        c.refusal = run.refusal ? refusalMessage(*run.refusal) : std::string();
+        if (run.refusal) {
+            c.refusal = refusalMessage(*run.refusal);
+            c.layerWiseRefusalReason = refusalReason(*run.refusal);
+        }
+        if (belowBaseLaidOut(c.records))
+            computeCodeMethodOnce(c);
         return c;
     }
     c.pointRows.push_back(pointRow(c.records, 0));
@@ -69,8 +82,7 @@ Calculation calculate(const CalculationInput& input) {
         c.totalNote = suspectTotalNote(c.suspectSublayers);
     for (int j = 0; j <= c.records.sublayerTotal; ++j)
         c.settlementDownTo.push_back(settlementDownTo(c.records, j));
-    c.codeMethod = computeCodeMethod(c.records, c.codeMethodTexts);
-    c.codeMethodView = codeMethodView(c.codeMethod, c.records.totalSettlement);
+    computeCodeMethodOnce(c);
     return c;
 }
 

@@ -51,13 +51,16 @@ struct Calculation {
     BoxTexts boxes;
     CodeMethodTexts codeMethodTexts;
     ProjectInfo project;
-    std::vector<InputNote> inputNotes; // the boxes that read as another number
+    // The boxes that read as another number: the 45 boxes, then the code
+    // method's.
+    std::vector<InputNote> inputNotes;
 
     // The layer-wise run.
     std::vector<RunEvent> events;      // what the user sees, in order (replay)
     std::vector<std::string> messages; // every message text, in order
     bool refused = false;
     std::string refusal;        // the refusal text when refused
+    std::string layerWiseRefusalReason; // its reason alone, one line
     CalcRecords records;        // the run's records, the 32-bit total among them
     std::string totalText;      // what the total box shows, once the run completed
     std::vector<RowTexts> rows; // the results-window rows, point 0 first
@@ -75,8 +78,10 @@ struct Calculation {
     int suspectSublayers = 0; // sublayers with at least one of them
     std::string totalNote;    // what the total box says about them; empty when none
 
-    // The code method on the same run, once the run completed: its result
-    // (or refusal) and its texts.
+    // The code method on the same run: its result (or refusal) and its
+    // texts, once the run completed or was refused only after the soil below
+    // the base was laid out (the code method needs no sublayers).
+    bool codeMethodComputed = false;
     CodeMethodResult codeMethod;
     CodeMethodView codeMethodView;
 

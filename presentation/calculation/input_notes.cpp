@@ -19,9 +19,43 @@ std::vector<InputNote> inputNotes(const BoxTexts& boxes) {
         const std::string& text = boxes[boxIndex(box)];
         const NumberReading reading = readNumberInFull(text);
         if (reading.fit == NumberFit::Partly)
-            notes.push_back({box, boxFilePath(box), text, store(reading.value)});
+            notes.push_back({box, boxFilePath(box), text, store(reading.value), boxName(box), {}});
     }
     return notes;
+}
+
+std::vector<InputNote> codeMethodInputNotes(const CodeMethodTexts& texts) {
+    struct Box {
+        const std::string& text;
+        std::string key;  // in the codeMethod object of an input file
+        std::string name; // as a message names it
+        std::string box;
+    };
+    std::vector<Box> boxes{{texts.fak, "codeMethod.fak", "fak", "fak"},
+                           {texts.psiS, "codeMethod.psiS", "ψs", "psiS"},
+                           {texts.zn, "codeMethod.zn", "zn", "zn"}};
+    for (std::size_t i = 0; i < texts.es.size(); ++i) {
+        const std::string layer = std::to_string(i + 1);
+        boxes.push_back({texts.es[i], "codeMethod.Es[" + std::to_string(i) + "]",
+                         "第" + layer + "层Es", "Es" + layer});
+    }
+    std::vector<InputNote> notes;
+    for (const Box& box : boxes) {
+        const NumberReading reading = readNumberInFull(box.text);
+        if (reading.fit == NumberFit::Partly)
+            notes.push_back({0, box.key, box.text, store(reading.value),
+                             std::string(kCodeMethodBoxesName) + box.name, box.box});
+    }
+    return notes;
+}
+
+std::string codeMethodValuesUsed(const CodeMethodTexts& texts) {
+    std::string line;
+    for (const InputNote& note : codeMethodInputNotes(texts)) {
+        line += (line.empty() ? "" : "；") + note.name.substr(kCodeMethodBoxesName.size()) + " " +
+                note.text + "（按 " + float_text::shortest(note.value) + " 计）";
+    }
+    return line;
 }
 
 std::string readAsText(Stored value) {
@@ -32,7 +66,7 @@ std::string readAsText(Stored value) {
 std::string inputNotesQuestion(const std::vector<InputNote>& notes) {
     std::string text = "以下数据按开头的数字读取：\n";
     for (const InputNote& note : notes)
-        text += boxName(note.box) + "“" + note.text + "”" + readAsText(note.value) + "\n";
+        text += note.name + "“" + note.text + "”" + readAsText(note.value) + "\n";
     return text + "是否继续？";
 }
 

@@ -6,6 +6,7 @@
 // them under "inputNotes".
 #pragma once
 
+#include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "calc/number.h"
 
@@ -16,10 +17,13 @@
 namespace settlement {
 
 struct InputNote {
-    int box = 0;      // TextN, 1 to 45
+    int box = 0;      // TextN, 1 to 45; 0: a box of 规范法参数
     std::string key;  // its place in an input file, e.g. "layers[0].voidRatios[0]"
     std::string text; // as typed
     Stored value = 0; // the number read from it, as the calculation keeps it
+    std::string name; // in the question, e.g. "荷载(kN)" or "规范法参数ψs"
+    // A box of 规范法参数: "fak", "psiS", "zn", "Es1" to "Es5"; empty otherwise.
+    std::string codeMethodBox;
 };
 
 // Whether a box with this text is pointed out: something in it is left
@@ -29,11 +33,22 @@ bool readsOtherwise(std::string_view text);
 // The boxes that read otherwise, in the order of their numbers.
 std::vector<InputNote> inputNotes(const BoxTexts& boxes);
 
+// The boxes of 规范法参数 that read otherwise: fak, ψs, zn, then Es of
+// layers 1 to 5.
+std::vector<InputNote> codeMethodInputNotes(const CodeMethodTexts& texts);
+
+// The boxes of 规范法参数 that read otherwise, for the report: "ψs
+// 1,1（按 1 计）", joined by "；"; empty when every box reads as itself.
+std::string codeMethodValuesUsed(const CodeMethodTexts& texts);
+
 // The number a box is read as, for its tooltip: "读作 64".
 std::string readAsText(Stored value);
 
 // The question before computing with such boxes, one line for each box.
 std::string inputNotesQuestion(const std::vector<InputNote>& notes);
+
+// Before the name of a code-method box in the question.
+inline constexpr std::string_view kCodeMethodBoxesName = "规范法参数";
 
 // Its title.
 inline constexpr std::string_view kInputNotesTitle = "数据读取";

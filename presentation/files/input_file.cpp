@@ -31,6 +31,7 @@ constexpr std::array<CodeMethodKey, 3> kCodeMethodBoxKeys{{
     {kCodeMethodKeys[2], &CodeMethodTexts::zn},
 }};
 constexpr std::string_view kModulusKey = kCodeMethodKeys[3];
+constexpr std::string_view kIncompressibleKey = kCodeMethodKeys[4];
 
 std::string within(const std::string& path, const std::string& name) {
     return path.empty() ? name : path + "." + name;
@@ -173,15 +174,29 @@ private:
             const auto box =
                 std::find_if(kCodeMethodBoxKeys.begin(), kCodeMethodBoxKeys.end(),
                              [&member](const CodeMethodKey& key) { return key.key == member.key; });
-            if (box == kCodeMethodBoxKeys.end() && member.key != kModulusKey)
+            if (box == kCodeMethodBoxKeys.end() && member.key != kModulusKey &&
+                member.key != kIncompressibleKey)
                 failKey(member, InputFileProblem::UnknownKey, path);
             seen.check(member, path);
             const std::string memberPath = within(path, member.key);
             if (box != kCodeMethodBoxKeys.end())
                 codeMethod_.*(box->text) = boxText(member.value, memberPath);
-            else
+            else if (member.key == kModulusKey)
                 readModuli(member.value, memberPath);
+            else
+                readIncompressible(member.value, memberPath);
         }
+    }
+
+    // A layer number 1 to 5, or null for none.
+    void readIncompressible(const JsonValue& value, const std::string& path) {
+        if (value.kind == JsonValue::Kind::Null)
+            return;
+        const std::string& digits = value.text;
+        if (value.kind != JsonValue::Kind::Number || digits.size() != 1 || digits < "1" ||
+            digits > std::to_string(kInputLayers))
+            fail(value, InputFileProblem::WrongType, path, ExpectedValue::LayerNumber);
+        codeMethod_.incompressibleFrom = digits[0] - '0';
     }
 
     void readModuli(const JsonValue& moduli, const std::string& path) {

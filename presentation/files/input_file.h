@@ -16,6 +16,8 @@
 // The code method's boxes come under "codeMethod":
 //
 //   "codeMethod": {"fak": "180", "psiS": "", "zn": "", "Es": ["", "", "", "", ""]}
+// and, for a layer of rock or a hard layer (GB 50007 §5.3.8) from whose top
+// down nothing is compressible, "incompressibleFrom": its number, 1 to 5.
 //
 // each a string or a number like the other boxes, missing or blank meaning
 // "from the method", Es for layers 1 to 5 from the ground down.
@@ -52,7 +54,8 @@ inline constexpr int kInputFileFormatVersion = 2;
 inline constexpr int kPlainInputFileFormatVersion = 1;
 inline constexpr std::string_view kCodeMethodKey = "codeMethod";
 // The keys inside "codeMethod".
-inline constexpr std::array<std::string_view, 4> kCodeMethodKeys{"fak", "psiS", "zn", "Es"};
+inline constexpr std::array<std::string_view, 5> kCodeMethodKeys{"fak", "psiS", "zn", "Es",
+                                                                 "incompressibleFrom"};
 inline constexpr std::string_view kFormatVersionKey = "formatVersion";
 
 struct InputFileResult {

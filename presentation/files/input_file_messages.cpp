@@ -64,7 +64,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 9> kExpectedWords{{
+constexpr std::array<ExpectedWords, 10> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of at most five layer objects",
@@ -76,6 +76,7 @@ constexpr std::array<ExpectedWords, 9> kExpectedWords{{
     {ExpectedValue::ProjectObject, "an object of project information", "工程信息对象"},
     {ExpectedValue::CodeMethodObject, "an object of the code method's inputs", "规范法参数对象"},
     {ExpectedValue::ModulusArray, "an array of at most five Es", "不多于五个Es的数组"},
+    {ExpectedValue::LayerNumber, "a layer number from 1 to 5", "1至5的土层序号"},
 }};
 
 struct SystemErrorWords {

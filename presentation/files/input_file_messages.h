@@ -39,6 +39,7 @@ enum class ExpectedValue {
     ProjectObject, // the project information
     CodeMethodObject,
     ModulusArray,
+    LayerNumber, // 1 to 5
 };
 
 struct InputFileError {

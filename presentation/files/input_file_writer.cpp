@@ -32,6 +32,8 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
         for (std::size_t i = 0; i < std::size(texts); ++i)
             object[std::string(kCodeMethodKeys[i])] = *texts[i];
         object[std::string(kCodeMethodKeys[3])] = codeMethod.es;
+        if (codeMethod.incompressibleFrom != 0)
+            object[std::string(kCodeMethodKeys[4])] = codeMethod.incompressibleFrom;
         file[std::string(kCodeMethodKey)] = std::move(object);
     }
     if (!project.empty()) {

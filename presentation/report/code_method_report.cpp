@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/report/code_method_report.h"
 
+#include "presentation/calculation/input_notes.h"
 #include "presentation/tables/code_method_table.h"
 
 namespace settlement {
@@ -13,15 +14,23 @@ std::optional<double> appendCodeMethodSection(const Calculation& calculation, bo
         blocks.push_back({ReportBlock::Kind::Paragraph, std::move(text), {}});
     };
     blocks.push_back({ReportBlock::Kind::Heading, std::string(kCodeMethodHeading), {}});
-    for (const char* line : {
-             "s = ψs·s'，s' = Σ p0/Esi·(zi·ᾱi − zi−1·ᾱi−1)·4：ᾱ为矩形面积角点下的平均附加应力系数"
-             "（附录K表K.0.1-2，按闭合式计算），基底中点取四个角点。",
-             "Esi 按该层实际受到的压力范围由e-p曲线求得：p1为该层自重应力的平均值，p2 = p1 + "
-             "该层附加应力的平均值，Es = (1 + e1)(p2 − p1)/(e1 − e2)。",
-             "计算深度zn：自基底向下每隔Δz试算，Δs'n ≤ 0.025ΣΔs'且其下无更软土层时满足；"
-             "ψs按表5.3.5由Ēs和p0/fak内插。",
+    for (const std::string& line : {
+             std::string("s = ψs·s'，s' = Σ p0/Esi·(zi·ᾱi − "
+                         "zi−1·ᾱi−1)·4：ᾱ为矩形面积角点下的平均附加应力系数"
+                         "（附录K表K.0.1-2，按闭合式计算），基底中点取四个角点。"),
+             std::string(
+                 "Esi 按该层实际受到的压力范围由e-p曲线求得：p1为该层自重应力的平均值，p2 = p1 + "
+                 "该层附加应力的平均值，Es = (1 + e1)(p2 − p1)/(e1 − e2)。"),
+             "计算深度zn：" + codeMethodDepthRule(),
+             std::string("ψs按表5.3.5由Ēs和p0/fak内插。"),
          })
         paragraph(line);
+    if (calculation.refused)
+        paragraph("分层总和法拒绝计算（" + calculation.layerWiseRefusalReason +
+                  "）；规范法不需分层，照常计算。");
+    if (const std::string typed = codeMethodValuesUsed(calculation.codeMethodTexts);
+        !typed.empty())
+        paragraph("规范法参数按开头的数字读取：" + typed + "。");
     const CodeMethodView& view = calculation.codeMethodView;
     if (!view.refusal.empty()) {
         paragraph("不计算：" + view.refusal);

@@ -18,7 +18,9 @@ inline constexpr std::string_view kCodeMethodName = "规范法";
 
 // Appends the section when the calculation has code-method inputs or asked
 // is true; otherwise appends nothing. Gives the code method's settlement s in
-// mm when the section shows one, for the conclusion to judge.
+// mm when the section shows one, for the conclusion to judge. A layer-wise
+// run refused for its sublayers still has the code method: its refusal
+// (one line) is said in the section.
 std::optional<double> appendCodeMethodSection(const Calculation& calculation, bool asked,
                                               std::vector<ReportBlock>& blocks);
 

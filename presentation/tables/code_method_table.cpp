@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/tables/code_method_table.h"
 
+#include "presentation/calculation/input_notes.h"
+#include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
+
+#include "calc/code_method_constants.h"
 
 #include <array>
 #include <cmath>
@@ -95,14 +99,16 @@ void table(const CodeMethodResult& r, CodeMethodView& view) {
     }
 }
 
-std::string_view znRuleText(ZnRule rule) {
+std::string znRuleText(ZnRule rule) {
     switch (rule) {
     case ZnRule::Given:
         return "给定";
     case ZnRule::Auto:
-        return "按 Δs'n ≤ 0.025ΣΔs' 确定";
+        return "按 " + checkSliceCondition() + " 确定";
     case ZnRule::ProfileBottom:
         return "取至所给土层底面";
+    case ZnRule::IncompressibleLayer:
+        return "取至基岩或坚硬土层顶面";
     }
     return "";
 }
@@ -119,10 +125,10 @@ std::string psiSText(const CodeMethodResult& r) {
         text += "，小于2.5 MPa，取2.5 MPa一列";
     else if (t.aboveTable)
         text += "，大于20 MPa，取20 MPa一列";
-    text += "；p0 ≥ fak 时 " + fixed(t.atFak, 3) + "，p0 ≤ 0.75fak 时 " +
-            fixed(t.atThreeQuartersFak, 3);
+    text += "；p0 ≥ fak 时 " + fixed(t.atFak, 3) + "，p0 ≤ " + lowerPressureRatioText() +
+            "fak 时 " + fixed(t.atThreeQuartersFak, 3);
     const double ratio = *r.pressureRatio;
-    if (ratio > 0.75 && ratio < 1)
+    if (ratio > kLowerPressureRatio && ratio < 1)
         text += "，按 p0/fak = " + fixed(ratio, 3) + " 内插";
     return text + "）";
 }
@@ -132,9 +138,9 @@ void figures(const CodeMethodResult& r, CodeMethodView& view) {
     view.figures.push_back("Δz = " + fixed(r.deltaZ, 2) + " m：Δs'n = " + fixed(c.deltaS, 2) +
                            " mm（" + fixed(c.top, 2) + "～" + fixed(c.bottom, 2) +
                            " m），Δs'n/ΣΔs' = " + fixed(c.ratio, 4) +
-                           (c.met ? " ≤ 0.025，满足" : " > 0.025，不满足"));
-    view.figures.push_back("zn = " + fixed(r.zn, 2) + " m（" + std::string(znRuleText(r.znRule)) +
-                           "）");
+                           (c.met ? " ≤ " + checkSliceFractionText() + "，满足"
+                                  : " > " + checkSliceFractionText() + "，不满足"));
+    view.figures.push_back("zn = " + fixed(r.zn, 2) + " m（" + znRuleText(r.znRule) + "）");
     view.figures.push_back(r.znSimplified
                                ? "参考：zn = b(2.5 − 0.4ln b) = " + fixed(*r.znSimplified, 2) +
                                      " m（无相邻荷载影响）"
@@ -153,6 +159,30 @@ void figures(const CodeMethodResult& r, CodeMethodView& view) {
 }
 
 } // namespace
+
+std::string checkSliceFractionText() {
+    return float_text::shortest(kCheckSliceFraction);
+}
+
+std::string lowerPressureRatioText() {
+    return float_text::shortest(kLowerPressureRatio);
+}
+
+std::string checkSliceCondition() {
+    return "Δs'n ≤ " + checkSliceFractionText() + "ΣΔs'";
+}
+
+std::string codeMethodDepthRule() {
+    return "自基底向下每隔Δz试算，" + checkSliceCondition() +
+           "且其下没有更软的土层（按整层的Es比较）时满足；其下有更软的土层时穿过该层，"
+           "自该层底面起继续每隔Δz试算。标为基岩或坚硬土层（§5.3.8）的土层自顶面以下不可压缩，"
+           "zn至多取至该层顶面。";
+}
+
+std::string codeMethodDialogNote() {
+    return "空白表示由规范法确定：Es按该层实际受到的压力范围由e-p曲线求得，zn按 " +
+           checkSliceCondition() + " 确定，ψs由表5.3.5按Ēs和p0/fak查得。fak与ψs都不给出时只算s'。";
+}
 
 std::string codeMethodBoxText(const CodeMethodBoxLabel& box) {
     std::string text(box.label);
@@ -173,25 +203,39 @@ std::string_view znRuleKey(ZnRule rule) {
         return "auto";
     case ZnRule::ProfileBottom:
         return "profileBottom";
+    case ZnRule::IncompressibleLayer:
+        return "incompressibleLayer";
+    }
+    return "";
+}
+
+std::string codeMethodBoxName(CodeMethodBox box, int layer) {
+    switch (box) {
+    case CodeMethodBox::Fak:
+        return "fak";
+    case CodeMethodBox::PsiS:
+        return "ψs";
+    case CodeMethodBox::Zn:
+        return "zn";
+    case CodeMethodBox::Es:
+        return "第" + std::to_string(layer) + "层的Es";
     }
     return "";
 }
 
 std::string codeMethodRefusalText(const CodeMethodRefusal& refusal) {
     const std::string layer = "第" + std::to_string(refusal.layer) + "层";
+    const CodeMethodBoxProblem& box = refusal.box;
     switch (refusal.kind) {
     case CodeMethodRefusalKind::BoxNotPositive:
-        switch (refusal.box.box) {
-        case CodeMethodBox::Fak:
-            return "规范法参数中的fak应为正数。";
-        case CodeMethodBox::PsiS:
-            return "规范法参数中的ψs应为正数。";
-        case CodeMethodBox::Zn:
-            return "规范法参数中的zn应为正数。";
-        case CodeMethodBox::Es:
-            return "规范法参数中第" + std::to_string(refusal.box.layer) + "层的Es应为正数。";
-        }
-        break;
+        // A text that reads as another number is quoted with what it reads as.
+        if (readsOtherwise(box.text))
+            return "规范法参数中" + codeMethodBoxName(box.box, box.layer) + "“" + box.text +
+                   "”读作" + float_text::shortest(store(box.value)) + "，应为正数。";
+        return "规范法参数中" + std::string(box.box == CodeMethodBox::Es ? "" : "的") +
+               codeMethodBoxName(box.box, box.layer) + "应为正数。";
+    case CodeMethodRefusalKind::BaseInIncompressibleLayer:
+        return "基底位于" + layer + "（基岩或坚硬土层）内，规范法不计算。";
     case CodeMethodRefusalKind::NetPressureNotPositive:
         return "基底附加压力p0不大于0，规范法不计算。";
     case CodeMethodRefusalKind::NoSoilBelowBase:
@@ -210,12 +254,15 @@ std::string codeMethodRefusalText(const CodeMethodRefusal& refusal) {
 
 std::string codeMethodNoteText(const CodeMethodNote& note) {
     switch (note.kind) {
-    case CodeMethodNoteKind::CarriedIntoSofterLayer:
+    case CodeMethodNoteKind::CarriedThroughSofterLayer:
+        return "计算深度下部第" + std::to_string(note.layer) +
+               "层土较软（Es = " + fixed(note.es, 2) + " MPa），已穿过该层继续计算。";
+    case CodeMethodNoteKind::IncompressibleLayer:
         return "第" + std::to_string(note.layer) +
-               "层比计算深度处的土层软，计算深度延伸至该层内（如确定的计算深度下部仍有较软土层时，"
-               "应继续计算）。";
+               "层为基岩或坚硬土层（§5.3.8），计算深度取至该层顶面。";
     case CodeMethodNoteKind::NoCandidatePasses:
-        return "在所给土层范围内不满足 Δs'n ≤ 0.025ΣΔs'，zn取至土层底面，其下按不可压缩考虑。";
+        return "在所给土层范围内不满足 " + checkSliceCondition() +
+               "，zn取至土层底面，其下按不可压缩考虑。";
     case CodeMethodNoteKind::GivenZnBelowProfile:
         return "给定的zn深于所给土层的底面，zn取至土层底面。";
     }

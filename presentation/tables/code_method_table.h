@@ -21,9 +21,15 @@ inline constexpr double kMillimetresPerCentimetre = 10;
 
 // The 规范法参数 dialog: its title, what an empty box means, and its boxes.
 inline constexpr std::string_view kCodeMethodDialogTitle = "规范法参数";
-inline constexpr std::string_view kCodeMethodDialogNote =
-    "空白表示由规范法确定：Es按该层实际受到的压力范围由e-p曲线求得，zn按 Δs'n ≤ 0.025ΣΔs' "
-    "确定，ψs由表5.3.5按Ēs和p0/fak查得。fak与ψs都不给出时只算s'。";
+std::string codeMethodDialogNote();
+// How zn is found, in words, for the report and the guide.
+std::string codeMethodDepthRule();
+// The check of the calculation depth, "Δs'n ≤ 0.025ΣΔs'".
+std::string checkSliceCondition();
+// The check's fraction and the lower pressure ratio of Table 5.3.5 as the
+// texts quote them: "0.025", "0.75".
+std::string checkSliceFractionText();
+std::string lowerPressureRatioText();
 struct CodeMethodBoxLabel {
     std::string_view label;
     std::string_view unit;
@@ -37,8 +43,13 @@ inline constexpr std::string_view kModulusUnit = "MPa";
 // A box's label with its unit, "地基承载力特征值 fak（kPa）"; without a unit,
 // the label alone.
 std::string codeMethodBoxText(const CodeMethodBoxLabel& box);
-// In an empty box: the code method decides.
+// In an empty box: the code method decides; fak is an input, and without
+// it (or ψs) there is no ψs.
 inline constexpr std::string_view kCodeMethodBoxHint = "由规范法确定";
+inline constexpr std::string_view kFakBoxHint = "不填则不计算ψs";
+// Beside each layer's Es: the one layer from whose top down nothing is
+// compressible.
+inline constexpr std::string_view kIncompressibleLabel = "基岩/坚硬土层（§5.3.8）";
 // Before each of the code method's notes, in its window and in the report.
 inline constexpr std::string_view kCodeMethodNotePrefix = "注：";
 // What the 规范法 window shows of a refused code method.
@@ -57,11 +68,14 @@ struct CodeMethodView {
 // The texts of a result; layerWiseTotal is the layer-wise method's 32-bit total (cm).
 CodeMethodView codeMethodView(const CodeMethodResult& result, Stored layerWiseTotal);
 
+// A code-method box in a message: "fak", "ψs", "zn", "第2层的Es".
+std::string codeMethodBoxName(CodeMethodBox box, int layer);
 // The reason for a refusal, naming the box or the layer.
 std::string codeMethodRefusalText(const CodeMethodRefusal& refusal);
 // A note, as shown.
 std::string codeMethodNoteText(const CodeMethodNote& note);
-// What znRule is called in JSON: "given", "auto" or "profileBottom".
+// What znRule is called in JSON: "given", "auto", "profileBottom" or
+// "incompressibleLayer".
 std::string_view znRuleKey(ZnRule rule);
 
 // The view as text for the clipboard: the header and rows with their cells

@@ -483,8 +483,8 @@ TEST(CommandLine, CodeMethodTableAfterTheTotal) {
     const std::string rest = result.out.substr(plain.size());
     EXPECT_EQ(rest.rfind("\n规范法（GB 50007-2011）\n土层  z (m)  l/b", 0), 0u) << rest;
     for (const char* part :
-         {"\n3     8.40   1.00  8.40", "zn = 8.40 m", "ψs = 1.283",
-          "s = ψs·s' = 211.6 mm（21.16 cm）", "\n分层总和法 17.39 cm；规范法 21.16 cm\n"})
+         {"\n3     8.70   1.00  8.70", "\n4     9.00   1.00  9.00", "zn = 9.00 m", "ψs = 1.283",
+          "s = ψs·s' = 214.1 mm（21.41 cm）", "\n分层总和法 17.39 cm；规范法 21.41 cm\n"})
         EXPECT_NE(rest.find(part), std::string::npos) << part;
 
     const std::string plainCsv = run({"--format", "csv", withInputs}).out;
@@ -492,8 +492,8 @@ TEST(CommandLine, CodeMethodTableAfterTheTotal) {
     ASSERT_EQ(csv.rfind(plainCsv, 0), 0u);
     const std::string csvRest = csv.substr(plainCsv.size());
     EXPECT_EQ(csvRest.rfind("土层,z (m),l/b,z/(b/2),ᾱ,zᾱ (m),", 0), 0u) << csvRest;
-    EXPECT_NE(csvRest.find("\r\n3,8.40,1.00,8.40,"), std::string::npos);
-    EXPECT_NE(csvRest.find("\r\n分层总和法 17.39 cm；规范法 21.16 cm\r\n"), std::string::npos);
+    EXPECT_NE(csvRest.find("\r\n4,9.00,1.00,9.00,"), std::string::npos);
+    EXPECT_NE(csvRest.find("\r\n分层总和法 17.39 cm；规范法 21.41 cm\r\n"), std::string::npos);
 }
 
 TEST(CommandLine, CodeMethodInJson) {
@@ -505,26 +505,26 @@ TEST(CommandLine, CodeMethodInJson) {
                                 "deltaZ", "zn", "znRule", "znSimplified", "layers", "check",
                                 "EsBar", "psiS", "psiSGiven", "sPrime", "s", "notes", "refused"}));
     EXPECT_EQ(number(member(code, "deltaZ")), 0.3f);
-    EXPECT_EQ(number(member(code, "zn")), 8.4f);
+    EXPECT_EQ(number(member(code, "zn")), 9.0f); // through the softer layer 3, 8.0 to 8.7 m
     EXPECT_EQ(text(member(code, "znRule")), "auto");
     EXPECT_NEAR(number(member(code, "znSimplified")), 4.445, 0.001);
     const Json& layers = member(code, "layers");
-    ASSERT_EQ(layers.size(), 3u);
+    ASSERT_EQ(layers.size(), 4u);
     EXPECT_EQ(
         keysOf(layers[0]),
         (std::vector<std::string>{"layer", "top", "bottom", "alphaBarTop", "alphaBarBottom", "area",
                                   "p1", "p2", "e1", "e2", "Es", "EsGiven", "deltaS", "sumS"}));
-    EXPECT_EQ(member(layers[2], "layer").get<int>(), 3);
-    EXPECT_EQ(number(member(layers[2], "bottom")), 8.4f);
+    EXPECT_EQ(member(layers[3], "layer").get<int>(), 4);
+    EXPECT_EQ(number(member(layers[3], "bottom")), 9.0f);
     EXPECT_EQ(member(layers[0], "EsGiven"), Json(false));
     const Json& check = member(code, "check");
-    EXPECT_EQ(number(member(check, "top")), 8.1f);
+    EXPECT_EQ(number(member(check, "top")), 8.7f);
     EXPECT_LT(number(member(check, "ratio")), 0.025f);
-    EXPECT_NEAR(number(member(code, "EsBar")), 1.99, 0.005);
+    EXPECT_EQ(number(member(code, "EsBar")), 1.9790066f);
     EXPECT_NEAR(number(member(code, "psiS")), 1.283, 0.0005);
     EXPECT_EQ(member(code, "psiSGiven"), Json(false));
-    EXPECT_NEAR(number(member(code, "sPrime")), 165.0, 0.05);
-    EXPECT_NEAR(number(member(code, "s")), 211.6, 0.05);
+    EXPECT_EQ(number(member(code, "sPrime")), 166.88254f);
+    EXPECT_EQ(number(member(code, "s")), 214.05466f);
     EXPECT_EQ(strings(member(code, "notes")).size(), 1u);
     EXPECT_TRUE(member(code, "refused").is_null());
 }
@@ -533,7 +533,7 @@ TEST(CommandLine, CodeMethodInJsonWithoutInputsAndRefused) {
     // The worked example without code-method inputs: s' but no ψs and no s.
     const Json plain = jsonOf(run({"--format", "json"}));
     const Json& code = member(plain, "codeMethod");
-    EXPECT_NEAR(number(member(code, "sPrime")), 165.0, 0.05);
+    EXPECT_EQ(number(member(code, "sPrime")), 166.88254f);
     EXPECT_TRUE(member(code, "psiS").is_null());
     EXPECT_TRUE(member(code, "s").is_null());
 
@@ -561,11 +561,86 @@ TEST(CommandLine, CodeMethodInJsonWithoutInputsAndRefused) {
     EXPECT_EQ(jsonOf(run({"--format", "json", "-"}, "{}")).size(), 2u);
 }
 
+// The worked example's soil under a footing given as JSON text, with the
+// code method's object.
+std::string footingWith(const char* width, const char* fifthLayer, const char* codeMethod) {
+    return std::string(R"({"load": 640, "baseDepth": 1.2, "baseLength": )") + width +
+           R"(, "baseWidth": )" + width + R"(, "waterTableDepth": 1.2, "layers": [
+      {"thickness": 3.2, "unitWeight": 18, "voidRatios": [1.19, 1.065, 0.995, 0.905, 0.85, 0.81]},
+      {"thickness": 6, "unitWeight": 19, "voidRatios": [0.982, 0.964, 0.952, 0.936, 0.924, 0.919]},
+      {"thickness": 0.7, "unitWeight": 20, "voidRatios": [1.1, 1.0, 0.9, 0.8, 0.7, 0.6]},
+      {"thickness": 4, "unitWeight": 21, "voidRatios": [1.2, 1.1, 1, 0.9, 0.8, 0.7]},
+      {"thickness": )" +
+           fifthLayer +
+           R"(, "unitWeight": 22, "voidRatios": [0.85, 0.8, 0.7, 0.65, 0.6, 0.5]}],
+      "codeMethod": )" +
+           codeMethod + "}";
+}
+
+TEST(CommandLine, CodeMethodTyposAreNotedAndQuoted) {
+    const Json json = jsonOf(
+        run({"--format", "json", "-"}, footingWith("2", "8", R"({"fak": "1,80", "psiS": "1,1"})")));
+    const Json& notes = member(json, "inputNotes");
+    ASSERT_EQ(notes.size(), 2u);
+    const struct {
+        const char* box;
+        const char* key;
+        const char* text;
+    } expected[] = {{"fak", "codeMethod.fak", "1,80"}, {"psiS", "codeMethod.psiS", "1,1"}};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(text(member(notes[i], "box")), expected[i].box);
+        EXPECT_EQ(text(member(notes[i], "key")), expected[i].key);
+        EXPECT_EQ(text(member(notes[i], "text")), expected[i].text);
+        EXPECT_EQ(number(member(notes[i], "value")), 1.0f);
+    }
+    const Json& code = member(json, "codeMethod");
+    EXPECT_EQ(number(member(code, "psiS")), 1.0f); // as read, and said so
+    EXPECT_EQ(number(member(code, "s")), number(member(code, "sPrime")));
+
+    const Json refused =
+        jsonOf(run({"--format", "json", "-"}, footingWith("2", "8", R"({"fak": "l80"})")));
+    EXPECT_EQ(text(member(member(refused, "codeMethod"), "refused")),
+              "规范法参数中fak“l80”读作0，应为正数。");
+}
+
+// A 1.2 m footing on 48 m of soil: more than 99 sublayers for the
+// layer-wise method, none needed by the code method.
+TEST(CommandLine, CodeMethodWhenTheLayerWiseRunIsRefusedForItsSublayers) {
+    const std::string input = footingWith("1.2", "34.1", R"({"fak": "180"})");
+    const Outcome result = run({"--format", "json", "-"}, input);
+    EXPECT_EQ(result.status, 2);
+    const Json json = jsonOf(result);
+    EXPECT_NE(text(member(json, "refused")).find("分层数超过99层"), std::string::npos);
+    const Json& code = member(json, "codeMethod");
+    EXPECT_TRUE(member(code, "refused").is_null());
+    EXPECT_GT(number(member(code, "s")), 0.0f);
+
+    const Outcome table = run({"--code-method", "-"}, input);
+    EXPECT_EQ(table.status, 2);
+    EXPECT_EQ(table.out.rfind("规范法（GB 50007-2011）\n土层", 0), 0u) << table.out;
+}
+
+TEST(CommandLine, AnIncompressibleLayerStopsZnAtItsTop) {
+    const Json code =
+        member(jsonOf(run({"--format", "json", "-"},
+                          footingWith("2", "8", R"({"fak": "180", "incompressibleFrom": 2})"))),
+               "codeMethod");
+    EXPECT_EQ(number(member(code, "zn")), 2.0f); // the top of layer 2, 2 m below the base
+    EXPECT_EQ(text(member(code, "znRule")), "incompressibleLayer");
+    EXPECT_EQ(
+        strings(member(code, "notes")),
+        (std::vector<std::string>{"第2层为基岩或坚硬土层（§5.3.8），计算深度取至该层顶面。"}));
+    const Json inside = member(jsonOf(run({"--format", "json", "-"},
+                                          footingWith("2", "8", R"({"incompressibleFrom": 1})"))),
+                               "codeMethod");
+    EXPECT_EQ(text(member(inside, "refused")), "基底位于第1层（基岩或坚硬土层）内，规范法不计算。");
+}
+
 TEST(CommandLine, CodeMethodInJsonLines) {
     const std::string withInputs = kExamples + "/code-method.json";
     const Outcome result = run({"--format", "json", withInputs, withInputs});
     const Json first = parsed(result.out.substr(0, result.out.find('\n')));
-    EXPECT_NEAR(number(member(member(first, "codeMethod"), "s")), 211.6, 0.05);
+    EXPECT_EQ(number(member(member(first, "codeMethod"), "s")), 214.05466f);
 }
 
 } // namespace

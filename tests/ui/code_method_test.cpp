@@ -11,17 +11,20 @@
 #include "ui/code_method/code_method_dialog.h"
 #include "ui/code_method/code_method_window.h"
 #include "ui/common/fonts.h"
+#include "ui/forms/box_marks.h"
 #include "ui/forms/input_window.h"
 #include "ui/qt_front_end.h"
 #include "ui/results/results_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -126,6 +129,58 @@ private Q_SLOTS:
         QVERIFY(!program.frontEnd.project().isModified());
     }
 
+    // A text that reads as another number is marked as the 45 boxes are;
+    // empty boxes show their hint in grey; at most one layer is marked rock.
+    void theDialogMarksTyposAndOneIncompressibleLayer() {
+        Program program;
+        program.editCodeMethod([](CodeMethodDialog& dialog) {
+            QCOMPARE(dialog.fakBox()->placeholderText(), QStringLiteral("不填则不计算ψs"));
+            QCOMPARE(dialog.psiSBox()->placeholderText(), QStringLiteral("由规范法确定"));
+            QCOMPARE(dialog.fakBox()->palette().color(QPalette::PlaceholderText), QColor(Qt::gray));
+            QTest::keyClicks(dialog.psiSBox(), QStringLiteral("1,1"));
+            QVERIFY(settlement::ui::isMarked(dialog.psiSBox()));
+            QCOMPARE(dialog.psiSBox()->palette().color(QPalette::Base),
+                     settlement::ui::kMarkedBoxColour);
+            QVERIFY(dialog.psiSBox()->toolTip().startsWith(QStringLiteral("读作 1\n")));
+            dialog.psiSBox()->setText(QStringLiteral("1.1"));
+            QVERIFY(!settlement::ui::isMarked(dialog.psiSBox()));
+
+            QCOMPARE(dialog.incompressibleBox(4)->text(),
+                     QStringLiteral("基岩/坚硬土层（§5.3.8）"));
+            dialog.incompressibleBox(4)->setChecked(true);
+            dialog.incompressibleBox(5)->setChecked(true);
+            QVERIFY(!dialog.incompressibleBox(4)->isChecked());
+            QCOMPARE(dialog.texts().incompressibleFrom, 5);
+            dialog.incompressibleBox(5)->setChecked(false);
+            QCOMPARE(dialog.texts().incompressibleFrom, 0);
+            dialog.incompressibleBox(3)->setChecked(true);
+            dialog.accept();
+        });
+        QCOMPARE(program.input.codeMethodTexts().incompressibleFrom, 3);
+        program.editCodeMethod([](CodeMethodDialog& dialog) {
+            QVERIFY(dialog.incompressibleBox(3)->isChecked());
+            dialog.reject();
+        });
+    }
+
+    // Esc and Ctrl+W close the window; it opens within the screen.
+    void theWindowsKeysAndSize() {
+        const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Escape),
+                                        QKeyCombination(Qt::CTRL, Qt::Key_W)};
+        CodeMethodWindow window;
+        const QRect free = window.screen()->availableGeometry();
+        QVERIFY(window.width() <= free.width() && window.height() <= free.height());
+        for (const QKeyCombination& key : keys) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.activateWindow();
+            QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+            QVERIFY2(!window.isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
+        // Σ, Δ, ψ and ᾱ from a face that has them, not the Song face's full-width ones.
+        QCOMPARE(window.font().families().first(), settlement::ui::kLatinFamily);
+    }
+
     // Saved under "codeMethod" with format version 2, and opened again.
     void savedInTheCalculationFile() {
         Program program;
@@ -172,27 +227,27 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("规范法（GB 50007-2011）"));
         QCOMPARE(window->windowModality(), Qt::NonModal);
         QCOMPARE(window->table()->columnCount(), 14);
-        QCOMPARE(window->table()->rowCount(), 4); // the base and layers 1, 2 and 3
-        QCOMPARE(window->table()->item(3, 0)->text(), QStringLiteral("3"));
-        QCOMPARE(window->table()->item(3, 1)->text(), QStringLiteral("8.40"));
+        QCOMPARE(window->table()->rowCount(), 5); // the base and layers 1 to 4
+        QCOMPARE(window->table()->item(4, 0)->text(), QStringLiteral("4"));
+        QCOMPARE(window->table()->item(4, 1)->text(), QStringLiteral("9.00"));
         const QString figures = window->figures()->text();
         for (const char* part :
-             {"Δz = 0.30 m", "满足", "zn = 8.40 m", "Ēs = ΣAi/Σ(Ai/Esi) = 1.99 MPa",
-              "p0/fak = 0.902", "ψs = 1.283", "s' = ΣΔs' = 165.0 mm",
-              "s = ψs·s' = 211.6 mm（21.16 cm）", "分层总和法 17.39 cm；规范法 21.16 cm"})
+             {"Δz = 0.30 m", "满足", "zn = 9.00 m", "Ēs = ΣAi/Σ(Ai/Esi) = 1.98 MPa",
+              "p0/fak = 0.902", "ψs = 1.283", "s' = ΣΔs' = 166.9 mm",
+              "s = ψs·s' = 214.1 mm（21.41 cm）", "分层总和法 17.39 cm；规范法 21.41 cm"})
             QVERIFY2(figures.contains(QString::fromUtf8(part)), part);
 
         window->copyAction()->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.startsWith(QStringLiteral("土层\tz (m)\tl/b\t")));
-        QVERIFY(copied.contains(QStringLiteral("\n3\t8.40\t1.00\t8.40\t")));
-        QVERIFY(copied.endsWith(QStringLiteral("分层总和法 17.39 cm；规范法 21.16 cm\n")));
+        QVERIFY(copied.contains(QStringLiteral("\n4\t9.00\t1.00\t9.00\t")));
+        QVERIFY(copied.endsWith(QStringLiteral("分层总和法 17.39 cm；规范法 21.41 cm\n")));
 
         program.back();
         program.input.box(kLoadBox)->setText(QStringLiteral("1000"));
         program.compute();
         QCOMPARE(program.frontEnd.codeMethodWindow(), window);
-        QVERIFY(!window->figures()->text().contains(QStringLiteral("规范法 21.16 cm")));
+        QVERIFY(!window->figures()->text().contains(QStringLiteral("规范法 21.41 cm")));
         QVERIFY(window->figures()->text().contains(QStringLiteral("分层总和法 ")));
 
         program.back();

@@ -188,6 +188,27 @@ private Q_SLOTS:
         QVERIFY(none.texts.isEmpty());
     }
 
+    // The boxes of 规范法参数 are in the same one question, after the 45.
+    void codeMethodBoxesInTheSameQuestion() {
+        QtFrontEnd frontEnd;
+        started(frontEnd);
+        InputWindow* input = frontEnd.inputWindow();
+        QVERIFY(QTest::qWaitForWindowActive(input));
+        input->box(kLoadBox)->setText(QStringLiteral("64o"));
+        settlement::CodeMethodTexts texts;
+        texts.fak = "1,80";
+        texts.psiS = "1,1";
+        input->setCodeMethodTexts(texts);
+        ModalAnswerer goBack(
+            [](QMessageBox& box, int) { clickButton(box, QStringLiteral("返回修改")); });
+        input->computeButton()->click();
+        QCOMPARE(goBack.texts.size(), 1);
+        QCOMPARE(goBack.texts.first(),
+                 QStringLiteral("以下数据按开头的数字读取：\n荷载(kN)“64o”读作 64\n"
+                                "规范法参数fak“1,80”读作 1\n规范法参数ψs“1,1”读作 1\n是否继续？"));
+        QVERIFY(frontEnd.resultsWindow() == nullptr);
+    }
+
     // Without groundwater the worked example reads six void ratios off the
     // curve. Each message names its sublayer; the second offers 本次计算不再
     // 提示, and ticking it skips the rest of this run but not the next.

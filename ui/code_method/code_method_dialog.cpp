@@ -5,10 +5,15 @@
 #include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
 
+#include "ui/forms/box_marks.h"
+
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,11 +25,26 @@ QString labelText(const CodeMethodBoxLabel& box) {
     return toQString(codeMethodBoxText(box));
 }
 
-QLineEdit* addBox(QFormLayout* form, const QString& label, const std::string& text,
-                  const QString& name) {
+// A box with its hint in grey while empty; a text that reads as another
+// number is marked as the input window's boxes are.
+QLineEdit* newBox(const std::string& text, const QString& name, std::string_view hint) {
     auto* box = new QLineEdit(QString::fromStdString(text));
     box->setObjectName(name);
-    box->setPlaceholderText(toQString(kCodeMethodBoxHint));
+    box->setPlaceholderText(toQString(hint));
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::PlaceholderText, Qt::gray);
+    box->setPalette(colours);
+    const QString tip = toQString(hint);
+    const auto show = [box, tip] { showHowTextReads(box, tip); };
+    QObject::connect(box, &QLineEdit::textChanged, box, show);
+    box->setToolTip(tip);
+    show();
+    return box;
+}
+
+QLineEdit* addBox(QFormLayout* form, const QString& label, const std::string& text,
+                  const QString& name, std::string_view hint = kCodeMethodBoxHint) {
+    QLineEdit* box = newBox(text, name, hint);
     form->addRow(label, box);
     return box;
 }
@@ -41,16 +61,25 @@ CodeMethodDialog::CodeMethodDialog(const CodeMethodTexts& texts, QWidget* parent
     setWindowTitle(toQString(kCodeMethodDialogTitle));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    fak_ = addBox(form, labelText(kFakLabel), texts.fak, QStringLiteral("fak"));
+    fak_ = addBox(form, labelText(kFakLabel), texts.fak, QStringLiteral("fak"), kFakBoxHint);
     psiS_ = addBox(form, labelText(kPsiSLabel), texts.psiS, QStringLiteral("psiS"));
     zn_ = addBox(form, labelText(kZnLabel), texts.zn, QStringLiteral("zn"));
     for (int layer = 1; layer <= kInputLayers; ++layer) {
         const auto i = static_cast<std::size_t>(layer - 1);
-        es_[i] = addBox(form, labelText({modulusLabel(layer), kModulusUnit}), texts.es[i],
-                        QStringLiteral("Es%1").arg(layer));
+        es_[i] = newBox(texts.es[i], QStringLiteral("Es%1").arg(layer), kCodeMethodBoxHint);
+        auto* rock = new QCheckBox(toQString(kIncompressibleLabel));
+        rock->setObjectName(QStringLiteral("incompressible%1").arg(layer));
+        rock->setChecked(texts.incompressibleFrom == layer);
+        connect(rock, &QCheckBox::toggled, this,
+                [this, layer](bool checked) { markOnly(layer, checked); });
+        incompressible_[i] = rock;
+        auto* row = new QHBoxLayout;
+        row->addWidget(es_[i], 1);
+        row->addWidget(rock);
+        form->addRow(labelText({modulusLabel(layer), kModulusUnit}), row);
     }
     layout->addLayout(form);
-    auto* note = new QLabel(toQString(kCodeMethodDialogNote));
+    auto* note = new QLabel(toQString(codeMethodDialogNote()));
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -66,13 +95,30 @@ QLineEdit* CodeMethodDialog::modulusBox(int layer) const {
     return es_.at(static_cast<std::size_t>(layer - 1));
 }
 
+QCheckBox* CodeMethodDialog::incompressibleBox(int layer) const {
+    return incompressible_.at(static_cast<std::size_t>(layer - 1));
+}
+
+// One layer at most: checking one clears the others; none may be checked.
+void CodeMethodDialog::markOnly(int layer, bool checked) {
+    if (!checked)
+        return;
+    for (int other = 1; other <= kInputLayers; ++other) {
+        if (other != layer)
+            incompressibleBox(other)->setChecked(false);
+    }
+}
+
 CodeMethodTexts CodeMethodDialog::texts() const {
     CodeMethodTexts texts;
     texts.fak = textOf(fak_);
     texts.psiS = textOf(psiS_);
     texts.zn = textOf(zn_);
-    for (std::size_t i = 0; i < es_.size(); ++i)
+    for (std::size_t i = 0; i < es_.size(); ++i) {
         texts.es[i] = textOf(es_[i]);
+        if (incompressible_[i]->isChecked())
+            texts.incompressibleFrom = static_cast<int>(i) + 1;
+    }
     return texts;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace settlement::ui {
@@ -27,12 +28,17 @@ public:
     QLineEdit* znBox() const { return zn_; }
     // Es of layer 1 to 5.
     QLineEdit* modulusBox(int layer) const;
+    // The layer marked rock or hard, 1 to 5; at most one is checked.
+    QCheckBox* incompressibleBox(int layer) const;
 
 private:
+    void markOnly(int layer, bool checked);
+
     QLineEdit* fak_ = nullptr;
     QLineEdit* psiS_ = nullptr;
     QLineEdit* zn_ = nullptr;
     std::array<QLineEdit*, kInputLayers> es_{};
+    std::array<QCheckBox*, kInputLayers> incompressible_{};
 };
 
 } // namespace settlement::ui

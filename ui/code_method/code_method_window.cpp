@@ -10,17 +10,45 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace settlement::ui {
 
+namespace {
+
+// The size the window opens at, within the screen's free area less a margin
+// for the frame, and its first place on that screen.
+constexpr QSize kOpeningSize(900, 440);
+constexpr int kFrameMargin = 48;
+
+// The window font with its Latin and Greek letters (Σ, Δ, ψ, ᾱ) from a face
+// that has them: the Song faces draw Greek full-width, spaced out.
+QFont figuresFont() {
+    QFont font = windowFont();
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    if (!families.contains(kLatinFamily))
+        families.prepend(kLatinFamily);
+    font.setFamilies(families);
+    return font;
+}
+
+} // namespace
+
 CodeMethodWindow::CodeMethodWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("CodeMethod"));
     setWindowTitle(toQString(kCodeMethodTitle));
     setWindowModality(Qt::NonModal);
-    setFont(windowFont());
-    resize(900, 440);
+    setFont(figuresFont());
+    const QRect free = screen()->availableGeometry();
+    const QSize fits = kOpeningSize.boundedTo(free.size() - QSize(kFrameMargin, kFrameMargin));
+    resize(fits);
+    if (fits != kOpeningSize) // a small screen, or a large scale: placed on it whole
+        move(free.topLeft() + QPoint(kFrameMargin, kFrameMargin) / 2);
 
     auto* layout = new QVBoxLayout(this);
     table_ = new QTableWidget(this);
@@ -42,6 +70,13 @@ CodeMethodWindow::CodeMethodWindow(QWidget* parent) : QWidget(parent, Qt::Window
     connect(copy_, &QAction::triggered, this, &CodeMethodWindow::copy);
     addAction(copy_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* close = new QShortcut(keys, this);
+        close->setContext(Qt::WindowShortcut);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void CodeMethodWindow::setView(const CodeMethodView& view) {

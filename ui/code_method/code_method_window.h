@@ -4,7 +4,7 @@
 // new calculation while it exists: the table a textbook prints, the check of
 // the calculation depth, the figures down to s and the line beside the
 // layer-wise total. 复制 (Ctrl+C) puts it on the clipboard as tab-separated
-// text.
+// text. Esc and Ctrl+W close it.
 #pragma once
 
 #include "presentation/tables/code_method_table.h"

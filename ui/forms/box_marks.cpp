@@ -17,10 +17,13 @@ const char* const kMarkedProperty = "readsOtherwise";
 } // namespace
 
 void showHowBoxReads(QLineEdit* box, int number) {
+    showHowTextReads(box, toQString(boxHint(number)));
+}
+
+void showHowTextReads(QLineEdit* box, const QString& hint) {
     const QByteArray text = box->text().toUtf8();
     const NumberReading reading = readNumberInFull(std::string_view(text.constData(), text.size()));
     const bool marked = reading.fit == NumberFit::Partly;
-    const QString hint = toQString(boxHint(number));
     if (marked == box->property(kMarkedProperty).toBool() && !marked)
         return; // nothing to change while the text reads as itself
     box->setProperty(kMarkedProperty, marked);

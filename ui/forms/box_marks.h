@@ -15,6 +15,9 @@ inline const QColor kMarkedBoxColour(0xFF, 0xFF, 0xC0);
 // Marks box TextN (or takes the mark off) after its text has changed.
 void showHowBoxReads(QLineEdit* box, int number);
 
+// The same for a box outside the 45 (the boxes of 规范法参数), with its hint.
+void showHowTextReads(QLineEdit* box, const QString& hint);
+
 // Whether box shows the mark.
 bool isMarked(const QLineEdit* box);
 

@@ -7,7 +7,7 @@
 #include "calc/code_method/compute_code_method.h"
 #include "calc/code_method/mean_stress_coefficient.h"
 #include "calc/code_method/psi_s.h"
-#include "calc/void_ratio_in_double.h"
+#include "calc/ep_curve.h"
 #include "tests/support/recorded_run.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +52,12 @@ TEST(MeanStressCoefficient, TendsToAQuarterAtTheBase) {
 
 // ---- the layers below the base --------------------------------------------
 
-TEST(CodeProfile, KeepsTheTypedLayerOfEachPartAndSumsTheSelfWeightStressFromTheSurface) {
+TEST(CodeMethodProfile, KeepsTheTypedLayerOfEachPartAndSumsTheSelfWeightStressFromTheSurface) {
     RecordedRun recorded;
     recorded.box(kWaterTableBox) = "5"; // inside layer 2: two rows from it
-    const CodeProfile profile = codeProfile(recorded.compute().records);
+    const CodeMethodProfile profile = codeMethodProfile(recorded.compute().records);
     std::vector<int> layers;
-    for (const CodeLayer& layer : profile.layers)
+    for (const CodeMethodLayer& layer : profile.layers)
         layers.push_back(layer.layer);
     EXPECT_EQ(layers, (std::vector<int>{1, 2, 2, 3, 4, 5}));
     EXPECT_NEAR(profile.baseStress, 18 * 1.2, 1e-5);
@@ -72,10 +72,10 @@ TEST(CodeProfile, KeepsTheTypedLayerOfEachPartAndSumsTheSelfWeightStressFromTheS
 // One layer 1 m thick under a 2 m square base, curve falling 0.1 per 50 kPa
 // at first: on that segment e1 − e2 = 0.002 Δp, so Es = (1 + e1) / 0.002 kPa.
 struct OneLayer {
-    CodeProfile profile;
-    CodeFooting footing{1.0, 1.0, 20.0};
+    CodeMethodProfile profile;
+    CodeMethodFooting footing{1.0, 1.0, 20.0};
     explicit OneLayer(std::array<Stored, 6> e) {
-        CodeLayer layer;
+        CodeMethodLayer layer;
         layer.layer = 1;
         layer.bottom = 1.0;
         layer.unitWeight = 10;
@@ -120,6 +120,29 @@ TEST(LayerModulus, CannotBeReadOffAFlatOrRisingCurveOrOneBelowMinusOne) {
         EXPECT_FALSE(OneLayer(curve).modulus().es);
 }
 
+// Which layer is softer is judged by the whole typed layer: its two parts
+// either side of the water table are one layer, and p1 is the mean of σc
+// over its whole thickness, which bends at the water table.
+TEST(LayerModulus, WholeLayerOverBothSidesOfTheWaterTable) {
+    CodeMethodProfile profile;
+    const EpCurve curve{1.0f, 0.9f, 0.85f, 0.8f, 0.75f, 0.7f};
+    profile.layers.push_back({1, 0.0, 1.0, 20, curve}); // dry: σc 0 to 20 kPa
+    profile.layers.push_back({1, 1.0, 3.0, 10, curve}); // submerged: σc 20 to 40 kPa
+    profile.layers.push_back({2, 3.0, 5.0, 10, curve});
+    const std::vector<TypedLayerSpan> spans = typedLayerSpans(profile);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].layer, 1);
+    EXPECT_DOUBLE_EQ(spans[0].bottom, 3.0);
+    const CodeMethodFooting footing{1.0, 1.0, 20.0};
+    const LayerModulus whole = wholeLayerModulus(profile, spans[0], footing, std::nullopt);
+    EXPECT_DOUBLE_EQ(whole.p1, (10.0 * 1 + 30.0 * 2) / 3); // not (0 + 40) / 2
+    EXPECT_NEAR(whole.area, footing.area(0, 3), 1e-12);
+    EXPECT_NEAR(whole.p2, whole.p1 + whole.area / 3, 1e-12);
+    ASSERT_TRUE(whole.e1 && whole.es);
+    EXPECT_NEAR(*whole.e1, 1.0 - 0.002 * whole.p1, 1e-7);
+    EXPECT_EQ(wholeLayerModulus(profile, spans[1], footing, 7.0).es, 7.0);
+}
+
 TEST(VoidRatioInDouble, SameSegmentsAsTheLayerWiseMethodWithoutRounding) {
     const EpCurve curve{1.19f, 1.065f, 0.995f, 0.905f, 0.850f, 0.81f};
     EXPECT_DOUBLE_EQ(*voidRatioInDouble(curve, 0), wide(1.19f));
@@ -136,24 +159,27 @@ TEST(VoidRatioInDouble, SameSegmentsAsTheLayerWiseMethodWithoutRounding) {
 
 // Layers of given Es under a 2 m square base (Δz = 0.3 m), p0 = 100 kPa.
 struct GivenLayers {
-    CodeProfile profile;
+    CodeMethodProfile profile;
     std::array<std::optional<double>, kInputLayers> es{};
-    explicit GivenLayers(std::initializer_list<std::pair<double, double>> thicknessAndEs) {
+    explicit GivenLayers(std::initializer_list<std::pair<double, double>> thicknessAndEs,
+                         int incompressibleFrom = 0) {
+        profile.incompressibleFrom = incompressibleFrom;
         double top = 0;
         int number = 1;
         for (const auto& [thickness, modulus] : thicknessAndEs) {
-            CodeLayer layer;
+            CodeMethodLayer layer;
             layer.layer = number;
             layer.top = top;
             layer.bottom = top + thickness;
             layer.unitWeight = 10;
-            profile.layers.push_back(layer);
+            if (incompressibleFrom == 0 || number < incompressibleFrom)
+                profile.layers.push_back(layer);
             es[static_cast<std::size_t>(number - 1)] = modulus;
             top += thickness;
             ++number;
         }
     }
-    CodeSetting setting() const { return {profile, {1.0, 1.0, 100.0}, es, depthStep(2.0)}; }
+    CodeMethodSetting setting() const { return {profile, {1.0, 1.0, 100.0}, es, depthStep(2.0)}; }
 };
 
 TEST(CalculationDepth, StepByTheShorterSide) {
@@ -173,7 +199,7 @@ TEST(CalculationDepth, SimplifiedDepthOnlyForWidthsItHoldsFor) {
 
 TEST(CalculationDepth, FirstCandidateThatPassesInUniformSoil) {
     const GivenLayers soil({{20.0, 5.0}});
-    const CodeSetting setting = soil.setting();
+    const CodeMethodSetting setting = soil.setting();
     const DepthChoice choice = scanCalculationDepth(setting);
     EXPECT_EQ(choice.rule, ZnRule::Auto);
     EXPECT_TRUE(choice.notes.empty());
@@ -189,19 +215,84 @@ TEST(CalculationDepth, FirstCandidateThatPassesInUniformSoil) {
                 1e-9);
 }
 
-TEST(CalculationDepth, ASofterLayerBelowCarriesTheCalculationIntoIt) {
-    const GivenLayers soil({{5.0, 20.0}, {10.0, 2.0}});
-    const CodeSetting setting = soil.setting();
-    const DepthChoice choice = scanCalculationDepth(setting);
-    EXPECT_EQ(choice.rule, ZnRule::Auto);
-    ASSERT_EQ(choice.notes.size(), 1u);
-    EXPECT_EQ(choice.notes[0], (CodeMethodNote{CodeMethodNoteKind::CarriedIntoSofterLayer, 2}));
-    // In the stiff layer alone the 0.025 condition is met well above 5 m.
-    const GivenLayers stiffOnly({{15.0, 20.0}});
-    EXPECT_LT(scanCalculationDepth(stiffOnly.setting()).zn, 5.0);
-    // Inside the soft layer only a check slice wholly within it counts.
-    EXPECT_GE(choice.zn - 0.3, 5.0 - 1e-9);
-    EXPECT_TRUE(figuresAt(setting, choice.zn).check.met);
+// The scan on profiles of given Es (2 m square base, Δz = 0.3 m). A softer
+// layer below the depth the 0.025 condition first holds at carries the
+// calculation through it, to its bottom + k·Δz, and the note stays whether
+// zn ends in or below it; a layer marked incompressible ends the profile.
+TEST(CalculationDepth, SofterLayersAreCarriedThroughAndIncompressibleLayersStopIt) {
+    using Note = CodeMethodNote;
+    constexpr auto carried = CodeMethodNoteKind::CarriedThroughSofterLayer;
+    struct Case {
+        const char* name;
+        GivenLayers soil;
+        double zn;
+        ZnRule rule;
+        std::vector<Note> notes;
+    };
+    const Case cases[] = {
+        {"uniform", GivenLayers({{20.0, 5.0}}), 3.6, ZnRule::Auto, {}},
+        {"thin softer layer",
+         GivenLayers({{5.0, 20.0}, {0.5, 2.0}, {15.0, 20.0}}),
+         5.8,
+         ZnRule::Auto,
+         {{carried, 2, 2.0}}},
+        {"thick softer layer",
+         GivenLayers({{5.0, 20.0}, {6.0, 3.0}, {10.0, 20.0}}),
+         11.3,
+         ZnRule::Auto,
+         {{carried, 2, 3.0}}},
+        {"two softer layers",
+         GivenLayers({{5.0, 20.0}, {1.0, 5.0}, {3.0, 20.0}, {1.0, 2.0}, {10.0, 20.0}}),
+         10.3,
+         ZnRule::Auto,
+         {{carried, 2, 5.0}, {carried, 4, 2.0}}},
+        {"softer layer below the incompressible one",
+         GivenLayers({{15.0, 20.0}, {5.0, 2.0}}, 2),
+         3.6,
+         ZnRule::Auto,
+         {}},
+        {"softer layer the profile ends in",
+         GivenLayers({{5.0, 20.0}, {2.0, 2.0}}),
+         7.0,
+         ZnRule::ProfileBottom,
+         {{carried, 2, 2.0}, {CodeMethodNoteKind::NoCandidatePasses, 0, 0}}},
+        {"incompressible above the 0.025 depth",
+         GivenLayers({{2.0, 5.0}, {20.0, 5.0}}, 2),
+         2.0,
+         ZnRule::IncompressibleLayer,
+         {{CodeMethodNoteKind::IncompressibleLayer, 2, 0}}},
+        {"incompressible below the 0.025 depth",
+         GivenLayers({{5.0, 5.0}, {20.0, 5.0}}, 2),
+         3.6,
+         ZnRule::Auto,
+         {}},
+        {"carried through, then stopped by the incompressible layer",
+         GivenLayers({{5.0, 20.0}, {3.0, 2.0}, {0.2, 20.0}, {9.0, 20.0}}, 4),
+         8.2,
+         ZnRule::IncompressibleLayer,
+         {{carried, 2, 2.0}, {CodeMethodNoteKind::IncompressibleLayer, 4, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CodeMethodSetting setting = c.soil.setting();
+        const DepthChoice choice = scanCalculationDepth(setting);
+        EXPECT_NEAR(choice.zn, c.zn, 1e-9);
+        EXPECT_EQ(choice.rule, c.rule);
+        EXPECT_EQ(choice.notes, c.notes);
+        if (c.rule == ZnRule::Auto) {
+            EXPECT_TRUE(figuresAt(setting, choice.zn).check.met);
+        }
+    }
+}
+
+TEST(CalculationDepth, AGivenDepthBelowAnIncompressibleLayerIsTakenAtItsTop) {
+    const GivenLayers soil({{2.0, 5.0}, {3.0, 8.0}}, 2);
+    const DepthChoice choice = givenCalculationDepth(soil.setting(), 4.0);
+    EXPECT_DOUBLE_EQ(choice.zn, 2.0);
+    EXPECT_EQ(choice.rule, ZnRule::IncompressibleLayer);
+    EXPECT_EQ(choice.notes,
+              (std::vector<CodeMethodNote>{{CodeMethodNoteKind::IncompressibleLayer, 2, 0}}));
+    EXPECT_EQ(givenCalculationDepth(soil.setting(), 1.5).rule, ZnRule::Given);
 }
 
 TEST(CalculationDepth, NeverPassesInAThinProfile) {
@@ -216,7 +307,7 @@ TEST(CalculationDepth, NeverPassesInAThinProfile) {
 TEST(CalculationDepth, TheBottomOfTheProfileIsACandidateToo) {
     // 3.3 m fails; 3.6 m lies below the profile, whose bottom at 3.45 m passes.
     const GivenLayers soil({{3.35, 5.0}, {0.1, 1000.0}});
-    const CodeSetting setting = soil.setting();
+    const CodeMethodSetting setting = soil.setting();
     EXPECT_FALSE(figuresAt(setting, 3.3).check.met);
     const DepthChoice choice = scanCalculationDepth(setting);
     EXPECT_EQ(choice.rule, ZnRule::Auto);
@@ -225,7 +316,7 @@ TEST(CalculationDepth, TheBottomOfTheProfileIsACandidateToo) {
 
 TEST(CalculationDepth, AGivenDepthNearABoundaryIsTakenAtItAndOneBelowTheProfileAtItsBottom) {
     const GivenLayers soil({{2.0, 5.0}, {3.0, 8.0}});
-    const CodeSetting setting = soil.setting();
+    const CodeMethodSetting setting = soil.setting();
     EXPECT_DOUBLE_EQ(givenCalculationDepth(setting, 2.0009).zn, 2.0);
     EXPECT_DOUBLE_EQ(givenCalculationDepth(setting, 1.9991).zn, 2.0);
     EXPECT_DOUBLE_EQ(givenCalculationDepth(setting, 1.998).zn, 1.998);
@@ -269,14 +360,18 @@ TEST(CodeMethod, WorkedExampleWithBearingCapacity) {
     ASSERT_FALSE(r.refused);
     EXPECT_EQ(r.netPressure, wide(162.4f)); // the layer-wise method's stored p0
     EXPECT_DOUBLE_EQ(r.deltaZ, 0.3);
-    EXPECT_NEAR(r.zn, 8.4, 1e-9);
+    // Layer 3 (8.0 to 8.7 m) is softer than layer 2 above it: the
+    // calculation is carried through it to 8.7 m + Δz.
+    EXPECT_NEAR(r.zn, 9.0, 1e-6);
     EXPECT_EQ(r.znRule, ZnRule::Auto);
-    ASSERT_EQ(r.notes.size(), 1u); // layer 3 is softer than layer 2 above it
-    EXPECT_EQ(r.notes[0], (CodeMethodNote{CodeMethodNoteKind::CarriedIntoSofterLayer, 3}));
-    ASSERT_EQ(r.rows.size(), 3u);
-    const int layers[] = {1, 2, 3};
-    const double bottoms[] = {2.0, 8.0, 8.4};
-    for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].kind, CodeMethodNoteKind::CarriedThroughSofterLayer);
+    EXPECT_EQ(r.notes[0].layer, 3);
+    EXPECT_NEAR(r.notes[0].es, 0.95, 0.005); // whole-layer Es
+    ASSERT_EQ(r.rows.size(), 4u);
+    const int layers[] = {1, 2, 3, 4};
+    const double bottoms[] = {2.0, 8.0, 8.7, 9.0};
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(r.rows[i].layer, layers[i]);
         EXPECT_NEAR(r.rows[i].bottom, bottoms[i], 1e-6);
     }
@@ -288,26 +383,42 @@ TEST(CodeMethod, WorkedExampleWithBearingCapacity) {
     EXPECT_NEAR(*first.e1, 1.116, 1e-6);
     EXPECT_NEAR(first.es, 1.503, 0.0005);
     EXPECT_NEAR(first.deltaS, first.area / first.es, 1e-9);
-    EXPECT_NEAR(r.rows[2].sumS, r.sPrime, 1e-9);
-    EXPECT_NEAR(r.check.top, 8.1, 1e-9);
+    EXPECT_NEAR(r.rows[3].sumS, r.sPrime, 1e-9);
+    EXPECT_NEAR(r.check.top, 8.7, 1e-6);
     EXPECT_TRUE(r.check.met);
     EXPECT_NEAR(r.check.ratio, r.check.deltaS / r.sPrime, 1e-12);
 
-    EXPECT_NEAR(r.sPrime, 165.0, 0.05);
-    EXPECT_NEAR(r.esBar, 1.99, 0.005);
+    EXPECT_EQ(store(r.sPrime), 166.88254f);
+    EXPECT_EQ(store(r.esBar), 1.9790066f);
     ASSERT_TRUE(r.psiSTable && r.pressureRatio && r.psiS && r.s);
     EXPECT_TRUE(r.psiSTable->belowTable); // the end column
     EXPECT_NEAR(*r.pressureRatio, 0.902, 0.0005);
     EXPECT_NEAR(*r.psiS, 1.283, 0.0005);
     EXPECT_FALSE(r.psiSGiven);
-    EXPECT_NEAR(*r.s, 211.6, 0.05);
+    EXPECT_EQ(store(*r.s), 214.05466f);
     EXPECT_NEAR(*r.znSimplified, 2 * (2.5 - 0.4 * std::log(2.0)), 1e-12);
+}
+
+// As a published exam solution reasons: ② (Es 7.0 MPa) over a softer ③
+// (Es 2.3 MPa, 8.0 to 8.7 m below the base) is calculated on into ④.
+TEST(CodeMethod, AnExamLikeProfileIsCarriedIntoTheLayerBelowTheSofterOne) {
+    CodeMethodTexts texts = withFak("180");
+    texts.es[1] = "7.0";
+    texts.es[2] = "2.3";
+    const CodeMethodResult r = computeCodeMethod(workedExampleRecords(), texts);
+    ASSERT_FALSE(r.refused);
+    EXPECT_GE(r.zn, 8.7 + 0.3 - 1e-6);
+    EXPECT_EQ(r.rows.back().layer, 4);
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].kind, CodeMethodNoteKind::CarriedThroughSofterLayer);
+    EXPECT_EQ(r.notes[0].layer, 3);
+    EXPECT_EQ(r.notes[0].es, wide(2.3f));
 }
 
 TEST(CodeMethod, WithoutBearingCapacityOrFactorOnlySPrime) {
     const CodeMethodResult r = computeCodeMethod(workedExampleRecords(), {});
     ASSERT_FALSE(r.refused);
-    EXPECT_NEAR(r.sPrime, 165.0, 0.05);
+    EXPECT_EQ(store(r.sPrime), 166.88254f);
     EXPECT_FALSE(r.psiS);
     EXPECT_FALSE(r.s);
     EXPECT_FALSE(r.pressureRatio);
@@ -385,11 +496,20 @@ TEST(CodeMethod, Refusals) {
     letters.zn = "abc"; // reads as 0
     CodeMethodTexts zeroEs;
     zeroEs.es[2] = "0";
+    using Box = CodeMethodBoxProblem;
     const Case cases[] = {
-        {"fak", zeroFak, {CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Fak, 0}, 0}},
-        {"psiS", negativePsi, {CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::PsiS, 0}, 0}},
-        {"zn", letters, {CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Zn, 0}, 0}},
-        {"Es", zeroEs, {CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Es, 3}, 0}},
+        {"fak",
+         zeroFak,
+         {CodeMethodRefusalKind::BoxNotPositive, Box{CodeMethodBox::Fak, 0, "0", 0}, 0}},
+        {"psiS",
+         negativePsi,
+         {CodeMethodRefusalKind::BoxNotPositive, Box{CodeMethodBox::PsiS, 0, "-1", -1}, 0}},
+        {"zn",
+         letters,
+         {CodeMethodRefusalKind::BoxNotPositive, Box{CodeMethodBox::Zn, 0, "abc", 0}, 0}},
+        {"Es",
+         zeroEs,
+         {CodeMethodRefusalKind::BoxNotPositive, Box{CodeMethodBox::Es, 3, "0", 0}, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,9 +518,47 @@ TEST(CodeMethod, Refusals) {
         EXPECT_EQ(r.refused->kind, c.expected.kind);
         EXPECT_EQ(r.refused->box.box, c.expected.box.box);
         EXPECT_EQ(r.refused->box.layer, c.expected.box.layer);
+        EXPECT_EQ(r.refused->box.text, c.expected.box.text); // quoted in the reason
+        EXPECT_EQ(r.refused->box.value, c.expected.box.value);
         EXPECT_TRUE(r.rows.empty());
         EXPECT_FALSE(r.s);
     }
+}
+
+TEST(CodeMethod, ABaseInTheIncompressibleLayerIsRefusedAndOneAboveItStopsZnAtItsTop) {
+    const CalcRecords records = workedExampleRecords(); // base 1.2 m deep in layer 1
+    CodeMethodTexts texts = withFak("180");
+    texts.incompressibleFrom = 1;
+    const CodeMethodResult inside = computeCodeMethod(records, texts);
+    ASSERT_TRUE(inside.refused);
+    EXPECT_EQ(inside.refused->kind, CodeMethodRefusalKind::BaseInIncompressibleLayer);
+    EXPECT_EQ(inside.refused->layer, 1);
+    texts.incompressibleFrom = 2; // its top 2 m below the base
+    const CodeMethodResult above = computeCodeMethod(records, texts);
+    ASSERT_FALSE(above.refused);
+    EXPECT_DOUBLE_EQ(above.zn, 2.0);
+    EXPECT_EQ(above.znRule, ZnRule::IncompressibleLayer);
+    ASSERT_EQ(above.rows.size(), 1u);
+    EXPECT_EQ(above.notes,
+              (std::vector<CodeMethodNote>{{CodeMethodNoteKind::IncompressibleLayer, 2, 0}}));
+}
+
+// The code method needs no sublayers: a 1.2 m footing on 48 m of soil, which
+// the layer-wise method refuses for its sublayer count, has its figures.
+TEST(CodeMethod, ComputedWhenTheLayerWiseRunIsRefusedForItsSublayers) {
+    RecordedRun frontEnd;
+    frontEnd.box(kBaseLengthBox) = "1.2";
+    frontEnd.box(kBaseWidthBox) = "1.2";
+    frontEnd.box(thicknessBox(5)) = "35";
+    const RunResult run = frontEnd.compute();
+    ASSERT_EQ(run.status, RunStatus::Refused);
+    ASSERT_TRUE(belowBaseLaidOut(run.records));
+    const CodeMethodResult r = computeCodeMethod(run.records, withFak("180"));
+    ASSERT_FALSE(r.refused);
+    EXPECT_TRUE(r.s);
+    // A run refused before its soil was laid out gives the code method nothing.
+    frontEnd.box(kBaseWidthBox) = "0";
+    EXPECT_FALSE(belowBaseLaidOut(frontEnd.compute().records));
 }
 
 TEST(CodeMethod, RefusedWithoutNetPressure) {

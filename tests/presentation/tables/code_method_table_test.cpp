@@ -9,6 +9,7 @@
 #include "presentation/report/code_method_report.h"
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/startup_texts.h"
+#include "tests/support/box_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -36,30 +37,35 @@ TEST(CodeMethodView, WorkedExampleAsATextbookPrintsIt) {
     EXPECT_EQ(view.header,
               (Strings{"土层", "z (m)", "l/b", "z/(b/2)", "ᾱ", "zᾱ (m)", "zᵢᾱᵢ − zᵢ₋₁ᾱᵢ₋₁ (m)",
                        "p1 (kPa)", "p2 (kPa)", "e1", "e2", "Es (MPa)", "Δs' (mm)", "ΣΔs' (mm)"}));
-    ASSERT_EQ(view.rows.size(), 4u);
+    ASSERT_EQ(view.rows.size(), 5u);
     EXPECT_EQ(view.rows[0], (Strings{"基底", "0.00", "1.00", "0.00", "0.2500", "0.0000", "—", "—",
                                      "—", "—", "—", "—", "—", "—"}));
     EXPECT_EQ(view.rows[1],
               (Strings{"1", "2.00", "1.00", "2.00", "0.1746", "0.3492", "0.3492", "29.60", "143.02",
                        "1.116", "0.956", "1.50", "150.97", "150.97"}));
-    EXPECT_EQ(view.rows[3][0], "3");
-    EXPECT_EQ(view.rows[3][1], "8.40");
-    EXPECT_EQ(view.rows[3][13], "164.99");
+    // Layer 3 (8.0 to 8.7 m) is softer than layer 2: passed through, to
+    // 8.7 m + Δz in layer 4.
+    EXPECT_EQ(view.rows[3],
+              (Strings{"3", "8.70", "1.00", "8.70", "0.0582", "0.5066", "0.0047", "95.10", "99.45",
+                       "0.910", "0.901", "0.95", "3.19", "166.30"}));
+    EXPECT_EQ(view.rows[4][0], "4");
+    EXPECT_EQ(view.rows[4][1], "9.00");
+    EXPECT_EQ(view.rows[4][13], "166.88");
     EXPECT_EQ(view.figures,
               (Strings{
-                  "Δz = 0.30 m：Δs'n = 1.40 mm（8.10～8.40 m），Δs'n/ΣΔs' = 0.0085 ≤ 0.025，满足",
-                  "zn = 8.40 m（按 Δs'n ≤ 0.025ΣΔs' 确定）",
+                  "Δz = 0.30 m：Δs'n = 0.58 mm（8.70～9.00 m），Δs'n/ΣΔs' = 0.0035 ≤ 0.025，满足",
+                  "zn = 9.00 m（按 Δs'n ≤ 0.025ΣΔs' 确定）",
                   "参考：zn = b(2.5 − 0.4ln b) = 4.45 m（无相邻荷载影响）",
-                  "Ēs = ΣAi/Σ(Ai/Esi) = 1.99 MPa",
+                  "Ēs = ΣAi/Σ(Ai/Esi) = 1.98 MPa",
                   "p0 = 162.40 kPa，fak = 180.00 kPa，p0/fak = 0.902",
-                  "ψs = 1.283（表5.3.5：Ēs = 1.99 MPa，小于2.5 MPa，取2.5 MPa一列；p0 ≥ fak 时 "
+                  "ψs = 1.283（表5.3.5：Ēs = 1.98 MPa，小于2.5 MPa，取2.5 MPa一列；p0 ≥ fak 时 "
                   "1.400，p0 ≤ 0.75fak 时 1.100，按 p0/fak = 0.902 内插）",
-                  "s' = ΣΔs' = 165.0 mm",
-                  "s = ψs·s' = 211.6 mm（21.16 cm）",
+                  "s' = ΣΔs' = 166.9 mm",
+                  "s = ψs·s' = 214.1 mm（21.41 cm）",
               }));
-    EXPECT_EQ(view.notes, (Strings{"第3层比计算深度处的土层软，计算深度延伸至该层内（如确定的计算"
-                                   "深度下部仍有较软土层时，应继续计算）。"}));
-    EXPECT_EQ(view.sideBySide, "分层总和法 17.39 cm；规范法 21.16 cm");
+    EXPECT_EQ(view.notes,
+              (Strings{"计算深度下部第3层土较软（Es = 0.95 MPa），已穿过该层继续计算。"}));
+    EXPECT_EQ(view.sideBySide, "分层总和法 17.39 cm；规范法 21.41 cm");
 }
 
 TEST(CodeMethodView, WithoutFakOrPsiSOnlySPrimeAndAGivenModulusIsMarked) {
@@ -78,14 +84,21 @@ TEST(CodeMethodView, RefusalsNameTheBoxOrTheLayer) {
         CodeMethodRefusal refusal;
         const char* text;
     } cases[] = {
-        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Fak, 0}, 0},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Fak, 0, "0", 0}, 0},
          "规范法参数中的fak应为正数。"},
-        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::PsiS, 0}, 0},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::PsiS, 0, "-1", -1}, 0},
          "规范法参数中的ψs应为正数。"},
-        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Zn, 0}, 0},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Zn, 0, "0", 0}, 0},
          "规范法参数中的zn应为正数。"},
-        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Es, 4}, 0},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Es, 4, "0", 0}, 0},
          "规范法参数中第4层的Es应为正数。"},
+        // A text that reads as another number is quoted with what it reads as.
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Fak, 0, "l80", 0}, 0},
+         "规范法参数中fak“l80”读作0，应为正数。"},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Es, 2, "-3,5", -3}, 0},
+         "规范法参数中第2层的Es“-3,5”读作-3，应为正数。"},
+        {{CodeMethodRefusalKind::BaseInIncompressibleLayer, {}, 2},
+         "基底位于第2层（基岩或坚硬土层）内，规范法不计算。"},
         {{CodeMethodRefusalKind::NetPressureNotPositive, {}, 0},
          "基底附加压力p0不大于0，规范法不计算。"},
         {{CodeMethodRefusalKind::NoSoilBelowBase, {}, 0}, "基底以下没有土层，规范法不计算。"},
@@ -108,8 +121,8 @@ TEST(CodeMethodView, CopiedAsTabSeparatedText) {
     EXPECT_NE(text.find("\n1\t2.00\t1.00\t2.00\t0.1746\t0.3492\t0.3492\t29.60\t143.02\t1.116\t0.956"
                         "\t1.50\t150.97\t150.97\n"),
               std::string::npos);
-    EXPECT_NE(text.find("\nzn = 8.40 m（按 Δs'n ≤ 0.025ΣΔs' 确定）\n"), std::string::npos);
-    const std::string last = "\n分层总和法 17.39 cm；规范法 21.16 cm\n";
+    EXPECT_NE(text.find("\nzn = 9.00 m（按 Δs'n ≤ 0.025ΣΔs' 确定）\n"), std::string::npos);
+    const std::string last = "\n分层总和法 17.39 cm；规范法 21.41 cm\n";
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
 
@@ -133,22 +146,45 @@ TEST(CodeMethodReport, SectionSevenOnlyWithInputsOrWhenAsked) {
     ASSERT_NE(seven, std::string::npos);
     EXPECT_GT(seven, withInputs.find("六、参考"));
     for (const char* part :
-         {"土层\tz (m)\tl/b", "zn = 8.40 m", "ψs = 1.283", "s = ψs·s' = 211.6 mm（21.16 cm）",
-          "注：第3层比计算深度处的土层软", "分层总和法 17.39 cm；规范法 21.16 cm"})
+         {"土层\tz (m)\tl/b", "zn = 9.00 m", "ψs = 1.283", "s = ψs·s' = 214.1 mm（21.41 cm）",
+          "注：计算深度下部第3层土较软", "分层总和法 17.39 cm；规范法 21.41 cm"})
         EXPECT_NE(withInputs.find(part, seven), std::string::npos) << part;
 
     const std::string asked = reportWith({{}, true}).plainText();
-    EXPECT_NE(asked.find("s' = ΣΔs' = 165.0 mm"), std::string::npos);
+    EXPECT_NE(asked.find("s' = ΣΔs' = 166.9 mm"), std::string::npos);
 
     const std::string refused = reportWith({withFak("0"), false}).plainText();
     EXPECT_NE(refused.find("不计算：规范法参数中的fak应为正数。"), std::string::npos);
+}
+
+TEST(CodeMethodReport, BoxesReadOtherwiseAndALayerWiseRefusalAreSaid) {
+    CodeMethodTexts texts = withFak("180");
+    texts.psiS = "1,1";
+    const std::string text = reportWith({texts, false}).plainText();
+    EXPECT_NE(text.find("规范法参数按开头的数字读取：ψs 1,1（按 1 计）。"), std::string::npos);
+    EXPECT_NE(text.find("ψs = 1.000（给定）"), std::string::npos);
+
+    // A 1.2 m footing on 48 m of soil: the layer-wise run needs more than 99
+    // sublayers and is refused; the code method goes on.
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(testing::kBaseLengthBox)] = "1.2";
+    boxes[boxIndex(testing::kBaseWidthBox)] = "1.2";
+    boxes[boxIndex(testing::thicknessBox(5))] = "35";
+    const Calculation run = calculate({boxes, withFak("180")});
+    ASSERT_TRUE(run.refused);
+    ASSERT_TRUE(run.codeMethodComputed);
+    const std::string refusedText =
+        calculationReport({run, "", "2026-12-12 09:30", "settlement"}).plainText();
+    const bool said = refusedText.find("分层总和法拒绝计算（" + run.layerWiseRefusalReason +
+                                       "）；规范法不需分层，照常计算。") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 TEST(CodeMethodReport, ConclusionJudgesBothSettlementsAfterSectionSeven) {
     const std::string text = reportWith({withFak("180"), false}).plainText();
     const std::size_t seven = text.find(std::string(kCodeMethodHeading) + "\n");
     const std::size_t layerWise = text.find("按分层总和法计算的最终沉降量 s = 17.39 cm");
-    const std::size_t codeMethod = text.find("按规范法计算的最终沉降量 s = 21.16 cm");
+    const std::size_t codeMethod = text.find("按规范法计算的最终沉降量 s = 21.41 cm");
     ASSERT_NE(seven, std::string::npos);
     ASSERT_NE(codeMethod, std::string::npos);
     EXPECT_LT(seven, layerWise);
@@ -168,6 +204,7 @@ TEST(CodeMethodInputFile, RoundTripAsTypedUnderVersionTwo) {
     texts.psiS = "";
     texts.zn = "8.4";
     texts.es = {"", "12", "", "汉字", "\"7\""};
+    texts.incompressibleFrom = 5;
     const std::string file = writeInputFile(startupTexts(), texts);
     EXPECT_EQ(file.rfind("{\n  \"formatVersion\": 2,", 0), 0u) << file;
     const InputFileResult read = readInputFile(file);
@@ -208,7 +245,8 @@ TEST(CodeMethodInputFile, MalformedCodeMethodObjects) {
          "line 1, column 16: codeMethod: expected an object of the code method's inputs, found a "
          "number"},
         {R"({"codeMethod": {"Fak": 1}})", InputFileProblem::UnknownKey,
-         "line 1, column 17: codeMethod: unknown key \"Fak\" (expected fak, psiS, zn or Es)"},
+         "line 1, column 17: codeMethod: unknown key \"Fak\" (expected fak, psiS, zn, Es or "
+         "incompressibleFrom)"},
         {R"({"codeMethod": {"fak": 1, "fak": 2}})", InputFileProblem::DuplicateKey,
          "line 1, column 27: codeMethod: duplicate key \"fak\""},
         {R"({"codeMethod": {"zn": true}})", InputFileProblem::WrongType,
