@@ -64,7 +64,8 @@ bool startWithoutDisplay() {
 // example) as a PDF, or an OpenDocument text when OUT ends in .odt, without
 // a window. The input is read, and the run's
 // messages written to standard error, as settlement-cli does. Returns the
-// exit status: written, refused (nothing written), or a bad FILE or an OUT
+// exit status: written, refused (nothing written, or only the code method's
+// figures after a layer-wise refusal for the sublayers), or a bad FILE or an OUT
 // that cannot be written.
 int writeReport(const QString& out, const QString& file, bool askedForCodeMethod) {
     const settlement::SourcedInput input =
@@ -76,7 +77,9 @@ int writeReport(const QString& out, const QString& file, bool askedForCodeMethod
     const settlement::Calculation run = settlement::runHeadless(
         {*input.boxes, input.codeMethod, input.project},
         [](std::string_view text) { std::fputs(settlement::messageLine(text).c_str(), stderr); });
-    if (run.refused)
+    // A layer-wise run refused for its sublayers still has the code method's
+    // figures: its report is written, and the status still says refused.
+    if (run.refused && !run.codeMethodComputed)
         return settlement::kExitRefused;
     const QString error = settlement::ui::writeReportFile(
         settlement::ui::reportOf(run, file, askedForCodeMethod), out);
@@ -84,7 +87,7 @@ int writeReport(const QString& out, const QString& file, bool askedForCodeMethod
         printError(error.toStdString());
         return settlement::kExitUsage;
     }
-    return settlement::kExitCompleted;
+    return run.refused ? settlement::kExitRefused : settlement::kExitCompleted;
 }
 
 } // namespace

@@ -152,6 +152,10 @@ void QtFrontEnd::compute() {
     replay(run, *this);
     if (run.refused) {
         showRefusalInOpenWindows(run.refusal);
+        // The code method needs no sublayers: a run refused only for them
+        // still has its figures, shown in their own window.
+        if (run.codeMethodComputed && !run.codeMethodTexts.blank())
+            openCodeMethodWindow(run.codeMethodView);
         return;
     }
     results().setTotalNote(toQString(run.totalNote));
@@ -189,6 +193,17 @@ void QtFrontEnd::showCodeMethod() {
         codeMethod_ = std::make_unique<CodeMethodWindow>();
         codeMethod_->setView(lastRun_->codeMethodView);
     }
+    raiseCodeMethodWindow();
+}
+
+void QtFrontEnd::openCodeMethodWindow(const CodeMethodView& view) {
+    if (!codeMethod_)
+        codeMethod_ = std::make_unique<CodeMethodWindow>();
+    codeMethod_->setView(view);
+    raiseCodeMethodWindow();
+}
+
+void QtFrontEnd::raiseCodeMethodWindow() {
     codeMethod_->show();
     codeMethod_->raise();
     codeMethod_->activateWindow();

@@ -108,6 +108,9 @@ private:
     // After a refused run: the open diagram and code method's windows say
     // so in place of the figures of the run before.
     void showRefusalInOpenWindows(const std::string& refusal);
+    // The code method's window, opened if need be, showing view.
+    void openCodeMethodWindow(const CodeMethodView& view);
+    void raiseCodeMethodWindow();
 };
 
 } // namespace settlement::ui

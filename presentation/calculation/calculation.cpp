@@ -46,7 +46,8 @@ void transcribe(Calculation& c, const RunResult& run) {
 
 void computeCodeMethodOnce(Calculation& c) {
     c.codeMethod = computeCodeMethod(c.records, c.codeMethodTexts);
-    c.codeMethodView = codeMethodView(c.codeMethod, c.records.totalSettlement);
+    c.codeMethodView = codeMethodView(
+        c.codeMethod, c.refused ? std::nullopt : std::optional(c.records.totalSettlement));
     c.codeMethodComputed = true;
 }
 

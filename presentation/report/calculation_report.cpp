@@ -117,8 +117,16 @@ std::string noSettlementText(const CalcRecords& r) {
            "因此本计算书不列出基底压力、附加压力和分层沉降量。";
 }
 
+// What stands in the layer-wise method's sections when it refused the
+// footing (only a refusal for its sublayers gets a report: the code method
+// still has figures).
+std::string layerWiseRefused(const Calculation& run) {
+    return "分层总和法拒绝计算：" + run.layerWiseRefusalReason;
+}
+
 // 二、计算方法: the formulas as the program applies them, and this run's values.
-void method(const CalcRecords& r, std::vector<ReportBlock>& blocks) {
+void method(const Calculation& run, std::vector<ReportBlock>& blocks) {
+    const CalcRecords& r = run.records;
     const std::string F = symbolOf(&SettlementInput::load);
     const std::string d = symbolOf(&SettlementInput::baseDepth);
     const std::string l = symbolOf(&SettlementInput::baseLength);
@@ -143,6 +151,13 @@ void method(const CalcRecords& r, std::vector<ReportBlock>& blocks) {
              std::string("Δsi = (e1i − e2i)/(1 + e1i)·hi，s = ΣΔsi（cm）。"),
          })
         blocks.push_back(paragraph(std::move(line)));
+    // Refused for its sublayers, the run has its pressures still: the code
+    // method takes the same p0.
+    if (run.refused) {
+        blocks.push_back(paragraph("本次计算：p = " + fixed2(r.basePressure) + " kPa，p0 = " +
+                                   fixed2(r.netPressure) + " kPa。" + layerWiseRefused(run)));
+        return;
+    }
     if (noSublayers(r)) {
         blocks.push_back(paragraph(noSettlementText(r)));
         return;
@@ -160,6 +175,10 @@ void method(const CalcRecords& r, std::vector<ReportBlock>& blocks) {
 void results(const Calculation& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("三、计算结果"));
     const CalcRecords& r = run.records;
+    if (run.refused) {
+        blocks.push_back(paragraph(layerWiseRefused(run) + "无计算结果。"));
+        return;
+    }
     if (noSublayers(r)) {
         blocks.push_back(paragraph("基底以下没有可计算的土层，未计算沉降量，无计算结果。"));
         return;
@@ -265,6 +284,10 @@ void references(const Calculation& run, const StressDiagramModel& diagram,
     const CalcRecords& r = run.records;
     blocks.push_back(heading("六、参考"));
     blocks.push_back(paragraph("按应力比法确定的压缩层深度，仅供参考；总沉降量仍按全部分层计算。"));
+    if (run.refused) {
+        blocks.push_back(paragraph(layerWiseRefused(run) + "无参考深度。"));
+        return;
+    }
     if (noSublayers(r)) {
         blocks.push_back(paragraph("基底以下没有可计算的土层，无参考深度。"));
         return;
@@ -306,12 +329,14 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     std::vector<ReportBlock>& blocks = report.blocks;
     projectInformation(run.project, blocks);
     conditions(run.boxes, blocks);
-    method(run.records, blocks);
+    method(run, blocks);
     results(run, blocks);
     blocks.push_back(heading("四、应力分布图"));
     // With nothing below the base the diagram's caption would show figures
     // that mean nothing: the sentence alone.
-    if (noSublayers(run.records))
+    if (run.refused)
+        blocks.push_back(paragraph(layerWiseRefused(run) + "无应力分布图。"));
+    else if (noSublayers(run.records))
         blocks.push_back(paragraph(std::string(diagram::kNothingToDraw) + "。"));
     else
         blocks.push_back({ReportBlock::Kind::Diagram, {}, {}, false});
@@ -338,6 +363,8 @@ ConclusionInput conclusionInput(const Calculation& run) {
     const CalcRecords& r = run.records;
     ConclusionInput input;
     input.computed = !noSublayers(r);
+    if (run.refused)
+        input.layerWiseRefusal = run.layerWiseRefusalReason;
     input.layerWiseTotal = patterns::roundedTotal(r.totalSettlement);
     input.suspectSublayers = run.suspectSublayers;
     input.allowableMm = allowableSettlementMm(run.project);

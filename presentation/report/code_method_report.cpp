@@ -26,10 +26,9 @@ std::optional<double> appendCodeMethodSection(const Calculation& calculation, bo
          })
         paragraph(line);
     if (calculation.refused)
-        paragraph("分层总和法拒绝计算（" + calculation.layerWiseRefusalReason +
-                  "）；规范法不需分层，照常计算。");
-    if (const std::string typed = codeMethodValuesUsed(calculation.codeMethodTexts);
-        !typed.empty())
+        paragraph("分层总和法拒绝计算：" + calculation.layerWiseRefusalReason +
+                  "规范法不需分层，照常计算。");
+    if (const std::string typed = codeMethodValuesUsed(calculation.codeMethodTexts); !typed.empty())
         paragraph("规范法参数按开头的数字读取：" + typed + "。");
     const CodeMethodView& view = calculation.codeMethodView;
     if (!view.refusal.empty()) {

@@ -109,9 +109,14 @@ std::string sublayerRanges(const std::vector<int>& sublayers) {
 }
 
 std::vector<std::string> conclusion(const ConclusionInput& input) {
-    if (!input.computed)
+    std::vector<std::string> lines;
+    if (!input.layerWiseRefusal.empty())
+        lines.push_back("分层总和法拒绝计算：" + std::string(input.layerWiseRefusal) +
+                        "未得出沉降量。");
+    else if (!input.computed)
         return {"基底以下没有可计算的土层，本次未计算沉降量，无法作出结论。"};
-    std::vector<std::string> lines{judged("按分层总和法", input.layerWiseTotal, input.allowableMm)};
+    else
+        lines.push_back(judged("按分层总和法", input.layerWiseTotal, input.allowableMm));
     if (input.otherTotal)
         lines.push_back(
             judged("按" + std::string(input.otherMethod), *input.otherTotal, input.allowableMm));

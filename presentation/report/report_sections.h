@@ -34,6 +34,7 @@ struct ConclusionInput {
     std::optional<Stored> otherTotal; // cm
     std::string_view otherMethod;     // e.g. "规范法"
     std::optional<double> allowableMm;
+    std::string_view layerWiseRefusal; // why the layer-wise method refused, if it did
 };
 
 // The paragraphs of 结论, in order.

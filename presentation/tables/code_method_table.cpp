@@ -269,7 +269,8 @@ std::string codeMethodNoteText(const CodeMethodNote& note) {
     return "";
 }
 
-CodeMethodView codeMethodView(const CodeMethodResult& result, Stored layerWiseTotal) {
+CodeMethodView codeMethodView(const CodeMethodResult& result,
+                              std::optional<Stored> layerWiseTotal) {
     CodeMethodView view;
     if (result.refused) {
         view.refusal = codeMethodRefusalText(*result.refused);
@@ -279,7 +280,12 @@ CodeMethodView codeMethodView(const CodeMethodResult& result, Stored layerWiseTo
     figures(result, view);
     for (const CodeMethodNote& note : result.notes)
         view.notes.push_back(codeMethodNoteText(note));
-    view.sideBySide = "分层总和法 " + patterns::totalText(layerWiseTotal) + " cm；规范法 " +
+    // A layer-wise run refused for its sublayers has no total to set beside
+    // the code method's: 0 cm would read as a figure.
+    view.sideBySide = "分层总和法 " +
+                      (layerWiseTotal ? patterns::totalText(*layerWiseTotal) + " cm"
+                                      : std::string("—（拒绝计算）")) +
+                      "；规范法 " +
                       (result.s ? fixed(*result.s / kMillimetresPerCentimetre, 2) + " cm"
                                 : std::string("—（需给出fak或ψs）"));
     return view;

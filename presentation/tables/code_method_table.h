@@ -9,6 +9,7 @@
 #include "calc/code_method/code_method_result.h"
 #include "calc/number.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,8 @@ struct CodeMethodView {
 };
 
 // The texts of a result; layerWiseTotal is the layer-wise method's 32-bit total (cm).
-CodeMethodView codeMethodView(const CodeMethodResult& result, Stored layerWiseTotal);
+// layerWiseTotal: none when the layer-wise run was refused.
+CodeMethodView codeMethodView(const CodeMethodResult& result, std::optional<Stored> layerWiseTotal);
 
 // A code-method box in a message: "fak", "ψs", "zn", "第2层的Es".
 std::string codeMethodBoxName(CodeMethodBox box, int layer);

@@ -60,32 +60,37 @@ TEST(ReportSections, ConclusionJudgesEachSettlementAgainstTheAllowable) {
         std::vector<std::string> lines;
     } cases[] = {
         {"within",
-         {true, 17.39f, 0, {}, "", 200.0},
+         {true, 17.39f, 0, {}, "", 200.0, ""},
          {"按分层总和法计算的最终沉降量 s = 17.39 cm = 173.9 mm ≤ 容许沉降量 [s] = 200 "
           "mm，满足要求。"}},
         {"exactly at the limit",
-         {true, 17.39f, 0, {}, "", 173.9},
+         {true, 17.39f, 0, {}, "", 173.9, ""},
          {"按分层总和法计算的最终沉降量 s = 17.39 cm = 173.9 mm ≤ 容许沉降量 [s] = 173.9 "
           "mm，满足要求。"}},
         {"beyond",
-         {true, 17.39f, 0, {}, "", 150.0},
+         {true, 17.39f, 0, {}, "", 150.0, ""},
          {"按分层总和法计算的最终沉降量 s = 17.39 cm = 173.9 mm > 容许沉降量 [s] = 150 "
           "mm，不满足要求。"}},
         {"no limit",
-         {true, 17.39f, 0, {}, "", std::nullopt},
+         {true, 17.39f, 0, {}, "", std::nullopt, ""},
          {"按分层总和法计算的最终沉降量 s = 17.39 cm（173.9 mm）；未给定容许沉降量。"}},
         {"a second method, and suspect sublayers",
-         {true, 63.83f, 1, 40.5f, "规范法", 500.0},
+         {true, 63.83f, 1, 40.5f, "规范法", 500.0, ""},
          {"按分层总和法计算的最终沉降量 s = 63.83 cm = 638.3 mm > 容许沉降量 [s] = 500 "
           "mm，不满足要求。",
           "按规范法计算的最终沉降量 s = 40.5 cm = 405.0 mm ≤ 容许沉降量 [s] = 500 mm，满足要求。",
           "有1个分层的孔隙比在e-p曲线范围（0～400 kPa）以外读取并按0计，总沉降量不可靠；"
           "应补充相应压力下的压缩试验数据后重新计算。"}},
         {"not finite",
-         {true, std::numeric_limits<float>::infinity(), 0, {}, "", 200.0},
+         {true, std::numeric_limits<float>::infinity(), 0, {}, "", 200.0, ""},
          {"按分层总和法计算的最终沉降量 s = ∞ cm，不是有限的数值，无法与容许沉降量比较。"}},
+        {"the layer-wise method refused, the code method not",
+         {true, 0, 0, 36.77f, "规范法", 400.0, "分层数超过99层。"},
+         {"分层总和法拒绝计算：分层数超过99层。未得出沉降量。",
+          "按规范法计算的最终沉降量 s = 36.77 cm = 367.7 mm ≤ 容许沉降量 [s] = 400 "
+          "mm，满足要求。"}},
         {"nothing computed",
-         {false, 0, 0, {}, "", 200.0},
+         {false, 0, 0, {}, "", 200.0, ""},
          {"基底以下没有可计算的土层，本次未计算沉降量，无法作出结论。"}},
     };
     for (const auto& c : cases) {

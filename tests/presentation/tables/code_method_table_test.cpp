@@ -175,8 +175,8 @@ TEST(CodeMethodReport, BoxesReadOtherwiseAndALayerWiseRefusalAreSaid) {
     ASSERT_TRUE(run.codeMethodComputed);
     const std::string refusedText =
         calculationReport({run, "", "2026-12-12 09:30", "settlement"}).plainText();
-    const bool said = refusedText.find("分层总和法拒绝计算（" + run.layerWiseRefusalReason +
-                                       "）；规范法不需分层，照常计算。") != std::string::npos;
+    const bool said = refusedText.find("分层总和法拒绝计算：" + run.layerWiseRefusalReason +
+                                       "规范法不需分层，照常计算。") != std::string::npos;
     EXPECT_TRUE(said);
 }
 
