@@ -59,11 +59,11 @@ struct Calculation {
     std::vector<RunEvent> events;      // what the user sees, in order (replay)
     std::vector<std::string> messages; // every message text, in order
     bool refused = false;
-    std::string refusal;        // the refusal text when refused
+    std::string refusal;                // the refusal text when refused
     std::string layerWiseRefusalReason; // its reason alone, one line
-    CalcRecords records;        // the run's records, the 32-bit total among them
-    std::string totalText;      // what the total box shows, once the run completed
-    std::vector<RowTexts> rows; // the results-window rows, point 0 first
+    CalcRecords records;                // the run's records, the 32-bit total among them
+    std::string totalText;              // what the total box shows, once the run completed
+    std::vector<RowTexts> rows;         // the results-window rows, point 0 first
     // The rows of points 0 to N as numbers, once the run completed
     // (pointRows[j] is point j; point 0 has only the values at the base).
     std::vector<PointRow> pointRows;
