@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the two Debian packages. Included at the end of the
-# top-level CMakeLists.txt. scripts/package builds the packages as a
-# distribution would (hardening flags, tests, lintian); by hand:
+# top-level CMakeLists.txt. scripts/package makes the packages from the
+# default build (Debian's hardening flags, tested by scripts/test), checks
+# that packaging again gives the same bytes, and runs lintian; by hand:
 #   cmake --build BUILD && (cd BUILD && cpack -G DEB)
+# Every date in the packages is the changelog's (reproducible builds).
 #
 # Two install components, one package each:
 #   cli  settlement-cli: the command-line program, its man page and docs
@@ -148,6 +150,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE "${settlement_packaging}/cpack-checks.cmake")
 set(CPACK_SETTLEMENT_CHANGELOG "${settlement_packaging}/changelog")
 set(CPACK_SETTLEMENT_METAINFO "${settlement_packaging}/settlement.metainfo.xml")
+# The packages made again with every date the changelog's.
+set(CPACK_POST_BUILD_SCRIPTS "${settlement_packaging}/reproducible-deb.cmake")
+set(CPACK_SETTLEMENT_SOURCE_DATE "${settlement_source_date}")
 
 # The first line of each description is the package's synopsis; CPack
 # indents the other lines and turns the empty ones into paragraph marks.
