@@ -22,10 +22,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using settlement::CodeMethodTexts;
 using settlement::testing::kBaseDepthBox;
+using settlement::testing::kBaseLengthBox;
 using settlement::testing::kBaseWidthBox;
 using settlement::testing::kLoadBox;
 using settlement::testing::kWorkedExampleRows;
+using settlement::testing::thicknessBox;
 using settlement::ui::CodeMethodWindow;
 using settlement::ui::InputWindow;
 using settlement::ui::QtFrontEnd;
@@ -279,6 +282,31 @@ private Q_SLOTS:
         QCOMPARE(diagram->image(), workedExample);
         QVERIFY(!codeMethod->table()->isHidden());
         QCOMPARE(codeMethod->figures()->text(), workedFigures);
+    }
+
+    // A 1.2 m footing on 48 m of soil needs more than 99 sublayers: the
+    // layer-wise run is refused, and the code method, which needs none, opens
+    // its own window with its figures and no layer-wise total beside them.
+    void codeMethodAfterARefusalForTheSublayers() {
+        QtFrontEnd frontEnd;
+        frontEnd.start();
+        InputWindow* input = frontEnd.inputWindow();
+        CodeMethodTexts texts;
+        texts.fak = "180";
+        input->setCodeMethodTexts(texts);
+        input->box(kBaseLengthBox)->setText(QStringLiteral("1.2"));
+        input->box(kBaseWidthBox)->setText(QStringLiteral("1.2"));
+        input->box(thicknessBox(5))->setText(QStringLiteral("35"));
+        MessageBoxCatcher messages;
+        input->computeAction()->trigger();
+        QCOMPARE(messages.caught().size(), 1);
+        QVERIFY(messages.caught().first().text.contains(QStringLiteral("分层数超过99层")));
+        CodeMethodWindow* codeMethod = frontEnd.codeMethodWindow();
+        QVERIFY(codeMethod && codeMethod->isVisible());
+        QVERIFY(!codeMethod->table()->isHidden());
+        const QString figures = codeMethod->figures()->text();
+        QVERIFY(figures.contains(QStringLiteral("s = ψs·s' = 367.7 mm（36.77 cm）")));
+        QVERIFY(figures.contains(QStringLiteral("分层总和法 —（拒绝计算）；规范法 36.77 cm")));
     }
 
     // A base 25 m deep lies below the 21.9 m of soil: the message comes over
