@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <regex>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,13 +114,27 @@ std::string everyText(const Footing& footing) {
 // A digit, a comma and digits that are not a group of three before a point
 // or a further group ("1,234.50" groups; "21,16" is a decimal comma).
 std::vector<std::string> commaDecimals(const std::string& text) {
-    static const std::regex kDigitsAroundComma("[0-9],([0-9]+)([.,]?)");
+    // A hand-written scan: GCC 12 warns inside <regex> under the sanitizers.
+    const auto digit = [&](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kDigitsAroundComma);
-         it != std::sregex_iterator(); ++it) {
-        const bool group = (*it)[1].length() == 3 && (*it)[2].length() == 1;
-        if (!group)
-            found.push_back(it->str());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!(digit(i) && i + 1 < text.size() && text[i + 1] == ',' && digit(i + 2))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 2;
+        while (digit(end))
+            ++end;
+        const std::size_t digits = end - (i + 2);
+        const bool followed = end < text.size() && (text[end] == '.' || text[end] == ',');
+        if (followed)
+            ++end;
+        if (!(digits == 3 && followed))
+            found.push_back(text.substr(i, end - i));
+        i = end;
     }
     return found;
 }
