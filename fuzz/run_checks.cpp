@@ -84,11 +84,37 @@ void checkCompleted(const RecordedRun& recorded, const RunResult& run) {
     FUZZ_CHECK(!patterns::totalText(recorded.shownTotal).empty());
 }
 
+// Bit for bit (a NaN equals itself), field by field: the row's padding bytes
+// are not part of it.
+bool sameBits(Stored a, Stored b) {
+    return std::memcmp(&a, &b, sizeof(Stored)) == 0;
+}
+
+bool sameRow(const PointRow& a, const PointRow& b) {
+    constexpr Stored PointRow::*kValues[] = {&PointRow::boundaryDepth,
+                                             &PointRow::sublayerThickness,
+                                             &PointRow::selfWeightStress,
+                                             &PointRow::additionalStress,
+                                             &PointRow::stressCoefficient,
+                                             &PointRow::meanSelfWeightStress,
+                                             &PointRow::meanAdditionalStress,
+                                             &PointRow::meanStressSum,
+                                             &PointRow::e1,
+                                             &PointRow::e2,
+                                             &PointRow::sublayerSettlement};
+    for (const auto value : kValues) {
+        if (!sameBits(a.*value, b.*value))
+            return false;
+    }
+    return a.index == b.index && a.e1OutOfRange == b.e1OutOfRange &&
+           a.e2OutOfRange == b.e2OutOfRange;
+}
+
 bool sameRows(const std::vector<PointRow>& a, const std::vector<PointRow>& b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::memcmp(&a[i], &b[i], sizeof(PointRow)) != 0)
+        if (!sameRow(a[i], b[i]))
             return false;
     }
     return true;
