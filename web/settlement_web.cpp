@@ -142,7 +142,7 @@ Json diagramTexts(const StressDiagramModel& model) {
         legend.push_back(entry.label);
     Json unitWeights = Json::array();
     for (const DiagramLayer& layer : model.layers)
-        unitWeights.push_back(diagram::unitWeightLabel(layer.unitWeight));
+        unitWeights.push_back(diagram::unitWeightLabel(model, layer));
     Json references = Json::array();
     for (std::size_t i = 0; i < model.references.size(); ++i)
         references.push_back(diagram::referenceLabel(model, i));

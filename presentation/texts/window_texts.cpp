@@ -181,6 +181,10 @@ std::vector<std::string> pdfFileFilters() {
     return {"PDF 文件 (*." + std::string(kPdfSuffix) + ")", std::string(kAllFilesFilter)};
 }
 
+std::vector<std::string> docxFileFilters() {
+    return {"Word 文档 (*." + std::string(kDocxSuffix) + ")", std::string(kAllFilesFilter)};
+}
+
 std::vector<std::string> odtFileFilters() {
     return {"OpenDocument 文本 (*." + std::string(kOdtSuffix) + ")", std::string(kAllFilesFilter)};
 }

@@ -133,9 +133,16 @@ private Q_SLOTS:
             QVERIFY(!all.contains(QStringLiteral("p = 0.00")));
             QVERIFY(all.contains(QStringLiteral("本次计算未算出沉降量")));
         }
-        // The signature block is on the last page.
-        QVERIFY(texts.last().contains(QStringLiteral("    年    月    日")));
+        // The conclusion and the signature block are on the last page, with
+        // something of the section before them.
+        QVERIFY(texts.last().contains(QStringLiteral("签名")));
         QVERIFY(texts.last().contains(QStringLiteral("张工")));
+        const QStringList& last = texts.last();
+        const auto conclusion = std::find_if(last.begin(), last.end(), [](const QString& text) {
+            return text.endsWith(QStringLiteral("、结论"));
+        });
+        QVERIFY(conclusion != last.end());
+        QVERIFY2(conclusion - last.begin() > 4, "the conclusion stands alone on its page");
     }
 
     // What a checker reads off the PDF: project, footing, basis and [s] on the
@@ -177,10 +184,11 @@ private Q_SLOTS:
         QVERIFY(content.contains(QStringLiteral("<table:table")));
         for (const RowTexts& row : runHeadless(heavyLoad()).rows) {
             for (const std::string& cell : row)
-                QVERIFY2(content.contains(QString::fromStdString(cell)), cell.c_str());
+                QVERIFY2(content.contains(QString::fromStdString(cell).remove(QLatin1Char(','))),
+                         cell.c_str());
         }
         for (const QString& part : {QStringLiteral("滨江花园3号楼"), QStringLiteral("结论"),
-                                    QStringLiteral("0.000※"), QStringLiteral("三、计算结果")})
+                                    QStringLiteral("※0.000"), QStringLiteral("三、计算结果")})
             QVERIFY2(content.contains(part), qPrintable(part));
         // The diagram as a picture.
         const QString listing = run(QStringLiteral("unzip"), {QStringLiteral("-l"), odt});
@@ -233,6 +241,22 @@ private Q_SLOTS:
         QFile written(odt);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(2) == "PK");
+
+        // 导出计算书(Word, .docx)…, beside it, saying where it wrote as the
+        // PDF's command does.
+        ui::ResultsWindow* results = frontEnd.resultsWindow();
+        QCOMPARE(results->exportWordReportAction()->text(),
+                 QStringLiteral("导出计算书(Word, .docx)(&W)…"));
+        const QString docx = folder.filePath(QStringLiteral("J3-word.docx"));
+        script->docxsToSave << docx;
+        results->exportWordReportAction()->trigger();
+        QCOMPARE(script->docxSuggestions, QStringList{folder.filePath(QStringLiteral("J3.docx"))});
+        QVERIFY(script->errors.isEmpty());
+        QCOMPARE(script->notices.size(), 2);
+        QVERIFY(script->notices.last().contains(QStringLiteral("J3-word.docx")));
+        QFile word(docx);
+        QVERIFY(word.open(QIODevice::ReadOnly));
+        QVERIFY(word.read(2) == "PK");
     }
 };
 

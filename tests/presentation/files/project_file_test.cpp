@@ -109,7 +109,7 @@ TEST(ProjectFile, BadProjectInformationIsRefusedWithWhatAndWhere) {
          "第1行第13列：project：应为工程信息对象，此处为字符串。"},
         {"an unknown key", R"({"project": {"nam": "x"}})",
          "第1行第14列：project：未知的键“nam”（应为 name、number、footing、calculatedBy、"
-         "checkedBy、approvedBy、basis 或 allowableSettlement）。"},
+         "checkedBy、approvedBy、basis、allowableSettlement 或 layerNames）。"},
         {"a name that is an array", R"({"project": {"name": []}})",
          "第1行第22列：project.name：应为字符串或数字，此处为数组。"},
         {"given twice", R"({"project": {"name": "a", "name": "b"}})",

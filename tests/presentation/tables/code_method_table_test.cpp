@@ -139,7 +139,11 @@ CalculationReport reportWith(const CodeMethodRequest& request) {
 
 TEST(CodeMethodReport, SectionSevenOnlyWithInputsOrWhenAsked) {
     const std::string plain = reportWith({}).plainText();
-    EXPECT_EQ(plain.find("七、"), std::string::npos);
+    EXPECT_EQ(plain.find(std::string(kCodeMethodHeading)), std::string::npos);
+    // Without it the conclusion is section 七, and the title names one method.
+    EXPECT_NE(plain.find("\n七、结论\n"), std::string::npos);
+    EXPECT_EQ(reportWith({}).subtitle, "分层总和法");
+    EXPECT_EQ(reportWith({withFak("180"), false}).subtitle, "分层总和法、规范法（GB 50007-2011）");
 
     const std::string withInputs = reportWith({withFak("180"), false}).plainText();
     const std::size_t seven = withInputs.find(std::string(kCodeMethodHeading) + "\n");
@@ -180,20 +184,32 @@ TEST(CodeMethodReport, BoxesReadOtherwiseAndALayerWiseRefusalAreSaid) {
     EXPECT_TRUE(said);
 }
 
-TEST(CodeMethodReport, ConclusionJudgesBothSettlementsAfterSectionSeven) {
+TEST(CodeMethodReport, ConclusionJudgesTheCodeMethodsSettlementWithTheLayerWiseTotalBeside) {
     const std::string text = reportWith({withFak("180"), false}).plainText();
     const std::size_t seven = text.find(std::string(kCodeMethodHeading) + "\n");
-    const std::size_t layerWise = text.find("按分层总和法计算的最终沉降量 s = 17.39 cm");
-    const std::size_t codeMethod = text.find("按规范法计算的最终沉降量 s = 21.41 cm");
+    const std::size_t eight = text.find("\n八、结论\n");
+    const std::size_t codeMethod =
+        text.find("按规范法（GB 50007-2011第5.3.5条）计算的地基最终沉降量 s = ψs·s' = 214.1 mm；"
+                  "未给定容许沉降量[s]，未作比较。\n");
+    const std::size_t layerWise =
+        text.find("分层总和法计算值 17.39 cm = 173.9 mm（分层总和法，未乘ψs，供比较）。\n");
+    const std::size_t governs = text.find("以规范法的沉降量s为准");
     ASSERT_NE(seven, std::string::npos);
     ASSERT_NE(codeMethod, std::string::npos);
-    EXPECT_LT(seven, layerWise);
-    EXPECT_LT(layerWise, codeMethod);
+    EXPECT_LT(seven, eight);
+    EXPECT_LT(eight, codeMethod);
+    EXPECT_LT(codeMethod, layerWise);
+    EXPECT_LT(layerWise, governs);
 
-    // Refused or without its inputs, the code method has no figure to judge.
+    // Refused or without its inputs, the code method has no figure to judge:
+    // the layer-wise total governs, named for what it is.
     for (const CodeMethodRequest& request :
-         {CodeMethodRequest{}, CodeMethodRequest{withFak("0"), false}})
-        EXPECT_EQ(reportWith(request).plainText().find("按规范法计算"), std::string::npos);
+         {CodeMethodRequest{}, CodeMethodRequest{withFak("0"), false}}) {
+        const std::string without = reportWith(request).plainText();
+        EXPECT_EQ(without.find("按规范法（"), std::string::npos);
+        EXPECT_NE(without.find("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 17.39 cm"),
+                  std::string::npos);
+    }
 }
 
 // ---- input files ------------------------------------------------------------
