@@ -159,7 +159,9 @@ inline constexpr std::string_view kOkButton = "确定";
 // The 工程信息 dialog: its title, and the hint in the box of the allowable
 // settlement.
 inline constexpr std::string_view kProjectInfoTitle = "工程信息";
-inline constexpr std::string_view kNoComparisonHint = "不填则不作比较";
+inline constexpr std::string_view kNoComparisonHint = "不填则不作比较；可写 mm 或 cm，如 20cm";
+// The placeholder of a layer's soil name in 工程信息….
+inline constexpr std::string_view kLayerNameHint = "如 粉质黏土（可不填）";
 // A label before its box in a dialog: "工程名称：".
 std::string fieldLabel(std::string_view label);
 

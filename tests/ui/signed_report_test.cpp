@@ -209,6 +209,7 @@ private Q_SLOTS:
         QVERIFY(dialog.info().empty()); // the usual basis is not written
         dialog.box(0)->setText(QStringLiteral("滨江花园3号楼"));
         dialog.box(7)->setText(QStringLiteral("200"));
+        dialog.layerNameBox(0)->setText(QStringLiteral("粉质黏土"));
         frontEnd.project().setInfo(dialog.info());
         QVERIFY(frontEnd.project().isModified());
 
@@ -220,6 +221,8 @@ private Q_SLOTS:
         QVERIFY(saved.boxes.has_value());
         QCOMPARE(QString::fromStdString(saved.project.name), QStringLiteral("滨江花园3号楼"));
         QCOMPARE(QString::fromStdString(saved.project.allowableSettlement), QStringLiteral("200"));
+        QCOMPARE(QString::fromStdString(saved.project.layerNames[0]), QStringLiteral("粉质黏土"));
+        QVERIFY(saved.project.layerNames[1].empty());
 
         frontEnd.project().newCalculation();
         QVERIFY(frontEnd.project().info().empty());
@@ -232,6 +235,9 @@ private Q_SLOTS:
         QVERIFY(report.has_value());
         QVERIFY(QString::fromStdString(report->plainText())
                     .contains(QStringLiteral("工程名称\t滨江花园3号楼")));
+        // The soil's name beside its layer.
+        QVERIFY(QString::fromStdString(report->plainText())
+                    .contains(QStringLiteral("\n第一层 粉质黏土\t3.2\t18\t")));
 
         const QString odt = folder.filePath(QStringLiteral("J3-editable.odt"));
         script->odtsToSave << odt;

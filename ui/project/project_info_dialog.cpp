@@ -30,6 +30,16 @@ ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent) :
         form->addRow(toQString(fieldLabel(field.label)), box);
         boxes_[i] = box;
     }
+    // The soil of each layer, for the soil table, the sketch and the diagram.
+    for (std::size_t layer = 0; layer < layerNames_.size(); ++layer) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("layerName%1").arg(layer + 1));
+        box->setText(toQString(info.layerNames[layer]));
+        box->setPlaceholderText(toQString(kLayerNameHint));
+        box->setMinimumWidth(260);
+        form->addRow(toQString(fieldLabel(std::string(kLayerNames[layer]) + "土名")), box);
+        layerNames_[layer] = box;
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(toQString(kOkButton));
     buttons->button(QDialogButtonBox::Cancel)->setText(toQString(kCancelButton));
@@ -42,6 +52,8 @@ ProjectInfo ProjectInfoDialog::info() const {
     ProjectInfo info;
     for (std::size_t i = 0; i < kProjectFields.size(); ++i)
         info.*kProjectFields[i].field = boxes_[i]->text().toStdString();
+    for (std::size_t layer = 0; layer < layerNames_.size(); ++layer)
+        info.layerNames[layer] = layerNames_[layer]->text().toStdString();
     // The usual basis needs no place in the file.
     if (info.basis == kDefaultBasis)
         info.basis.clear();
