@@ -186,7 +186,7 @@ Json diagramJson(const StressDiagramModel& model) {
 }
 
 Json reportJson(const CalculationReport& report) {
-    static constexpr const char* kKinds[] = {"heading", "paragraph", "table", "diagram"};
+    static constexpr const char* kKinds[] = {"heading", "paragraph", "table", "diagram", "sketch"};
     Json blocks = Json::array();
     for (const ReportBlock& block : report.blocks) {
         Json b{{"kind", kKinds[static_cast<int>(block.kind)]}, {"text", block.text}};
@@ -197,6 +197,12 @@ Json reportJson(const CalculationReport& report) {
         blocks.push_back(b);
     }
     return {{"title", report.title},
+            {"subtitle", report.subtitle},
+            {"pageHeader", report.pageHeader},
+            {"signatures",
+             {{"header", report.signatures.header},
+              {"weights", report.signatures.weights},
+              {"rows", report.signatures.rows}}},
             {"fileName", report.fileName},
             {"createdAt", report.createdAt},
             {"program", report.program},

@@ -230,3 +230,37 @@ TEST(CalculationReport, ShallowProfileNeverReachesTheStressRatios) {
 
 } // namespace
 } // namespace settlement
+
+namespace settlement {
+namespace {
+
+TEST(CalculationReport, SublayersReadOffTheCurveWithANegligibleShareAreNotCalledUnreliable) {
+    // No groundwater: the three deepest sublayers, 19–21 m below the base,
+    // have their mean self-weight stress above 400 kPa; σz there is below
+    // 0.9 kPa, so their settlement is nothing beside the total.
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kWaterTableBox)] = "-1";
+    ProjectInfo project;
+    project.allowableSettlement = "20cm"; // 200 mm
+    const std::string text = reportOn(boxes, "", project).plainText();
+    EXPECT_TRUE(holds(text, "第25–27分层，共3个分层，其沉降量合计 0.00 cm，不足总沉降量的1%，"
+                            "其沉降量可忽略。"))
+        << text;
+    EXPECT_TRUE(holds(text, "有3个分层的孔隙比在e-p曲线范围（0～400 kPa）以外读取并按0计，其沉降量"
+                            "不足分层总和法总沉降量的1%，可忽略。"));
+    EXPECT_FALSE(holds(text, "不可靠"));
+    EXPECT_TRUE(holds(text, "容许沉降量[s](mm)\t20cm（按 200 mm 计）\n"));
+    EXPECT_TRUE(holds(text, "≤ 容许沉降量 [s] = 200 mm，满足要求。"));
+}
+
+TEST(CalculationReport, AChineseFullStopIsADecimalPointAndNoMisreading) {
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kBaseDepthBox)] = "1。2";
+    const std::string text = reportOn(boxes).plainText();
+    EXPECT_TRUE(holds(text, "五、提示\n无\n"));
+    EXPECT_TRUE(holds(text, "总沉降量(cm)：17.39\n"));
+    EXPECT_FALSE(holds(text, "按读出的数值计算"));
+}
+
+} // namespace
+} // namespace settlement
