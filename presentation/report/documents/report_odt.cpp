@@ -79,12 +79,12 @@ std::string paragraph(std::string_view style, std::string_view text) {
 // height asked for.
 std::string tableStyles(const ReportTable& t, const std::string& name, double rowHeightMm,
                         bool keepWithNext) {
-    std::string xml =
-        "<style:style style:name=\"" + name +
-        "\" style:family=\"table\"><style:table-properties style:width=\"" +
-        mm(office::kBodyWidthMm) + "\" table:align=\"left\" fo:margin-bottom=\"2mm\"" +
-        (t.keepTogether || keepWithNext ? " style:may-break-between-rows=\"false\"" : "") +
-        (keepWithNext ? " fo:keep-with-next=\"always\"" : "") + "/></style:style>";
+    std::string xml = "<style:style style:name=\"" + name +
+                      "\" style:family=\"table\"><style:table-properties style:width=\"" +
+                      mm(office::kBodyWidthMm) +
+                      "\" table:align=\"left\" fo:margin-bottom=\"2mm\"" +
+                      (t.keepTogether ? " style:may-break-between-rows=\"false\"" : "") +
+                      (keepWithNext ? " fo:keep-with-next=\"always\"" : "") + "/></style:style>";
     const std::vector<double> widths = office::columnWidthsMm(t);
     for (std::size_t c = 0; c < widths.size(); ++c)
         xml += "<style:style style:name=\"" + name + "." + std::to_string(c) +
