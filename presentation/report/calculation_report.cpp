@@ -308,6 +308,24 @@ bool profileTooShallow(const Calculation& run, const StressDiagramModel& diagram
     return !shallowProfile(run, diagram).empty();
 }
 
+// Under the diagram, its layers from the base down with the soil's name and
+// the unit weight the diagram writes beside them (γ' below the water table).
+std::string diagramLayers(const Calculation& run, const StressDiagramModel& diagram) {
+    std::string text = "图中土层（自基底向下）：";
+    bool first = true;
+    for (const DiagramLayer& layer : diagram.layers) {
+        const int source = run.records.belowBase.slots[layer.slot].sourceLayer;
+        if (source < 1 || source > kInputLayers)
+            continue;
+        text += (first ? "" : "；") +
+                layerTitle(run.project, static_cast<std::size_t>(source - 1)) + "，基底以下 " +
+                fixed2(store(layer.top)) + "～" + fixed2(store(layer.bottom)) + " m，" +
+                diagram::unitWeightLabel(diagram, layer) + " kN/m³";
+        first = false;
+    }
+    return text + "。";
+}
+
 // 五、提示: every message in order, then the sublayers whose void ratios were
 // read outside the curve.
 void notes(const Calculation& run, const StressDiagramModel& diagram,
@@ -439,8 +457,12 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         blocks.push_back(paragraph(layerWiseRefused(run) + "无应力分布图。"));
     else if (noSublayers(run.records))
         blocks.push_back(paragraph(std::string(diagram::kNothingToDraw) + "。"));
-    else
+    else {
         blocks.push_back({ReportBlock::Kind::Diagram, {}, {}, false});
+        ReportBlock legend = paragraph(diagramLayers(run, report.diagram));
+        legend.keepWithPrevious = true;
+        blocks.push_back(std::move(legend));
+    }
     notes(run, report.diagram, blocks);
     references(run, report.diagram, blocks);
     // 七 when the calculation has code-method inputs (or asks for it); its

@@ -430,7 +430,7 @@ private:
 
     void diagram() {
         const double height = diagramHeight();
-        ensure(height);
+        ensure(height + pt(kBodyPoints * 3)); // and the line of its layers
         texts_.last() << QLatin1Char('[') + toQString(kDiagramCaption) + QLatin1Char(']');
         if (painter_) {
             painter_->save();

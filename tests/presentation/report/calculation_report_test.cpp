@@ -71,6 +71,10 @@ TEST(CalculationReport, WorkedExampleHoldsInputsMethodResultsAndReferences) {
         EXPECT_TRUE(holds(text, "\n" + line + "\n")) << line;
     }
     EXPECT_TRUE(holds(text, "总沉降量(cm)：17.39\n"));
+    // Under the diagram, its layers with γ' below the water table.
+    EXPECT_TRUE(holds(text,
+                      "[应力分布图]\n图中土层（自基底向下）：第一层，基底以下 0.00～2.00 m，γ'=8.0 "
+                      "kN/m³；第二层，基底以下 2.00～8.00 m，γ'=9.0 kN/m³；"));
 
     // No message and no void ratio off its curve: only the box typed with
     // its unit.
