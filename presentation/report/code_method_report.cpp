@@ -37,6 +37,11 @@ std::optional<double> appendCodeMethodSection(const Calculation& calculation, bo
     }
     // Every column but the layer's holds figures, set flush right.
     ReportTable table{view.header, view.weights, view.rows, {}, {}, false};
+    // Each unit on a line of its own under its symbol: "p1\n(kPa)".
+    for (std::string& header : table.header) {
+        if (const auto unit = header.rfind(" ("); unit != std::string::npos)
+            header.replace(unit, 1, "\n");
+    }
     table.numeric.assign(view.header.size(), true);
     if (!table.numeric.empty())
         table.numeric.front() = false;

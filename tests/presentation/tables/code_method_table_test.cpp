@@ -150,7 +150,7 @@ TEST(CodeMethodReport, SectionSevenOnlyWithInputsOrWhenAsked) {
     ASSERT_NE(seven, std::string::npos);
     EXPECT_GT(seven, withInputs.find("六、参考"));
     for (const char* part :
-         {"土层\tz (m)\tl/b", "zn = 9.00 m", "ψs = 1.283", "s = ψs·s' = 214.1 mm（21.41 cm）",
+         {"土层\tz(m)\tl/b", "zn = 9.00 m", "ψs = 1.283", "s = ψs·s' = 214.1 mm（21.41 cm）",
           "注：计算深度下部第3层土较软", "分层总和法 17.39 cm；规范法 21.41 cm"})
         EXPECT_NE(withInputs.find(part, seven), std::string::npos) << part;
 
