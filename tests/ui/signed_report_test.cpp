@@ -9,6 +9,7 @@
 #include "presentation/texts/startup_texts.h"
 #include "tests/support/box_numbers.h"
 #include "ui/common/fonts.h"
+#include "ui/forms/box_marks.h"
 #include "ui/forms/input_window.h"
 #include "ui/project/project_info_dialog.h"
 #include "ui/qt_front_end.h"
@@ -208,6 +209,13 @@ private Q_SLOTS:
         QCOMPARE(dialog.box(6)->text(), QString::fromStdString(std::string(kDefaultBasis)));
         QVERIFY(dialog.info().empty()); // the usual basis is not written
         dialog.box(0)->setText(QStringLiteral("滨江花园3号楼"));
+        // [s] is marked as the boxes are when its text is read otherwise; a
+        // unit after the number is read as meant.
+        dialog.box(7)->setText(QStringLiteral("20m"));
+        QCOMPARE(dialog.box(7)->palette().color(QPalette::Base), ui::kMarkedBoxColour);
+        QCOMPARE(dialog.box(7)->toolTip(), QStringLiteral("读作 20 mm"));
+        dialog.box(7)->setText(QStringLiteral("20cm"));
+        QVERIFY(dialog.box(7)->palette().color(QPalette::Base) != ui::kMarkedBoxColour);
         dialog.box(7)->setText(QStringLiteral("200"));
         dialog.layerNameBox(0)->setText(QStringLiteral("粉质黏土"));
         frontEnd.project().setInfo(dialog.info());
