@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/report/documents/office_text.h"
 
+#include <cctype>
+
 namespace settlement::office {
 
 std::string escaped(std::string_view text) {
@@ -40,6 +42,48 @@ std::vector<std::string> lines(std::string_view text) {
             return result;
         start = end + 1;
     }
+}
+
+std::vector<TextPiece> withSubscripts(std::string_view text) {
+    // The symbols of the report's headers, longest first, and how much of
+    // each is its subscript.
+    struct Symbol {
+        std::string_view whole;
+        std::size_t base; // bytes of the letter before the subscript
+    };
+    static constexpr Symbol kSymbols[] = {
+        {"σc", 2},  {"σz", 2},  {"αc", 2},  {"Δpi", 3}, {"Δsi", 3},
+        {"p1i", 1}, {"p2i", 1}, {"e1i", 1}, {"e2i", 1}, {"hi", 1},
+        {"p0", 1},  {"p1", 1},  {"p2", 1},  {"e1", 1},  {"e2", 1},
+    };
+    std::vector<TextPiece> pieces;
+    std::string plain;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const Symbol* found = nullptr;
+        // A symbol starts a word: not after a Latin letter ("4αc" has one).
+        const bool wordStart = i == 0 || !std::isalpha(static_cast<unsigned char>(text[i - 1]));
+        for (const Symbol& symbol : kSymbols) {
+            const std::size_t end = i + symbol.whole.size();
+            if (wordStart && text.substr(i, symbol.whole.size()) == symbol.whole &&
+                (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end])))) {
+                found = &symbol;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            plain.push_back(text[i++]);
+            continue;
+        }
+        plain += std::string(found->whole.substr(0, found->base));
+        pieces.push_back({std::move(plain), false});
+        plain.clear();
+        pieces.push_back({std::string(found->whole.substr(found->base)), true});
+        i += found->whole.size();
+    }
+    if (!plain.empty() || pieces.empty())
+        pieces.push_back({std::move(plain), false});
+    return pieces;
 }
 
 double tablePoints(const ReportTable& table) {

@@ -17,6 +17,14 @@ std::string escaped(std::string_view text);
 // A text's lines ("\n" between them).
 std::vector<std::string> lines(std::string_view text);
 
+// A table header in pieces, the subscripts of the method's symbols marked
+// ("p1i" → "p", "1i" lowered): what the editable copies set as subscript.
+struct TextPiece {
+    std::string text;
+    bool subscript = false;
+};
+std::vector<TextPiece> withSubscripts(std::string_view text);
+
 // Points.
 inline constexpr double kTitlePoints = 16;
 inline constexpr double kSubtitlePoints = 10.5;

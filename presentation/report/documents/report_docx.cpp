@@ -56,6 +56,21 @@ std::string sizeProperties(double points, bool bold = false) {
            "\"/><w:szCs w:val=\"" + size + "\"/>";
 }
 
+// A header's runs, the symbols' subscripts lowered, its lines broken.
+std::string headerRuns(std::string_view text, const std::string& properties) {
+    std::string xml;
+    const std::vector<std::string> parts = office::lines(text);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            xml += "<w:r><w:br/></w:r>";
+        for (const office::TextPiece& piece : office::withSubscripts(parts[i]))
+            xml += "<w:r><w:rPr>" + properties +
+                   (piece.subscript ? "<w:vertAlign w:val=\"subscript\"/>" : "") +
+                   "</w:rPr><w:t xml:space=\"preserve\">" + escaped(piece.text) + "</w:t></w:r>";
+    }
+    return xml;
+}
+
 struct Paragraph {
     std::string style;
     std::string text;
@@ -113,8 +128,13 @@ std::string table(const ReportTable& t, bool keepWithNext, double rowHeightMm = 
             xml += "<w:vAlign w:val=\"center\"/></w:tcPr>";
             // Figures flush right, their headers centred.
             const std::string alignment = !t.isNumeric(c) ? "left" : header ? "center" : "right";
-            xml += paragraph({"TableText", c < cells.size() ? cells[c] : std::string(), keep,
-                              alignment, sizeProperties(points, header)});
+            const std::string text = c < cells.size() ? cells[c] : std::string();
+            if (header)
+                xml += "<w:p><w:pPr><w:pStyle w:val=\"TableText\"/><w:keepNext/><w:jc w:val=\"" +
+                       alignment + "\"/></w:pPr>" + headerRuns(text, sizeProperties(points, true)) +
+                       "</w:p>";
+            else
+                xml += paragraph({"TableText", text, keep, alignment, sizeProperties(points)});
             xml += "</w:tc>";
         }
         xml += "</w:tr>";

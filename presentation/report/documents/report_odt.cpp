@@ -71,6 +71,20 @@ std::string spans(std::string_view text) {
     return xml;
 }
 
+// A header's lines with the symbols' subscripts in the span style "Sub".
+std::string headerSpans(std::string_view text) {
+    std::string xml;
+    const std::vector<std::string> parts = office::lines(text);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        xml += i > 0 ? "<text:line-break/>" : "";
+        for (const office::TextPiece& piece : office::withSubscripts(parts[i]))
+            xml += piece.subscript ? "<text:span text:style-name=\"Sub\">" + escaped(piece.text) +
+                                         "</text:span>"
+                                   : escaped(piece.text);
+    }
+    return xml;
+}
+
 std::string paragraph(std::string_view style, std::string_view text) {
     return "<text:p text:style-name=\"" + std::string(style) + "\">" + spans(text) + "</text:p>";
 }
@@ -114,9 +128,12 @@ std::string table(const ReportTable& t, const std::string& name) {
                                                       : t.isNumeric(c) ? "TableFigure"
                                                                        : "TableText") +
                                           (wide ? "Wide" : "");
+            const std::string text = c < cells.size() ? cells[c] : std::string();
             out += "<table:table-cell table:style-name=\"" + cellStyle +
                    "\" office:value-type=\"string\">" +
-                   paragraph(textStyle, c < cells.size() ? cells[c] : std::string()) +
+                   (header ? "<text:p text:style-name=\"" + textStyle + "\">" + headerSpans(text) +
+                                 "</text:p>"
+                           : paragraph(textStyle, text)) +
                    "</table:table-cell>";
         }
         return out + "</table:table-row>";
@@ -198,8 +215,11 @@ std::string content(const CalculationReport& report, const ReportPictures& pictu
            "style:family=\"table-cell\"><style:table-cell-properties "
            "style:vertical-align=\"middle\" "
            "fo:background-color=\"#ffd2d2\" " +
-           cell + "/></style:style></office:automatic-styles><office:body><office:text>" + body +
-           "</office:text></office:body></office:document-content>";
+           cell +
+           "/></style:style><style:style style:name=\"Sub\" style:family=\"text\">"
+           "<style:text-properties style:text-position=\"sub 58%\"/></style:style>"
+           "</office:automatic-styles><office:body><office:text>" +
+           body + "</office:text></office:body></office:document-content>";
 }
 
 std::string paragraphStyle(std::string_view name, std::string_view display, std::string_view parent,
