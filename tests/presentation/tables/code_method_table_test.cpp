@@ -290,3 +290,30 @@ TEST(CodeMethodTable, DialogBoxLabelsCarryTheirUnits) {
 
 } // namespace
 } // namespace settlement
+
+namespace settlement {
+namespace {
+
+TEST(CodeMethodReport, AProfileEndingAboveTheDepthTheCodeMethodNeedsIsWarned) {
+    // Only the first layer, 2 m below the base: neither σz ≤ 0.2σc nor the
+    // code method's check is met within it.
+    BoxTexts boxes = startupTexts();
+    for (int layer = 2; layer <= kInputLayers; ++layer)
+        boxes[boxIndex(testing::thicknessBox(layer))] = "0";
+    CodeMethodTexts texts;
+    texts.fak = "180";
+    const Calculation run = calculate({boxes, texts});
+    const std::string text =
+        calculationReport({run, "", "2026-12-12 09:30", "settlement"}).plainText();
+    EXPECT_NE(text.find("土层资料深度不足，沉降量可能偏小：规范法的地基变形计算深度zn在所给土层内"
+                        "不满足Δs'n ≤ 0.025Σs'i，取土层底面（基底以下 2.00 m）；简化公式zn = "
+                        "b(2.5 − 0.4ln b) = 4.45 m。"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n八、结论\n"), std::string::npos);
+    EXPECT_NE(text.find("土层资料深度不足，沉降量可能偏小：所给土层的底面高于地基变形计算深度"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace settlement
