@@ -12,9 +12,11 @@
 #include "tests/support/box_numbers.h"
 #include "ui/common/fonts.h"
 #include "ui/report/report_commands.h"
+#include "ui/report/report_document.h"
 #include "ui/report/report_renderer.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -138,6 +140,21 @@ class EditableReportTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { ui::installFontSubstitutions(); }
+
+    // The figures of the editable copies: vector, their texts as outlines
+    // (no face an office suite might lack), and a PNG of at least 300 dpi.
+    void figuresAreVectorWithARasterFallback() {
+        const Calculation run = calculate({startupTexts(), {}, project()});
+        const ReportPictures pictures = ui::reportPictures(ui::reportOf(run, QString()));
+        for (const ReportPicture* picture : {&pictures.diagram, &pictures.sketch}) {
+            QVERIFY(QByteArray::fromStdString(picture->svg).startsWith("<?xml"));
+            QVERIFY(picture->svg.find("<text") == std::string::npos);
+            QImage png;
+            QVERIFY(png.loadFromData(QByteArray::fromStdString(picture->png), "PNG"));
+            QVERIFY(png.width() >= picture->widthMm / 25.4 * 300 - 1);
+            QVERIFY(png.height() >= picture->heightMm / 25.4 * 300 - 1);
+        }
+    }
 
     // No word of any page of the PDF stands over another.
     void pdfWordsNeverOverlap() {
