@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/report_renderer.h"
 
+#include "presentation/report/documents/office_text.h"
 #include "presentation/report/pdf_document_info.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
@@ -8,6 +9,7 @@
 #include "ui/diagram/stress_diagram_painter.h"
 #include "ui/report/calculation_sketch_painter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -15,8 +17,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace settlement::ui {
@@ -231,11 +235,12 @@ private:
 
         double rowHeight(const std::vector<std::string>& cells, bool header) const {
             double height = 0;
-            for (std::size_t i = 0; i + 1 < lefts.size() && i < cells.size(); ++i)
+            for (std::size_t i = 0; i + 1 < lefts.size() && i < cells.size(); ++i) {
+                const double width = lefts[i + 1] - lefts[i] - pages.pt(2 * kCellPadding);
                 height = std::max(
-                    height, pages.textHeight(header ? headerFont : font, toQString(cells[i]),
-                                             lefts[i + 1] - lefts[i] - pages.pt(2 * kCellPadding),
-                                             kCellWrap));
+                    height, header ? pages.headerHeight(headerFont, cells[i], width)
+                                   : pages.textHeight(font, toQString(cells[i]), width, kCellWrap));
+            }
             return height + pages.pt(2 * kCellPadding);
         }
     };
@@ -273,6 +278,52 @@ private:
         painter_->setFont(font);
         painter_->setPen(Qt::black);
         painter_->drawText(rect, flags | wrap, text);
+    }
+
+    // A header cell's text as a document: the symbols' subscripts lowered
+    // ("p1i" as p with 1i below), each line of the header a line, wrapped
+    // inside the cell.
+    std::unique_ptr<QTextDocument> headerDocument(const QFont& font, const std::string& header,
+                                                  double width, Qt::Alignment across) const {
+        auto document = std::make_unique<QTextDocument>();
+        document->documentLayout()->setPaintDevice(&device_);
+        document->setDefaultFont(font);
+        document->setDocumentMargin(0);
+        QTextOption option(across);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document->setDefaultTextOption(option);
+        QString html;
+        const std::vector<std::string> lines = office::lines(header);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            html += i > 0 ? QStringLiteral("<br>") : QString();
+            for (const office::TextPiece& piece : office::withSubscripts(lines[i])) {
+                const QString text = toQString(piece.text).toHtmlEscaped();
+                html += piece.subscript ? QStringLiteral("<sub>") + text + QStringLiteral("</sub>")
+                                        : text;
+            }
+        }
+        document->setHtml(html);
+        document->setTextWidth(width);
+        return document;
+    }
+
+    double headerHeight(const QFont& font, const std::string& header, double width) const {
+        return headerDocument(font, header, width, Qt::AlignHCenter)->size().height();
+    }
+
+    void headerText(const QRectF& cell, Qt::Alignment across, const std::string& header,
+                    const QFont& font) {
+        texts_.last() << toQString(header);
+        if (!painter_)
+            return;
+        const auto document = headerDocument(font, header, cell.width(), across);
+        const double height = document->size().height();
+        painter_->save();
+        painter_->translate(cell.left(), cell.top() + std::max(0.0, (cell.height() - height) / 2));
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document->documentLayout()->draw(painter_, context);
+        painter_->restore();
     }
 
     void line(double x1, double y1, double x2, double y2, double width) {
@@ -371,9 +422,11 @@ private:
                 const Qt::Alignment across = !table.isNumeric(i) ? Qt::AlignLeft
                                              : header            ? Qt::AlignHCenter
                                                                  : Qt::AlignRight;
-                text(cell, across | Qt::AlignVCenter,
-                     i < cells.size() ? toQString(cells[i]) : QString(),
-                     header ? grid.headerFont : grid.font, kCellWrap);
+                const std::string& content = i < cells.size() ? cells[i] : std::string();
+                if (header)
+                    headerText(cell, across, content, grid.headerFont);
+                else
+                    text(cell, across | Qt::AlignVCenter, toQString(content), grid.font, kCellWrap);
                 line(left, y_, left, y_ + height, 0.4);
             }
             line(width_, y_, width_, y_ + height, 0.4);
