@@ -61,8 +61,8 @@ bool startWithoutDisplay() {
 }
 
 // settlement --report: the calculation report of FILE (or of the worked
-// example) as a PDF, or an OpenDocument text when OUT ends in .odt, without
-// a window. The input is read, and the run's
+// example) as a PDF, or a Word document (.docx) or an OpenDocument text
+// (.odt) by OUT's extension, without a window. The input is read, and the run's
 // messages written to standard error, as settlement-cli does. Returns the
 // exit status: written, refused (nothing written, or only the code method's
 // figures after a layer-wise refusal for the sublayers), or a bad FILE or an OUT

@@ -29,7 +29,9 @@ int hexValue(char c) {
 // Drops blanks and maps the full-width forms of the number characters to
 // ASCII. Full-width forms are U+FF0B '+', U+FF0D '-', U+FF0E '.',
 // U+FF10..U+FF19 digits (UTF-8 EF BC xx); the ideographic space is U+3000
-// (E3 80 80). Any other byte is kept and simply ends the number.
+// (E3 80 80). The ideographic full stop U+3002 (E3 80 82) is the point a
+// Chinese keyboard types for "." and reads as one. Any other byte is kept and
+// simply ends the number.
 std::string normalise(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -38,6 +40,11 @@ std::string normalise(std::string_view text) {
         if (byte == ' ' || byte == '\t' || byte == '\n')
             continue;
         if (byte == 0xE3 && text.substr(i, 3) == "\xE3\x80\x80") {
+            i += 2;
+            continue;
+        }
+        if (byte == 0xE3 && text.substr(i, 3) == "\xE3\x80\x82") {
+            out.push_back('.');
             i += 2;
             continue;
         }

@@ -12,7 +12,9 @@ namespace settlement {
 // without a digit reads as 0.
 //
 //  - Blanks, tabs, line feeds and the ideographic space are removed first.
-//  - Full-width digits, plus, minus ("－") and full stop read like ASCII.
+//  - Full-width digits, plus, minus ("－") and full stop ("．") read like
+//    ASCII; the ideographic full stop ("。", what a Chinese keyboard types
+//    for a point) is a decimal point too: "1。2" reads 1.2.
 //  - "&H" (hexadecimal), "&O" or a bare "&" (octal) start a radix integer,
 //    read up to the first character that is not such a digit. Hexadecimal
 //    with 1 to 4 digits is a 16-bit two's-complement value (&HFFFF = -1),

@@ -146,6 +146,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SETTLEMENT_PACKAGE_MAINTAINER}")
 # Library dependencies, with versions, always come from dpkg-shlibdeps
 # (package dpkg-dev); packaging/cpack-checks.cmake stops cpack without it.
+# Among them libzip4 (the report's .docx and .odt archives) and libqt6svg6
+# (their figures as SVG), which the desktop program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE "${settlement_packaging}/cpack-checks.cmake")
 set(CPACK_SETTLEMENT_CHANGELOG "${settlement_packaging}/changelog")

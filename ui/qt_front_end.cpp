@@ -84,6 +84,10 @@ ResultsWindow& QtFrontEnd::results() {
             if (const auto report = lastReport())
                 exportReport(window, project_->prompts(), *report, project_->filePath());
         });
+        connect(window->exportWordReportAction(), &QAction::triggered, this, [this, window] {
+            if (const auto report = lastReport())
+                exportWordReport(window, project_->prompts(), *report, project_->filePath());
+        });
         connect(window->exportEditableReportAction(), &QAction::triggered, this, [this, window] {
             if (const auto report = lastReport())
                 exportEditableReport(window, project_->prompts(), *report, project_->filePath());
@@ -159,6 +163,7 @@ void QtFrontEnd::compute() {
         return;
     }
     results().setTotalNote(toQString(run.totalNote));
+    results().setMisreadInputs(run.misreadLines);
     lastDiagram_ = stressDiagramModel(run.records);
     if (diagram_)
         diagram_->setModel(*lastDiagram_);

@@ -142,7 +142,7 @@ Json diagramTexts(const StressDiagramModel& model) {
         legend.push_back(entry.label);
     Json unitWeights = Json::array();
     for (const DiagramLayer& layer : model.layers)
-        unitWeights.push_back(diagram::unitWeightLabel(layer.unitWeight));
+        unitWeights.push_back(diagram::unitWeightLabel(model, layer));
     Json references = Json::array();
     for (std::size_t i = 0; i < model.references.size(); ++i)
         references.push_back(diagram::referenceLabel(model, i));
@@ -186,7 +186,7 @@ Json diagramJson(const StressDiagramModel& model) {
 }
 
 Json reportJson(const CalculationReport& report) {
-    static constexpr const char* kKinds[] = {"heading", "paragraph", "table", "diagram"};
+    static constexpr const char* kKinds[] = {"heading", "paragraph", "table", "diagram", "sketch"};
     Json blocks = Json::array();
     for (const ReportBlock& block : report.blocks) {
         Json b{{"kind", kKinds[static_cast<int>(block.kind)]}, {"text", block.text}};
@@ -197,6 +197,12 @@ Json reportJson(const CalculationReport& report) {
         blocks.push_back(b);
     }
     return {{"title", report.title},
+            {"subtitle", report.subtitle},
+            {"pageHeader", report.pageHeader},
+            {"signatures",
+             {{"header", report.signatures.header},
+              {"weights", report.signatures.weights},
+              {"rows", report.signatures.rows}}},
             {"fileName", report.fileName},
             {"createdAt", report.createdAt},
             {"program", report.program},

@@ -61,6 +61,14 @@ Calculation calculate(const CalculationInput& input) {
     c.inputNotes = inputNotes(input.boxes);
     for (InputNote& note : codeMethodInputNotes(input.codeMethod))
         c.inputNotes.push_back(std::move(note));
+    for (const InputNote& note : c.inputNotes)
+        c.misreadLines.push_back(misreadLine(note));
+    if (const AllowableReading allowable = readAllowableSettlement(c.project.allowableSettlement);
+        allowable.readOtherwise)
+        c.misreadLines.push_back("容许沉降量[s]输入“" + c.project.allowableSettlement + "”，" +
+                                 (allowable.mm
+                                      ? "按" + patterns::significant(*allowable.mm, 6) + " mm计算"
+                                      : std::string("不是正数，不作比较")));
 
     RunResult run = computeSettlement(input.boxes);
     transcribe(c, run);

@@ -54,6 +54,11 @@ struct Calculation {
     // The boxes that read as another number: the 45 boxes, then the code
     // method's.
     std::vector<InputNote> inputNotes;
+    // Every input the calculation used as another number than its text
+    // says, one line each ("荷载F输入“1,200”，按1计算"): the boxes above,
+    // then [s] of the project information. The results window, the report's
+    // 五、提示 and its conclusion say them.
+    std::vector<std::string> misreadLines;
 
     // The layer-wise run.
     std::vector<RunEvent> events;      // what the user sees, in order (replay)

@@ -58,6 +58,35 @@ std::string codeMethodValuesUsed(const CodeMethodTexts& texts) {
     return line;
 }
 
+namespace {
+
+// "荷载(kN)" → "荷载F"; a name that ends in its symbol keeps it.
+std::string nameWithSymbol(int box) {
+    const InputBox where = inputBox(box);
+    if (where.kind != InputBox::Kind::Basic)
+        return boxName(box);
+    const BasicBox& basic = kBasicBoxes[static_cast<std::size_t>(where.basic)];
+    std::string name(basic.name.substr(0, basic.name.find('(')));
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    if (!name.ends_with(basic.symbol))
+        name += basic.symbol;
+    return name;
+}
+
+} // namespace
+
+std::string misreadLine(const InputNote& note) {
+    const std::string name = note.box > 0 ? nameWithSymbol(note.box) : note.name;
+    return name + "输入“" + note.text + "”，按" + float_text::shortest(note.value) + "计算";
+}
+
+std::string misreadCount(std::size_t count) {
+    if (count == 0)
+        return {};
+    return "本计算采用的输入中有" + std::to_string(count) + "项按读出的数值计算";
+}
+
 std::string readAsText(Stored value) {
     // The shortest decimal that is the kept value: what the calculation uses.
     return "读作 " + float_text::shortest(value);

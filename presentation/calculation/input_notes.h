@@ -41,6 +41,14 @@ std::vector<InputNote> codeMethodInputNotes(const CodeMethodTexts& texts);
 // 1,1（按 1 计）", joined by "；"; empty when every box reads as itself.
 std::string codeMethodValuesUsed(const CodeMethodTexts& texts);
 
+// What the report's 五、提示 and the results window say of a box that read
+// otherwise: "荷载F输入“1,200”，按1计算".
+std::string misreadLine(const InputNote& note);
+
+// The line under the total of the results window and in the report's
+// conclusion: "本计算采用的输入中有2项按读出的数值计算"; empty for none.
+std::string misreadCount(std::size_t count);
+
 // The number a box is read as, for its tooltip: "读作 64".
 std::string readAsText(Stored value);
 

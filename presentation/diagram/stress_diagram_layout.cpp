@@ -578,7 +578,7 @@ private:
             const double bottom = l_.y(layer.bottom);
             if (!(bottom - top >= h() * 0.8))
                 continue; // too thin to label
-            const std::string value = unitWeightLabel(layer.unitWeight);
+            const std::string value = unitWeightLabel(model_, layer);
             const double width = textWidth(value);
             const double left = l_.settlementPanel.right() + 6;
             const double middle = (top + bottom) / 2 - h() / 2;

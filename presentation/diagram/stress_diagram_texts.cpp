@@ -69,8 +69,10 @@ std::string stressValue(double stress) {
     return patterns::fixed2(static_cast<Stored>(stress));
 }
 
-std::string unitWeightLabel(double unitWeight) {
-    return "γ=" + decimals(unitWeight, 1);
+std::string unitWeightLabel(const StressDiagramModel& model, const DiagramLayer& layer) {
+    const bool submerged =
+        model.waterTable != WaterTableMark::NotConsidered && layer.top >= model.waterTableDepth;
+    return (submerged ? "γ'=" : "γ=") + decimals(layer.unitWeight, 1);
 }
 
 std::string referenceLabel(const StressDiagramModel& model, std::size_t i) {

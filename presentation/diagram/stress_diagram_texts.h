@@ -27,7 +27,7 @@ inline constexpr std::string_view kNothingToDraw = "基底以下没有计算土�
 // As wide as the widest depth, unit weight, stress tick and settlement tick
 // the diagram writes: the window keeps that much room for them.
 inline constexpr std::string_view kDepthSample = "000.0";
-inline constexpr std::string_view kUnitWeightSample = "γ=00.0";
+inline constexpr std::string_view kUnitWeightSample = "γ'=00.0";
 inline constexpr std::string_view kStressTickSample = "0000";
 inline constexpr std::string_view kSettlementTickSample = "00.0";
 
@@ -78,8 +78,9 @@ bool allFinite(const StressDiagramModel& model);
 
 // A stress beside its curve, as the table shows it ("0.00").
 std::string stressValue(double stress);
-// A layer's unit weight in the right column: "γ=9.0".
-std::string unitWeightLabel(double unitWeight);
+// A layer's unit weight in the right column: "γ=18.0", and below the water
+// table the effective unit weight "γ'=9.0".
+std::string unitWeightLabel(const StressDiagramModel& model, const DiagramLayer& layer);
 // The two readings of a reference depth, named alike in the diagram and in
 // the report: where sigma_z = r sigma_c between boundary points (the dashed
 // line), and the first boundary point with sigma_z <= r sigma_c.

@@ -86,14 +86,31 @@ private:
             const auto field =
                 std::find_if(kProjectFields.begin(), kProjectFields.end(),
                              [&member](const ProjectField& f) { return f.key == member.key; });
-            if (field == kProjectFields.end())
+            if (field == kProjectFields.end() && member.key != kLayerNamesKey)
                 failKey(member, InputFileProblem::UnknownKey, path);
             seen.check(member, path);
+            if (field == kProjectFields.end()) {
+                readLayerNames(member.value, path + "." + member.key);
+                continue;
+            }
             const JsonValue& value = member.value;
             if (value.kind != JsonValue::Kind::String && value.kind != JsonValue::Kind::Number)
                 fail(value, InputFileProblem::WrongType, path + "." + member.key,
                      ExpectedValue::StringOrNumber);
             project_.*(field->field) = value.text;
+        }
+    }
+
+    void readLayerNames(const JsonValue& names, const std::string& path) {
+        std::array<std::string, kInputLayers>& layerNames = project_.layerNames;
+        if (names.kind != JsonValue::Kind::Array || names.items.size() > layerNames.size())
+            fail(names, InputFileProblem::WrongType, path, ExpectedValue::LayerNameArray);
+        for (std::size_t i = 0; i < names.items.size(); ++i) {
+            const JsonValue& name = names.items[i];
+            if (name.kind != JsonValue::Kind::String)
+                fail(name, InputFileProblem::WrongType, path + "[" + std::to_string(i) + "]",
+                     ExpectedValue::StringOrNumber);
+            layerNames[i] = name.text;
         }
     }
 

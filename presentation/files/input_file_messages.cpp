@@ -64,7 +64,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 10> kExpectedWords{{
+constexpr std::array<ExpectedWords, 11> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of at most five layer objects",
@@ -77,6 +77,8 @@ constexpr std::array<ExpectedWords, 10> kExpectedWords{{
     {ExpectedValue::CodeMethodObject, "an object of the code method's inputs", "规范法参数对象"},
     {ExpectedValue::ModulusArray, "an array of at most five Es", "不多于五个Es的数组"},
     {ExpectedValue::LayerNumber, "a layer number from 1 to 5", "1至5的土层序号"},
+    {ExpectedValue::LayerNameArray, "an array of at most five layer names",
+     "不多于五个土层名称的数组"},
 }};
 
 struct SystemErrorWords {
@@ -128,6 +130,7 @@ std::vector<std::string_view> projectKeys() {
     std::vector<std::string_view> keys;
     for (const ProjectField& field : kProjectFields)
         keys.push_back(field.key);
+    keys.push_back(kLayerNamesKey);
     return keys;
 }
 

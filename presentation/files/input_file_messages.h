@@ -39,7 +39,8 @@ enum class ExpectedValue {
     ProjectObject, // the project information
     CodeMethodObject,
     ModulusArray,
-    LayerNumber, // 1 to 5
+    LayerNumber,    // 1 to 5
+    LayerNameArray, // the soil names of the layers
 };
 
 struct InputFileError {

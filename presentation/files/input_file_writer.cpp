@@ -40,6 +40,8 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
         nlohmann::ordered_json info;
         for (const ProjectField& field : kProjectFields)
             info[std::string(field.key)] = project.*field.field;
+        if (project.layerNames != decltype(project.layerNames){})
+            info[std::string(kLayerNamesKey)] = project.layerNames;
         file[std::string(kProjectKey)] = std::move(info);
     }
     // A box text that is not UTF-8 (the windows never give one) is kept as

@@ -61,8 +61,14 @@ void projectInformation(const ProjectInfo& project, std::vector<ReportBlock>& bl
             continue; // they sign at the end
         std::string value =
             field.field == &ProjectInfo::basis ? basisText(project) : project.*field.field;
-        if (field.field == &ProjectInfo::allowableSettlement && !allowableSettlementMm(project))
-            value = value.empty() ? "未给定" : value + "（不是正数，不作比较）";
+        if (field.field == &ProjectInfo::allowableSettlement) {
+            const AllowableReading allowable = readAllowableSettlement(value);
+            if (!allowable.mm)
+                value = value.empty() ? "未给定" : value + "\n（不是正数，不作比较）";
+            else if (allowable.readOtherwise ||
+                     value.find_first_not_of("0123456789. ") != std::string::npos)
+                value += "\n（按 " + patterns::significant(*allowable.mm, 6) + " mm 计）";
+        }
         info.rows.push_back({std::string(field.label), value});
     }
     blocks.push_back(table(std::move(info)));
@@ -72,12 +78,13 @@ void projectInformation(const ProjectInfo& project, std::vector<ReportBlock>& bl
 std::string asTypedAndUsed(const BoxTexts& boxes, int box) {
     const std::string& typed = boxes[boxIndex(box)];
     const std::string used = valueUsed(box, typed);
-    return used.empty() ? typed : typed + "（" + used + "）";
+    return used.empty() ? typed : typed + "\n（" + used + "）";
 }
 
 // 一、计算条件: the basic data and the soil table, with the texts as typed and
 // the values taken where a text does not read as itself.
-void conditions(const BoxTexts& boxes, std::vector<ReportBlock>& blocks) {
+void conditions(const BoxTexts& boxes, const ProjectInfo& project,
+                std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("一、计算条件"));
     ReportTable basic = shortTable({"项目", "符号", "输入", "计算采用"}, {4, 1, 3, 3});
     for (const BasicBox& box : kBasicBoxes)
@@ -86,20 +93,21 @@ void conditions(const BoxTexts& boxes, std::vector<ReportBlock>& blocks) {
                               valueUsed(box.number, boxes[boxIndex(box.number)])});
     basic.numeric = {false, false, true, false};
     blocks.push_back(table(std::move(basic)));
-    blocks.push_back(paragraph("地下水位线为负值时不考虑地下水。土层自地面向下排列："));
+    blocks.push_back(paragraph("地下水位线为负值时不考虑地下水。土层自地面向下排列，"
+                               "孔隙比e为该层土在各级压力p下压缩试验的孔隙比（e-p曲线）："));
 
-    // The units as the rest of the report writes them.
-    ReportTable soil =
-        shortTable({"土层", std::string(kThicknessLabel), "重度γ(kN/m³)"}, {3, 4, 4});
+    // The units as the rest of the report writes them, each on a line of
+    // its own.
+    ReportTable soil = shortTable({"土层", "厚度h\n(m)", "重度γ\n(kN/m³)"}, {6, 4, 5});
     soil.numeric = {false, true, true};
     for (const std::string_view pressure : kPressureLabels) {
-        soil.header.push_back(std::string(kVoidRatioLabel) + "(" + std::string(pressure) + " kPa)");
-        soil.weights.push_back(3);
+        soil.header.push_back("孔隙比e\np=" + std::string(pressure) + "\n(kPa)");
+        soil.weights.push_back(4);
         soil.numeric.push_back(true);
     }
     for (std::size_t layer = 0; layer < kLayerBoxes.size(); ++layer) {
         const LayerBoxes& layerBoxes = kLayerBoxes[layer];
-        std::vector<std::string> row{std::string(kLayerNames[layer]),
+        std::vector<std::string> row{layerTitle(project, layer),
                                      asTypedAndUsed(boxes, layerBoxes.thickness),
                                      asTypedAndUsed(boxes, layerBoxes.unitWeight)};
         for (int i = 0; i < kVoidRatiosPerCurve; ++i)
@@ -107,6 +115,12 @@ void conditions(const BoxTexts& boxes, std::vector<ReportBlock>& blocks) {
         soil.rows.push_back(std::move(row));
     }
     blocks.push_back(table(std::move(soil)));
+    // The sketch with its caption under it.
+    blocks.push_back({ReportBlock::Kind::Sketch, {}, {}, false});
+    ReportBlock caption =
+        paragraph("图1 " + std::string(kSketchCaption) + "（按输入数据绘制，深度按比例）");
+    caption.keepWithPrevious = true;
+    blocks.push_back(std::move(caption));
 }
 
 // Why a run has no figures: the base at or below the bottom of the profile.
@@ -133,6 +147,9 @@ void method(const Calculation& run, std::vector<ReportBlock>& blocks) {
     const std::string b = symbolOf(&SettlementInput::baseWidth);
     blocks.push_back(heading("二、计算方法"));
     for (std::string line : {
+             std::string("作用在基础上的荷载" + F +
+                         "应按正常使用极限状态下作用的准永久组合取值，不计入风荷载和地震作用"
+                         "（GB 50007-2011第3.0.5条）。"),
              "基底压力 p = (" + F + " + " + constant(kFoundationUnitWeight) + "·" + l + "·" + b +
                  "·" + d + ")/(" + l + "·" + b + ")，基础及其上回填土的平均重度取" +
                  constant(kFoundationUnitWeight) + " kN/m³。",
@@ -141,14 +158,17 @@ void method(const Calculation& run, std::vector<ReportBlock>& blocks) {
                  constant(kWaterUnitWeight) + " kN/m³。",
              "基底以下各土层分别分为厚度 " + constant(kSublayerWidthRatio) + "·" + b +
                  " 的分层（按整厘米计），每层最后一个分层取余下的厚度。",
-             "σz = 4·αc·p0，αc为基底四分之一矩形角点下的应力系数，按 " + l + "/2、" + b +
-                 "/2 和深度 z 计算（π取" + constant(kPi) + "）；σc为自重应力。",
-             std::string(
-                 "p1i = 第i分层上下界面自重应力的平均值；p2i = p1i + 第i分层上下界面附加应力的"
-                 "平均值。"),
+             "σz = 4αc·p0，αc为基底四分之一矩形角点下的附加应力系数，按 " + l + "/2、" + b +
+                 "/2 和基底以下深度 z 计算（π取" + constant(kPi) +
+                 "）；σc为自重应力，"
+                 "地下水位以下按有效重度γ'计算。",
+             std::string("p1i = 第i分层上下界面自重应力的平均值；Δpi = 第i分层上下界面附加应力的"
+                         "平均值；p2i = p1i + Δpi。"),
              std::string("e1i、e2i 由该层土的e-p曲线在0、50、100、200、300、400 kPa之间按直线"
                          "内插查得（分别在p1i和p2i处）。"),
-             std::string("Δsi = (e1i − e2i)/(1 + e1i)·hi，s = ΣΔsi（cm）。"),
+             std::string("Δsi = (e1i − e2i)/(1 + e1i)·hi，s' = ΣΔsi（cm），计算到所给土层的底面；"
+                         "分层总和法计算值未乘沉降计算经验系数ψs。"),
+             std::string(kScopeSentence),
          })
         blocks.push_back(paragraph(std::move(line)));
     // Refused for its sublayers, the run has its pressures still: the code
@@ -168,6 +188,27 @@ void method(const Calculation& run, std::vector<ReportBlock>& blocks) {
         " m，分层数 N = " + std::to_string(r.sublayerTotal) + "。"));
 }
 
+// The report's widths of the twelve result columns: room at 7.5 pt for the
+// figures, the mark of a void ratio read off the curve and a header of two
+// lines.
+constexpr std::array<int, kResultColumns> kReportResultWeights{4, 8, 7, 8, 8, 7, 9, 9, 10, 7, 7, 8};
+
+// The share of the total that rests on sublayers with a void ratio read off
+// the curve; none without a finite, positive total.
+std::optional<double> suspectShare(const Calculation& run) {
+    const CalcRecords& r = run.records;
+    double suspect = 0;
+    for (int j = 1; j <= r.sublayerTotal && static_cast<std::size_t>(j) < run.suspectCells.size();
+         ++j) {
+        if (!run.suspectCells[static_cast<std::size_t>(j)].empty())
+            suspect += wide(r.table.sublayers[j].sublayerSettlement);
+    }
+    const double whole = wide(r.totalSettlement);
+    if (!(whole > 0) || !std::isfinite(suspect / whole))
+        return std::nullopt;
+    return suspect / whole;
+}
+
 // 三、计算结果: the texts of the results window, and the total as its box
 // shows it.
 // Suspect cells carry the mark and are shaded; under the total, how much of
@@ -184,17 +225,27 @@ void results(const Calculation& run, std::vector<ReportBlock>& blocks) {
         return;
     }
     ReportTable rows;
-    for (const ResultColumn& column : kResultTableColumns) {
-        rows.header.emplace_back(column.header);
-        // The void ratios' columns a half wider than on screen: room for
-        // the mark of a figure read off the curve.
-        rows.weights.push_back(column.outOfRange ? column.widthTwips * 3 / 2 : column.widthTwips);
+    for (std::size_t i = 0; i < kResultTableColumns.size(); ++i) {
+        rows.header.emplace_back(kReportResultHeaders[i]);
+        rows.weights.push_back(kReportResultWeights[i]);
         rows.numeric.push_back(true);
     }
-    for (const RowTexts& row : run.rows)
-        rows.rows.emplace_back(row.begin(), row.end());
+    // The window's texts without its thousands separators: the report writes
+    // 1002.40 kPa in its tables as in its text.
+    for (const RowTexts& row : run.rows) {
+        std::vector<std::string> cells;
+        for (const std::string& cell : row) {
+            std::string plain;
+            for (const char c : cell) {
+                if (c != ',')
+                    plain.push_back(c);
+            }
+            cells.push_back(std::move(plain));
+        }
+        rows.rows.push_back(std::move(cells));
+    }
     std::vector<int> suspect;
-    double suspectSettlement = 0;
+    double suspectSettlement = 0; // the sum of the marked rows' settlements
     for (int j = 1; j <= r.sublayerTotal && static_cast<std::size_t>(j) < rows.rows.size(); ++j) {
         const std::vector<SuspectCell>& cells = run.suspectCells[static_cast<std::size_t>(j)];
         if (cells.empty())
@@ -203,7 +254,8 @@ void results(const Calculation& run, std::vector<ReportBlock>& blocks) {
         suspectSettlement += wide(r.table.sublayers[j].sublayerSettlement);
         for (const SuspectCell& cell : cells) {
             const auto column = static_cast<std::size_t>(cell.column);
-            rows.rows[static_cast<std::size_t>(j)][column] += kSuspectMark;
+            std::string& text = rows.rows[static_cast<std::size_t>(j)][column];
+            text = std::string(kSuspectMark) + text;
             rows.marked.emplace_back(static_cast<std::size_t>(j), column);
         }
     }
@@ -213,26 +265,78 @@ void results(const Calculation& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(std::move(total));
     if (suspect.empty())
         return;
-    const double whole = wide(r.totalSettlement);
-    std::string share;
-    if (whole > 0 && std::isfinite(suspectSettlement / whole)) {
-        share = "，占总沉降量的" + patterns::decimals(100 * suspectSettlement / whole, 0) + "%";
-    }
     ReportBlock note = paragraph(
         std::string(kSuspectMark) +
         " 标记的e1、e2按0计（压力超出e-p曲线范围0～400 kPa），该行的分层沉降量随之可能有误：" +
         sublayerRanges(suspect) + "，共" + std::to_string(suspect.size()) +
-        "个分层，其沉降量合计 " + fixed2(store(suspectSettlement)) + " cm" + share +
-        "。总沉降量不可靠。");
+        "个分层，其沉降量合计 " + fixed2(store(suspectSettlement)) + " cm" +
+        suspectShareText(suspectShare(run)));
     note.keepWithPrevious = true;
     blocks.push_back(std::move(note));
 }
 
+// What says that the soil given ends above the depth a method needs: the
+// layer-wise σz ≤ 0.2σc not reached within it, the code method's depth check
+// passing nowhere in it.
+std::vector<std::string> shallowProfile(const Calculation& run, const StressDiagramModel& diagram) {
+    std::vector<std::string> lines;
+    const CalcRecords& r = run.records;
+    if (!run.refused && !noSublayers(r) && !diagram.references[0].reached)
+        lines.push_back(std::string(kProfileTooShallow) + "：所给土层的底面（基底以下 " +
+                        fixed2(r.table.points[r.sublayerTotal].boundaryDepth) +
+                        " m）以上未达到σz ≤ 0.2σc，分层总和法的压缩层可能更深。");
+    const CodeMethodResult& code = run.codeMethod;
+    if (run.codeMethodComputed && !run.codeMethodTexts.blank() && !code.refused &&
+        code.znRule == ZnRule::ProfileBottom &&
+        std::any_of(code.notes.begin(), code.notes.end(), [](const CodeMethodNote& note) {
+            return note.kind == CodeMethodNoteKind::NoCandidatePasses;
+        })) {
+        std::string line = std::string(kProfileTooShallow) +
+                           "：规范法的地基变形计算深度zn在所给土层内不满足Δs'n ≤ 0.025Σs'i，"
+                           "取土层底面（基底以下 " +
+                           patterns::decimals(code.zn, 2) + " m）";
+        if (code.znSimplified)
+            line +=
+                "；简化公式zn = b(2.5 − 0.4ln b) = " + patterns::decimals(*code.znSimplified, 2) +
+                " m";
+        lines.push_back(line + "。");
+    }
+    return lines;
+}
+
+bool profileTooShallow(const Calculation& run, const StressDiagramModel& diagram) {
+    return !shallowProfile(run, diagram).empty();
+}
+
+// Under the diagram, its layers from the base down with the soil's name and
+// the unit weight the diagram writes beside them (γ' below the water table).
+std::string diagramLayers(const Calculation& run, const StressDiagramModel& diagram) {
+    std::string text = "图中土层（自基底向下）：";
+    bool first = true;
+    for (const DiagramLayer& layer : diagram.layers) {
+        const int source = run.records.belowBase.slots[layer.slot].sourceLayer;
+        if (source < 1 || source > kInputLayers)
+            continue;
+        text += (first ? "" : "；") +
+                layerTitle(run.project, static_cast<std::size_t>(source - 1)) + "，基底以下 " +
+                fixed2(store(layer.top)) + "～" + fixed2(store(layer.bottom)) + " m，" +
+                diagram::unitWeightLabel(diagram, layer) + " kN/m³";
+        first = false;
+    }
+    return text + "。";
+}
+
 // 五、提示: every message in order, then the sublayers whose void ratios were
 // read outside the curve.
-void notes(const Calculation& run, std::vector<ReportBlock>& blocks) {
+void notes(const Calculation& run, const StressDiagramModel& diagram,
+           std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("五、提示"));
     std::size_t count = 0;
+    // Every input used as another number than its text says.
+    for (const std::string& line : run.misreadLines) {
+        blocks.push_back(paragraph(line + "。"));
+        ++count;
+    }
     // In order; a message the run showed several times in a row, once with
     // how often.
     const auto& messages = run.messages;
@@ -271,6 +375,10 @@ void notes(const Calculation& run, std::vector<ReportBlock>& blocks) {
         blocks.push_back(paragraph(sublayerRanges(sublayers) + "的" + std::string(column.header) +
                                    "：" + std::string(column.readAtName) + " " + span +
                                    " kPa 超出孔隙比计算范围（0～400 kPa），按0计。"));
+        ++count;
+    }
+    for (const std::string& line : shallowProfile(run, diagram)) {
+        blocks.push_back(paragraph(line));
         ++count;
     }
     if (count == 0)
@@ -319,16 +427,27 @@ void references(const Calculation& run, const StressDiagramModel& diagram,
 CalculationReport calculationReport(const ReportSource& source, bool codeMethodAsked) {
     const Calculation& run = source.calculation;
     CalculationReport report;
+    const bool withCodeMethod = !run.codeMethodTexts.blank() || codeMethodAsked;
     report.title = kReportTitle;
+    report.subtitle = withCodeMethod ? "分层总和法、规范法（GB 50007-2011）" : "分层总和法";
     report.fileName = source.fileName.empty() ? std::string(kUnsavedName) : source.fileName;
     report.createdAt = source.createdAt;
     report.program = source.program;
     report.project = run.project;
+    report.author = run.project.calculatedBy;
+    report.subject = run.project.name;
+    {
+        std::string header = run.project.name;
+        if (!run.project.number.empty())
+            header += (header.empty() ? "" : "  ") + run.project.number;
+        report.pageHeader = header.empty() ? report.fileName : header;
+    }
     report.diagram = stressDiagramModel(run.records);
+    report.sketch = calculationSketch(run);
 
     std::vector<ReportBlock>& blocks = report.blocks;
     projectInformation(run.project, blocks);
-    conditions(run.boxes, blocks);
+    conditions(run.boxes, run.project, blocks);
     method(run, blocks);
     results(run, blocks);
     blocks.push_back(heading("四、应力分布图"));
@@ -338,21 +457,48 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         blocks.push_back(paragraph(layerWiseRefused(run) + "无应力分布图。"));
     else if (noSublayers(run.records))
         blocks.push_back(paragraph(std::string(diagram::kNothingToDraw) + "。"));
-    else
+    else {
         blocks.push_back({ReportBlock::Kind::Diagram, {}, {}, false});
-    notes(run, blocks);
+        ReportBlock legend = paragraph(diagramLayers(run, report.diagram));
+        legend.keepWithPrevious = true;
+        blocks.push_back(std::move(legend));
+    }
+    notes(run, report.diagram, blocks);
     references(run, report.diagram, blocks);
     // 七 when the calculation has code-method inputs (or asks for it); its
     // settlement is judged in the conclusion beside the layer-wise total.
     const std::optional<double> codeMethodMm =
         appendCodeMethodSection(run, codeMethodAsked, blocks);
     ConclusionInput judged = conclusionInput(run);
-    if (codeMethodMm) {
-        judged.otherTotal = store(*codeMethodMm / kMillimetresPerCentimetre);
-        judged.otherMethod = kCodeMethodName;
-    }
+    judged.codeMethodMm = codeMethodMm;
     addConclusion(report, judged, run.project);
     return report;
+}
+
+const std::array<std::string_view, kResultColumns> kReportResultHeaders{
+    "序号\nj",
+    "基底以下深度\nz (m)",
+    "分层厚度\nhi (m)",
+    "自重应力\nσc (kPa)",
+    "附加应力\nσz (kPa)",
+    "附加应力系数\n4αc",
+    "平均自重应力\np1i (kPa)",
+    "平均附加应力\nΔpi (kPa)",
+    "平均应力之和\np2i = p1i + Δpi\n(kPa)",
+    "孔隙比\ne1i",
+    "孔隙比\ne2i",
+    "分层沉降量\nΔsi (cm)",
+};
+
+std::string sectionHeading(const std::vector<ReportBlock>& blocks, std::string_view name) {
+    static constexpr std::array<std::string_view, 12> kNumerals{
+        "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+    const auto count = static_cast<std::size_t>(
+        std::count_if(blocks.begin(), blocks.end(), [](const ReportBlock& block) {
+            return block.kind == ReportBlock::Kind::Heading;
+        }));
+    return std::string(kNumerals.at(std::min(count, kNumerals.size() - 1))) + "、" +
+           std::string(name);
 }
 
 bool ReportTable::isMarked(std::size_t row, std::size_t column) const {
@@ -367,26 +513,40 @@ ConclusionInput conclusionInput(const Calculation& run) {
         input.layerWiseRefusal = run.layerWiseRefusalReason;
     input.layerWiseTotal = patterns::roundedTotal(r.totalSettlement);
     input.suspectSublayers = run.suspectSublayers;
+    input.suspectShare = suspectShare(run);
     input.allowableMm = allowableSettlementMm(run.project);
+    input.profileTooShallow = profileTooShallow(run, stressDiagramModel(r));
+    input.misreadInputs = static_cast<int>(run.misreadLines.size());
     return input;
 }
 
 void addConclusion(CalculationReport& report, const ConclusionInput& input,
                    const ProjectInfo& project) {
-    report.blocks.push_back(heading(std::string(kConclusionHeading)));
+    // The conclusion goes with the end of the section before it, and the
+    // signatures with the conclusion.
+    ReportBlock title = heading(sectionHeading(report.blocks, kConclusionName));
+    title.keepWithPrevious = true;
+    report.blocks.push_back(std::move(title));
     for (std::string& line : conclusion(input))
         report.blocks.push_back(paragraph(std::move(line)));
-    ReportTable signatures = shortTable({"", "签名", "日期"}, {1, 3, 3});
+    ReportTable signatures = shortTable({"", "姓名", "签名", "日期"}, {2, 4, 4, 4});
     for (const SignatureRow& row : signatureRows(project))
-        signatures.rows.push_back({row.role, row.name, row.date});
-    report.blocks.push_back(table(std::move(signatures)));
+        signatures.rows.push_back({row.role, row.name, row.signature, row.date});
+    report.signatures = std::move(signatures);
 }
 
 std::string CalculationReport::plainText() const {
-    std::string text = title + "\n" + fileName + "\n" + createdAt + "\n" + program + "\n";
+    std::string text = title + "\n" + subtitle + "\n" + pageHeader + "\n" + fileName + "\n" +
+                       createdAt + "\n" + program + "\n";
+    // A cell's lines run together, so that a row stays on one line.
     const auto line = [&text](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            text += (i > 0 ? "\t" : "") + cells[i];
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            text += i > 0 ? "\t" : "";
+            for (const char c : cells[i]) {
+                if (c != '\n')
+                    text.push_back(c);
+            }
+        }
         text += "\n";
     };
     for (const ReportBlock& block : blocks) {
@@ -403,8 +563,14 @@ std::string CalculationReport::plainText() const {
         case ReportBlock::Kind::Diagram:
             text += "[应力分布图]\n";
             break;
+        case ReportBlock::Kind::Sketch:
+            text += "[" + std::string(kSketchCaption) + "]\n";
+            break;
         }
     }
+    line(signatures.header);
+    for (const auto& row : signatures.rows)
+        line(row);
     return text;
 }
 

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation report (计算书) of one completed calculation, as texts and
-// tables in the order they are printed: the title and the project
-// information, 一、计算条件 (the inputs as typed, and the value taken where a
-// text does not read as itself), 二、计算方法 (the formulas and this run's p, p0, half sizes and
-// number of sublayers), 三、计算结果 (the twelve columns of the results
-// window and the total), 四、应力分布图, 五、提示 (every message, and the
-// sublayers read off their curve outside 0–400 kPa), 六、参考 (the depths of
-// the compressed zone by the usual stress ratios), 七、规范法 when the
-// calculation has code-method inputs or asks for it, then 结论 (the
-// settlement against [s]) and the signature block. No toolkit: the report
-// renderer of the windows lays it out on A4 pages, the tests read it.
+// tables in the order they are printed: the title with the methods used and
+// the project information, 一、计算条件 (the inputs as typed, and the value
+// taken where a text does not read as itself, and the 计算简图 drawn from
+// them), 二、计算方法 (the formulas, this run's p, p0, half sizes and number
+// of sublayers, and what the calculation does not include), 三、计算结果
+// (the twelve columns of the results window and the total), 四、应力分布图,
+// 五、提示 (every message, every input read as another number, the sublayers
+// read off their curve outside 0–400 kPa, a profile too shallow), 六、参考
+// (the depths of the compressed zone by the usual stress ratios), 七、规范法
+// when the calculation has code-method inputs or asks for it, 八、结论 (one
+// verdict: the governing settlement against [s]), then the signature block.
+// The sections are a list of blocks, each section opened by its heading: a
+// further section appended to blocks comes after 八 and before the
+// signatures. No toolkit: the PDF renderer of the windows and the .docx and
+// .odt writers lay it out, the tests read it.
 //
 // Everything is built from the box table and the result-column table, so a
 // new box or column appears in the report without touching the renderer.
@@ -17,6 +22,7 @@
 
 #include "presentation/calculation/calculation.h"
 #include "presentation/diagram/stress_diagram_model.h"
+#include "presentation/report/calculation_sketch.h"
 #include "presentation/report/project_info.h"
 #include "presentation/report/report_sections.h"
 
@@ -27,11 +33,19 @@
 
 namespace settlement {
 
-inline constexpr std::string_view kReportTitle = "地基最终沉降量计算书（分层总和法）";
+inline constexpr std::string_view kReportTitle = "地基最终沉降量计算书";
+// Under the method, what the calculation leaves to other checks.
+inline constexpr std::string_view kScopeSentence =
+    "本计算书只计算地基的最终沉降量，不包括地基承载力验算、相邻基础荷载的影响和沉降随时间的"
+    "发展（固结过程）。";
+
 // What the report says of a calculation that was never saved.
 inline constexpr std::string_view kUnsavedName = "未保存";
 
-// A table of texts. Column widths are in proportion to the weights.
+// A table of texts. Column widths are in proportion to the weights. A cell
+// or header may hold line breaks ("\n"): a header puts its unit on a line of
+// its own, a cell read otherwise its note. Every writer wraps a cell's text
+// inside the cell.
 struct ReportTable {
     std::vector<std::string> header;
     std::vector<int> weights;
@@ -39,7 +53,9 @@ struct ReportTable {
     // Columns of figures, set flush right; empty: none.
     std::vector<bool> numeric;
     // Cells (row, column) whose figure rests on a void ratio read off the
-    // curve: shaded, like the results window marks them.
+    // curve: shaded, like the results window marks them, the mark
+    // (kSuspectMark) before the figure, so that the figures keep their
+    // alignment on the right.
     std::vector<std::pair<std::size_t, std::size_t>> marked;
     // A short table is never split across pages.
     bool keepTogether = false;
@@ -54,23 +70,31 @@ struct ReportBlock {
         Paragraph, // a line of text, wrapped to the width of the page
         Table,     // its header repeated on every page it runs onto
         Diagram,   // the stress diagram of the report
+        Sketch,    // the 计算简图 (calculation_sketch.h)
     };
     Kind kind = Kind::Paragraph;
     std::string text;
     ReportTable table;
     // Stays on the page of the block before it (the total under the table's
-    // last rows).
+    // last rows; the heading of 八 with the end of the section before it).
     bool keepWithPrevious = false;
 };
 
 struct CalculationReport {
-    std::string title;     // kReportTitle
-    std::string fileName;  // the calculation file's name, or kUnsavedName
-    std::string createdAt; // date and time, as given
-    std::string program;   // "settlement 1.0.0"
+    std::string title;      // kReportTitle
+    std::string subtitle;   // the methods used: "分层总和法、规范法（GB 50007-2011）"
+    std::string pageHeader; // the project's name and number, or the file's name
+    std::string fileName;   // the calculation file's name, or kUnsavedName
+    std::string createdAt;  // date and time, as given
+    std::string program;    // "settlement 1.0.0"
+    std::string author;     // who calculated (the document's author), may be empty
+    std::string subject;    // the project's name (the document's subject), may be empty
     ProjectInfo project;
     std::vector<ReportBlock> blocks;
+    // 计算 / 校核 / 审核 under the last section, kept with it.
+    ReportTable signatures;
     StressDiagramModel diagram;
+    CalculationSketch sketch;
 
     // Every text of the report in reading order, one per line: what a reader
     // copies out of it (the tests search it).
@@ -91,11 +115,21 @@ struct ReportSource {
 // codeMethodAsked even without them.
 CalculationReport calculationReport(const ReportSource& source, bool codeMethodAsked = false);
 
-// What the conclusion judges of the layer-wise calculation.
+// What the conclusion judges of the calculation: the layer-wise total with
+// its caveats; the code method's s is set by the report when its section
+// shows one.
 ConclusionInput conclusionInput(const Calculation& run);
-// 结论 and the signature block, at the end of the report. A further method
-// (the code method) sets the input's otherTotal first.
+// The heading of the next section: "八、结论" after seven sections. A further
+// section is appended as the heading sectionHeading(report.blocks, "…") and
+// its blocks.
+std::string sectionHeading(const std::vector<ReportBlock>& blocks, std::string_view name);
+
+// 八、结论 (七 without the code method) and the signature block.
 void addConclusion(CalculationReport& report, const ConclusionInput& input,
                    const ProjectInfo& project);
+
+// The report's own header of the twelve result columns: the symbol with the
+// name, the unit on a line of its own ("自重应力σc\n(kPa)").
+extern const std::array<std::string_view, kResultColumns> kReportResultHeaders;
 
 } // namespace settlement

@@ -15,14 +15,14 @@ std::optional<double> appendCodeMethodSection(const Calculation& calculation, bo
     };
     blocks.push_back({ReportBlock::Kind::Heading, std::string(kCodeMethodHeading), {}});
     for (const std::string& line : {
-             std::string("s = ψs·s'，s' = Σ p0/Esi·(zi·ᾱi − "
-                         "zi−1·ᾱi−1)·4：ᾱ为矩形面积角点下的平均附加应力系数"
+             std::string("s = ψs·s'，s' = Σ 4p0/Esi·(zi·ᾱi − "
+                         "zi−1·ᾱi−1)：ψs为沉降计算经验系数，ᾱ为矩形面积角点下的平均附加应力系数"
                          "（附录K表K.0.1-2，按闭合式计算），基底中点取四个角点。"),
-             std::string(
-                 "Esi 按该层实际受到的压力范围由e-p曲线求得：p1为该层自重应力的平均值，p2 = p1 + "
-                 "该层附加应力的平均值，Es = (1 + e1)(p2 − p1)/(e1 − e2)。"),
-             "计算深度zn：" + codeMethodDepthRule(),
-             std::string("ψs按表5.3.5由Ēs和p0/fak内插。"),
+             std::string("各层的压缩模量Esi按该层实际受到的压力范围由e-"
+                         "p曲线求得：p1为该层自重应力的平均值，p2 = p1 + "
+                         "该层附加应力的平均值，Es = (1 + e1)(p2 − p1)/(e1 − e2)。"),
+             "地基变形计算深度zn：" + codeMethodDepthRule(),
+             std::string("ψs按表5.3.5由压缩模量的当量值Ēs和p0/fak内插，fak为地基承载力特征值。"),
          })
         paragraph(line);
     if (calculation.refused)
@@ -37,6 +37,11 @@ std::optional<double> appendCodeMethodSection(const Calculation& calculation, bo
     }
     // Every column but the layer's holds figures, set flush right.
     ReportTable table{view.header, view.weights, view.rows, {}, {}, false};
+    // Each unit on a line of its own under its symbol: "p1\n(kPa)".
+    for (std::string& header : table.header) {
+        if (const auto unit = header.rfind(" ("); unit != std::string::npos)
+            header.replace(unit, 1, "\n");
+    }
     table.numeric.assign(view.header.size(), true);
     if (!table.numeric.empty())
         table.numeric.front() = false;

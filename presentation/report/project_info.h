@@ -6,12 +6,16 @@
 //
 //   "project": {"name": "…", "number": "…", "footing": "…",
 //               "calculatedBy": "…", "checkedBy": "…", "approvedBy": "…",
-//               "basis": "…", "allowableSettlement": "…"}
+//               "basis": "…", "allowableSettlement": "…",
+//               "layerNames": ["粉质黏土", "", …]}
 //
-// every value a string exactly as typed. An empty basis stands for the usual
+// every value a string exactly as typed; layerNames, optional, names the five
+// soil layers from the top (an empty text: no name). An empty basis stands for the usual
 // one (kDefaultBasis), so a file that gives nothing else carries no project
 // object. No toolkit.
 #pragma once
+
+#include "calc/input_boxes.h"
 
 #include <array>
 #include <optional>
@@ -33,6 +37,8 @@ struct ProjectInfo {
     std::string approvedBy;
     std::string basis;
     std::string allowableSettlement; // [s] in mm, as typed; empty: not given
+    // The soil of each layer from the top ("粉质黏土"); empty: not named.
+    std::array<std::string, kInputLayers> layerNames;
 
     bool operator==(const ProjectInfo&) const = default;
     // Nothing typed: the file carries no project object.
@@ -60,8 +66,22 @@ inline constexpr std::array<ProjectField, 8> kProjectFields{{
 // The basis as the report states it: the usual one when none is typed.
 std::string basisText(const ProjectInfo& info);
 
+inline constexpr std::string_view kLayerNamesKey = "layerNames";
+
+// [s] as read from its text: a number in mm, or followed by "mm" or "cm"
+// ("20cm" is 200 mm); otherwise read like every box, by its leading number.
+struct AllowableReading {
+    std::optional<double> mm;   // none: empty, or not a positive number
+    bool readOtherwise = false; // something besides the number and its unit was left unread
+    double valueRead = 0;       // mm, what was read, for the note
+};
+AllowableReading readAllowableSettlement(std::string_view text);
+
 // The allowable settlement in mm when its text is a positive number; a text
 // that is empty or not a positive number gives none.
 std::optional<double> allowableSettlementMm(const ProjectInfo& info);
+
+// A layer's name as the report writes it: "第一层" or "第一层 粉质黏土".
+std::string layerTitle(const ProjectInfo& info, std::size_t layer);
 
 } // namespace settlement

@@ -4,6 +4,7 @@
 #include "calc/input_boxes.h"
 #include "calc/number.h"
 #include "calc/read_number.h"
+#include "presentation/calculation/input_notes.h"
 #include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
 
@@ -66,20 +67,29 @@ std::string limitText(double mm) {
     return patterns::significant(mm, 6);
 }
 
-// One method's settlement against [s]; the comparison is made in hundredths
-// of a centimetre, the precision the total is shown with.
-std::string judged(std::string_view method, Stored totalCm, std::optional<double> allowableMm) {
-    const std::string s =
-        std::string(method) + "计算的最终沉降量 s = " + patterns::totalText(totalCm) + " cm";
-    if (!std::isfinite(totalCm))
-        return s + "，不是有限的数值，无法与容许沉降量比较。";
+// A settlement in mm against [s]; the comparison is made in tenths of a
+// millimetre, the precision the figure is shown with.
+std::string against(double mm, std::optional<double> allowableMm) {
+    if (!std::isfinite(mm))
+        return "，不是有限的数值，无法与容许沉降量比较。";
     if (!allowableMm)
-        return s + "（" + millimetres(totalCm) + " mm）；未给定容许沉降量。";
-    const double hundredths = std::round(wide(patterns::roundedTotal(totalCm)) * 100);
-    const bool within = hundredths <= *allowableMm * 10 + 1e-6;
-    return s + " = " + millimetres(totalCm) + " mm " + (within ? "≤" : ">") +
+        return "；未给定容许沉降量[s]，未作比较。";
+    const bool within = std::round(mm * 10) <= *allowableMm * 10 + 1e-6;
+    return std::string(" ") + (within ? "≤" : ">") +
            " 容许沉降量 [s] = " + limitText(*allowableMm) + " mm，" +
            (within ? "满足要求。" : "不满足要求。");
+}
+
+// The layer-wise total as the total box shows it, in cm and mm.
+std::string layerWiseFigure(Stored totalCm) {
+    std::string s = patterns::totalText(totalCm) + " cm";
+    if (std::isfinite(totalCm))
+        s += " = " + millimetres(totalCm) + " mm";
+    return s;
+}
+
+double layerWiseMm(Stored totalCm) {
+    return std::round(wide(patterns::roundedTotal(totalCm)) * 100) / 10;
 }
 
 } // namespace
@@ -108,29 +118,62 @@ std::string sublayerRanges(const std::vector<int>& sublayers) {
     return text + "分层";
 }
 
+std::string suspectShareText(std::optional<double> share) {
+    if (share && *share < kNegligibleShare)
+        return "，不足总沉降量的1%，其沉降量可忽略。";
+    std::string text;
+    if (share)
+        text = "，占总沉降量的" + patterns::decimals(100 * *share, 0) + "%";
+    return text + "。总沉降量不可靠。";
+}
+
 std::vector<std::string> conclusion(const ConclusionInput& input) {
     std::vector<std::string> lines;
+    const bool layerWise = input.layerWiseRefusal.empty() && input.computed;
+    if (input.codeMethodMm) {
+        // The code method's s = ψs·s' is the design value of the settlement.
+        const std::string s = patterns::decimals(*input.codeMethodMm, 1) + " mm";
+        lines.push_back("按规范法（GB 50007-2011第5.3.5条）计算的地基最终沉降量 s = ψs·s' = " + s +
+                        against(*input.codeMethodMm, input.allowableMm));
+        if (layerWise)
+            lines.push_back("分层总和法计算值 " + layerWiseFigure(input.layerWiseTotal) +
+                            "（分层总和法，未乘ψs，供比较）。");
+        lines.push_back("以规范法的沉降量s为准：它按规范乘以沉降计算经验系数ψs，是规范规定的"
+                        "地基最终沉降量；分层总和法计算值未乘ψs，只供比较。");
+    } else if (layerWise) {
+        const std::string figure = layerWiseFigure(input.layerWiseTotal);
+        lines.push_back("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = " + figure +
+                        against(layerWiseMm(input.layerWiseTotal), input.allowableMm));
+        lines.push_back(
+            "以分层总和法计算值为准：本次没有规范法的计算结果；该值未乘ψs，"
+            "作为规范的地基最终沉降量时应乘以ψs（规范法需给定地基承载力特征值fak或ψs）。");
+    }
     if (!input.layerWiseRefusal.empty())
         lines.push_back("分层总和法拒绝计算：" + std::string(input.layerWiseRefusal) +
                         "未得出沉降量。");
-    else if (!input.computed)
+    else if (!input.computed && !input.codeMethodMm)
         return {"基底以下没有可计算的土层，本次未计算沉降量，无法作出结论。"};
-    else
-        lines.push_back(judged("按分层总和法", input.layerWiseTotal, input.allowableMm));
-    if (input.otherTotal)
-        lines.push_back(
-            judged("按" + std::string(input.otherMethod), *input.otherTotal, input.allowableMm));
-    if (input.suspectSublayers > 0)
-        lines.push_back("有" + std::to_string(input.suspectSublayers) +
-                        "个分层的孔隙比在e-p曲线范围（0～400 kPa）以外读取并按0计，"
-                        "总沉降量不可靠；应补充相应压力下的压缩试验数据后重新计算。");
+    if (layerWise && input.suspectSublayers > 0) {
+        std::string line = "有" + std::to_string(input.suspectSublayers) +
+                           "个分层的孔隙比在e-p曲线范围（0～400 kPa）以外读取并按0计";
+        if (input.suspectShare && *input.suspectShare < kNegligibleShare)
+            line += "，其沉降量不足分层总和法总沉降量的1%，可忽略。";
+        else
+            line += "，分层总和法总沉降量不可靠；应补充相应压力下的压缩试验数据后重新计算。";
+        lines.push_back(std::move(line));
+    }
+    if (input.profileTooShallow)
+        lines.push_back(std::string(kProfileTooShallow) +
+                        "：所给土层的底面高于地基变形计算深度，应补充下卧土层资料（见五）。");
+    if (input.misreadInputs > 0)
+        lines.push_back(misreadCount(static_cast<std::size_t>(input.misreadInputs)) + "，见五。");
     return lines;
 }
 
 std::vector<SignatureRow> signatureRows(const ProjectInfo& project) {
-    return {{"计算", project.calculatedBy, std::string(kDateLine)},
-            {"校核", project.checkedBy, std::string(kDateLine)},
-            {"审核", project.approvedBy, std::string(kDateLine)}};
+    return {{"计算", project.calculatedBy, {}, {}},
+            {"校核", project.checkedBy, {}, {}},
+            {"审核", project.approvedBy, {}, {}}};
 }
 
 } // namespace settlement

@@ -25,31 +25,52 @@ std::string valueUsed(int box, std::string_view typed);
 // Runs of consecutive sublayers: {28, 29, 30, 45} → "第28–30、45分层".
 std::string sublayerRanges(const std::vector<int>& sublayers);
 
-// The figures the conclusion judges: the layer-wise total, and another
-// method's settlement when it was computed (the code method's s).
+// The figures the conclusion judges: the layer-wise total, and the code
+// method's settlement s = ψs·s' when it was computed, which is then the
+// design value and governs.
 struct ConclusionInput {
-    bool computed = true;             // false: no sublayer below the base
-    Stored layerWiseTotal = 0;        // cm, the run's total
-    int suspectSublayers = 0;         // sublayers with a void ratio read off the curve
-    std::optional<Stored> otherTotal; // cm
-    std::string_view otherMethod;     // e.g. "规范法"
+    bool computed = true;      // false: no sublayer below the base
+    Stored layerWiseTotal = 0; // cm, the run's total
+    int suspectSublayers = 0;  // sublayers with a void ratio read off the curve
+    // Their settlements' share of the total (0.25 for a quarter); none when
+    // the total is 0 or not finite.
+    std::optional<double> suspectShare;
+    std::optional<double> codeMethodMm; // s = ψs·s', mm
     std::optional<double> allowableMm;
     std::string_view layerWiseRefusal; // why the layer-wise method refused, if it did
+    // The soil given ends above the depth either method needs: σz ≤ 0.2σc is
+    // not reached (layer-wise), or no depth passes the code method's check.
+    bool profileTooShallow = false;
+    int misreadInputs = 0; // inputs used as another number than typed (said in 五)
 };
 
-// The paragraphs of 结论, in order.
+// The share of the total below which the settlement of sublayers read off
+// the curve is negligible.
+inline constexpr double kNegligibleShare = 0.01;
+
+// What is said of the sublayers read off the curve, after their settlement
+// and its share: "，占总沉降量的66%。总沉降量不可靠。" or, below 1 %,
+// "，不足总沉降量的1%，其沉降量可忽略。".
+std::string suspectShareText(std::optional<double> share);
+
+// Said in 五 and in 结论 when the soil given ends too high.
+inline constexpr std::string_view kProfileTooShallow = "土层资料深度不足，沉降量可能偏小";
+
+// The paragraphs of 结论, in order: the governing settlement against [s],
+// the other figure beside it, which governs and why, then the caveats.
 std::vector<std::string> conclusion(const ConclusionInput& input);
 
-// The table under 结论: 计算 / 校核 / 审核, each with a name and a date line.
+// The table under 结论: 计算 / 校核 / 审核, each with the typed name, and a
+// 签名 and a 日期 cell left blank for ink.
 struct SignatureRow {
     std::string role;
     std::string name;
-    std::string date;
+    std::string signature; // blank
+    std::string date;      // blank
 };
 std::vector<SignatureRow> signatureRows(const ProjectInfo& project);
 
-inline constexpr std::string_view kConclusionHeading = "结论";
-inline constexpr std::string_view kDateLine = "    年    月    日";
+inline constexpr std::string_view kConclusionName = "结论";
 // The mark beside a figure that rests on a void ratio read off the curve.
 inline constexpr std::string_view kSuspectMark = "※";
 

@@ -19,7 +19,8 @@ inline constexpr std::string_view kReportOption = "report";
 inline constexpr std::string_view kReportValue = "OUT.pdf";
 inline constexpr std::string_view kReportHelp =
     "Writes the calculation report of FILE (or of the worked example) to OUT.pdf, or to an "
-    "editable OpenDocument text when OUT ends in .odt, without a window, and exits: 0 written, "
+    "editable Word document when OUT ends in .docx or OpenDocument text when it ends in .odt, "
+    "without a window, and exits: 0 written, "
     "2 the calculation was refused, 1 a bad FILE or an OUT that cannot be written.";
 
 inline constexpr std::string_view kCodeMethodOption = "code-method";

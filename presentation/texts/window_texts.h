@@ -69,6 +69,7 @@ enum class Command : std::size_t {
     UserGuide,
     About,
     ExportReport,
+    ExportWordReport,
     ExportEditableReport,
     PreviewReport,
     PrintReport,
@@ -80,7 +81,7 @@ enum class Command : std::size_t {
     CopyTable,
     UndoClear,
 };
-inline constexpr std::size_t kCommands = 22;
+inline constexpr std::size_t kCommands = 23;
 
 struct MenuWords {
     Menu menu;
@@ -114,6 +115,7 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::UserGuide, "使用说明(&U)"},
     {Command::About, "关于(&A)"},
     {Command::ExportReport, "导出计算书(PDF)(&E)…"},
+    {Command::ExportWordReport, "导出计算书(Word, .docx)(&W)…"},
     {Command::ExportEditableReport, "导出计算书(可编辑, .odt)(&D)…"},
     {Command::PreviewReport, "打印预览(&V)…"},
     {Command::PrintReport, "打印(&P)…"},
@@ -143,6 +145,7 @@ inline constexpr std::string_view kOpenTitle = "打开";
 inline constexpr std::string_view kSaveAsTitle = "另存为";
 inline constexpr std::string_view kExportReportTitle = "导出计算书(PDF)";
 inline constexpr std::string_view kExportEditableReportTitle = "导出计算书(可编辑, .odt)";
+inline constexpr std::string_view kExportWordReportTitle = "导出计算书(Word, .docx)";
 inline constexpr std::string_view kPrintPreviewTitle = "打印预览";
 inline constexpr std::string_view kPrintTitle = "打印";
 inline constexpr std::string_view kUserGuideTitle = "使用说明";
@@ -156,7 +159,9 @@ inline constexpr std::string_view kOkButton = "确定";
 // The 工程信息 dialog: its title, and the hint in the box of the allowable
 // settlement.
 inline constexpr std::string_view kProjectInfoTitle = "工程信息";
-inline constexpr std::string_view kNoComparisonHint = "不填则不作比较";
+inline constexpr std::string_view kNoComparisonHint = "不填则不作比较；可写 mm 或 cm，如 20cm";
+// The placeholder of a layer's soil name in 工程信息….
+inline constexpr std::string_view kLayerNameHint = "如 粉质黏土（可不填）";
 // A label before its box in a dialog: "工程名称：".
 std::string fieldLabel(std::string_view label);
 
@@ -165,6 +170,7 @@ inline constexpr std::string_view kProjectSuffix = "settlement";
 inline constexpr std::string_view kJsonSuffix = "json";
 inline constexpr std::string_view kPdfSuffix = "pdf";
 inline constexpr std::string_view kOdtSuffix = "odt";
+inline constexpr std::string_view kDocxSuffix = "docx";
 // A calculation not saved yet.
 inline constexpr std::string_view kUntitled = "新的计算";
 // The recent-files menu with no file in it.
@@ -175,6 +181,8 @@ std::vector<std::string> projectFileFilters();
 // "PDF 文件 (*.pdf)", "所有文件 (*)"; "OpenDocument 文本 (*.odt)", "所有文件 (*)".
 std::vector<std::string> pdfFileFilters();
 std::vector<std::string> odtFileFilters();
+// "Word 文档 (*.docx)", "所有文件 (*)".
+std::vector<std::string> docxFileFilters();
 // Whether a filter of the dialogs is the one of JSON files.
 bool isJsonFilter(std::string_view filter);
 // "新的计算.settlement".

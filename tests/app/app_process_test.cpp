@@ -69,6 +69,8 @@ TEST_F(Folder, ReportWithoutAWindow) {
         std::string err; // the start of standard error
     } cases[] = {
         {"the worked example", {"--report", path("worked.pdf")}, 0, true, ""},
+        {"as a Word document", {"--report", path("worked.DOCX")}, 0, true, ""},
+        {"as an OpenDocument text", {"--report", path("worked.odt")}, 0, true, ""},
         {"a file with a message",
          {"--report", path("heavy.pdf"), kExamples + "/heavy-load.json"},
          0,
@@ -99,7 +101,9 @@ TEST_F(Folder, ReportWithoutAWindow) {
         const std::string out = c.args[1];
         EXPECT_EQ(fs::exists(out), c.written);
         if (c.written) {
-            EXPECT_EQ(fileContents(out).substr(0, 5), "%PDF-");
+            // A PDF, or a ZIP archive for the editable copies.
+            const bool pdf = out.ends_with(".pdf");
+            EXPECT_EQ(fileContents(out).substr(0, pdf ? 5 : 2), pdf ? "%PDF-" : "PK");
         }
     }
 }

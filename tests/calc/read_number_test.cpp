@@ -39,6 +39,10 @@ TEST(ReadNumber, ReadsFullWidthFormsLikeAscii) {
                   "2",
                   32}, // ideographic space inside
                  {"３.２ｍ", 3.2},
+                 {"1。2", 1.2},
+                 {"１。５", 1.5},
+                 {"1。2。3", 1.2},
+                 {"。5", 0.5},
                  {"地下", 0}});
 }
 
@@ -101,6 +105,7 @@ TEST(ReadNumber, TellsWhetherTheWholeTextWasRead) {
         {"-0", NumberFit::Whole, 0},
         {"－１", NumberFit::Whole, -1},
         {"１．５", NumberFit::Whole, 1.5},
+        {"1。2", NumberFit::Whole, 1.2},
         {"&HFFFF", NumberFit::Whole, -1},
         {"&o17", NumberFit::Whole, 15},
         // Nothing typed.

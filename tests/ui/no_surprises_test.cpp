@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -182,10 +183,22 @@ private Q_SLOTS:
         }
         QVERIFY(frontEnd.resultsWindow() && frontEnd.resultsWindow()->isVisible());
         QCOMPARE(frontEnd.resultsWindow()->totalBox()->text(), QStringLiteral("3.29"));
+        // Said under the total, on a line of its own below the form's controls.
+        QLabel* misread = frontEnd.resultsWindow()->misreadLine();
+        QCOMPARE(misread->text(), QStringLiteral("荷载F输入“64o”，按64计算"));
+        QVERIFY(misread->isVisible());
+        QVERIFY(misread->geometry().top() >=
+                frontEnd.resultsWindow()->totalBox()->geometry().bottom());
+        QVERIFY(misread->geometry().bottom() <= misread->parentWidget()->height());
         frontEnd.resultsWindow()->backButton()->click();
         ModalAnswerer none(clickOk);
         input->computeButton()->click();
         QVERIFY(none.texts.isEmpty());
+        // Typed right, nothing is said.
+        frontEnd.resultsWindow()->backButton()->click();
+        input->box(kLoadBox)->setText(QStringLiteral("640"));
+        input->computeButton()->click();
+        QVERIFY(misread->text().isEmpty());
     }
 
     // The boxes of 规范法参数 are in the same one question, after the 45.

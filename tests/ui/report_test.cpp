@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,7 +81,8 @@ private Q_SLOTS:
         for (int page = 0; page < pages; ++page) {
             const QStringList& onPage = texts[page];
             // Header and footer on every page.
-            QVERIFY(onPage.contains(QStringLiteral("地基最终沉降量计算书（分层总和法）")));
+            QVERIFY(!onPage.filter(QRegularExpression(QStringLiteral("^地基最终沉降量计算书    ")))
+                         .isEmpty());
             QVERIFY(onPage.contains(QStringLiteral("第 %1 页 共 %2 页").arg(page + 1).arg(pages)));
             QVERIFY(onPage.contains(QStringLiteral("settlement 1.0.0")));
             all += onPage;
@@ -90,11 +92,12 @@ private Q_SLOTS:
         // with its mark), and the total.
         const QString joined = all.join(QLatin1Char('\n'));
         const QString mark = QString::fromStdString(std::string(kSuspectMark));
+        // (The report writes no thousands separators.)
         for (const RowTexts& row : run.rows) {
-            for (const std::string& cell : row)
-                QVERIFY2(all.contains(QString::fromStdString(cell)) ||
-                             all.contains(QString::fromStdString(cell) + mark),
-                         cell.c_str());
+            for (const std::string& cell : row) {
+                const QString figure = QString::fromStdString(cell).remove(QLatin1Char(','));
+                QVERIFY2(all.contains(figure) || all.contains(mark + figure), cell.c_str());
+            }
         }
         QVERIFY(joined.contains(QStringLiteral("总沉降量(cm)：") +
                                 QString::fromStdString(run.totalText)));
@@ -102,7 +105,7 @@ private Q_SLOTS:
         for (int page = 0; page < pages; ++page) {
             const bool holdsRows = texts[page].contains(QStringLiteral("0.80"));
             if (holdsRows)
-                QVERIFY2(texts[page].contains(QStringLiteral("分层沉降量 (cm)")),
+                QVERIFY2(texts[page].contains(QStringLiteral("分层沉降量\nΔsi (cm)")),
                          qPrintable(QStringLiteral("page %1").arg(page + 1)));
         }
         QVERIFY(joined.contains(QStringLiteral("[应力分布图]")));

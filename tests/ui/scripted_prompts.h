@@ -19,12 +19,14 @@ struct PromptScript {
     QStringList filesToSave; // answers of the save dialog, in order; "" cancels
     QStringList pdfsToSave;  // answers of the report's export dialog; "" cancels
     QStringList odtsToSave;  // answers of the editable report's export dialog
+    QStringList docxsToSave; // answers of the Word report's export dialog
     QList<settlement::ui::ProjectPrompts::Unsaved> unsavedAnswers;
-    QStringList questions;      // the calculations asked about
-    QStringList errors;         // the error messages shown
-    QStringList notices;        // the word that a command was done
-    QStringList pdfSuggestions; // the names the export dialog offered
-    QStringList odtSuggestions; // the names the editable export dialog offered
+    QStringList questions;       // the calculations asked about
+    QStringList errors;          // the error messages shown
+    QStringList notices;         // the word that a command was done
+    QStringList pdfSuggestions;  // the names the export dialog offered
+    QStringList odtSuggestions;  // the names the editable export dialog offered
+    QStringList docxSuggestions; // the names the Word export dialog offered
     int saveDialogs = 0;
 };
 
@@ -42,6 +44,10 @@ public:
     QString pdfToSave(QWidget*, const QString& suggestion) override {
         script_->pdfSuggestions << suggestion;
         return script_->pdfsToSave.isEmpty() ? QString() : script_->pdfsToSave.takeFirst();
+    }
+    QString docxToSave(QWidget*, const QString& suggestion) override {
+        script_->docxSuggestions << suggestion;
+        return script_->docxsToSave.isEmpty() ? QString() : script_->docxsToSave.takeFirst();
     }
     QString odtToSave(QWidget*, const QString& suggestion) override {
         script_->odtSuggestions << suggestion;

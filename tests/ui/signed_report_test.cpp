@@ -9,6 +9,7 @@
 #include "presentation/texts/startup_texts.h"
 #include "tests/support/box_numbers.h"
 #include "ui/common/fonts.h"
+#include "ui/forms/box_marks.h"
 #include "ui/forms/input_window.h"
 #include "ui/project/project_info_dialog.h"
 #include "ui/qt_front_end.h"
@@ -133,9 +134,16 @@ private Q_SLOTS:
             QVERIFY(!all.contains(QStringLiteral("p = 0.00")));
             QVERIFY(all.contains(QStringLiteral("本次计算未算出沉降量")));
         }
-        // The signature block is on the last page.
-        QVERIFY(texts.last().contains(QStringLiteral("    年    月    日")));
+        // The conclusion and the signature block are on the last page, with
+        // something of the section before them.
+        QVERIFY(texts.last().contains(QStringLiteral("签名")));
         QVERIFY(texts.last().contains(QStringLiteral("张工")));
+        const QStringList& last = texts.last();
+        const auto conclusion = std::find_if(last.begin(), last.end(), [](const QString& text) {
+            return text.endsWith(QStringLiteral("、结论"));
+        });
+        QVERIFY(conclusion != last.end());
+        QVERIFY2(conclusion - last.begin() > 4, "the conclusion stands alone on its page");
     }
 
     // What a checker reads off the PDF: project, footing, basis and [s] on the
@@ -177,10 +185,11 @@ private Q_SLOTS:
         QVERIFY(content.contains(QStringLiteral("<table:table")));
         for (const RowTexts& row : runHeadless(heavyLoad()).rows) {
             for (const std::string& cell : row)
-                QVERIFY2(content.contains(QString::fromStdString(cell)), cell.c_str());
+                QVERIFY2(content.contains(QString::fromStdString(cell).remove(QLatin1Char(','))),
+                         cell.c_str());
         }
         for (const QString& part : {QStringLiteral("滨江花园3号楼"), QStringLiteral("结论"),
-                                    QStringLiteral("0.000※"), QStringLiteral("三、计算结果")})
+                                    QStringLiteral("※0.000"), QStringLiteral("三、计算结果")})
             QVERIFY2(content.contains(part), qPrintable(part));
         // The diagram as a picture.
         const QString listing = run(QStringLiteral("unzip"), {QStringLiteral("-l"), odt});
@@ -200,7 +209,15 @@ private Q_SLOTS:
         QCOMPARE(dialog.box(6)->text(), QString::fromStdString(std::string(kDefaultBasis)));
         QVERIFY(dialog.info().empty()); // the usual basis is not written
         dialog.box(0)->setText(QStringLiteral("滨江花园3号楼"));
+        // [s] is marked as the boxes are when its text is read otherwise; a
+        // unit after the number is read as meant.
+        dialog.box(7)->setText(QStringLiteral("20m"));
+        QCOMPARE(dialog.box(7)->palette().color(QPalette::Base), ui::kMarkedBoxColour);
+        QCOMPARE(dialog.box(7)->toolTip(), QStringLiteral("读作 20 mm"));
+        dialog.box(7)->setText(QStringLiteral("20cm"));
+        QVERIFY(dialog.box(7)->palette().color(QPalette::Base) != ui::kMarkedBoxColour);
         dialog.box(7)->setText(QStringLiteral("200"));
+        dialog.layerNameBox(0)->setText(QStringLiteral("粉质黏土"));
         frontEnd.project().setInfo(dialog.info());
         QVERIFY(frontEnd.project().isModified());
 
@@ -212,6 +229,8 @@ private Q_SLOTS:
         QVERIFY(saved.boxes.has_value());
         QCOMPARE(QString::fromStdString(saved.project.name), QStringLiteral("滨江花园3号楼"));
         QCOMPARE(QString::fromStdString(saved.project.allowableSettlement), QStringLiteral("200"));
+        QCOMPARE(QString::fromStdString(saved.project.layerNames[0]), QStringLiteral("粉质黏土"));
+        QVERIFY(saved.project.layerNames[1].empty());
 
         frontEnd.project().newCalculation();
         QVERIFY(frontEnd.project().info().empty());
@@ -224,6 +243,9 @@ private Q_SLOTS:
         QVERIFY(report.has_value());
         QVERIFY(QString::fromStdString(report->plainText())
                     .contains(QStringLiteral("工程名称\t滨江花园3号楼")));
+        // The soil's name beside its layer.
+        QVERIFY(QString::fromStdString(report->plainText())
+                    .contains(QStringLiteral("\n第一层 粉质黏土\t3.2\t18\t")));
 
         const QString odt = folder.filePath(QStringLiteral("J3-editable.odt"));
         script->odtsToSave << odt;
@@ -233,6 +255,22 @@ private Q_SLOTS:
         QFile written(odt);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(2) == "PK");
+
+        // 导出计算书(Word, .docx)…, beside it, saying where it wrote as the
+        // PDF's command does.
+        ui::ResultsWindow* results = frontEnd.resultsWindow();
+        QCOMPARE(results->exportWordReportAction()->text(),
+                 QStringLiteral("导出计算书(Word, .docx)(&W)…"));
+        const QString docx = folder.filePath(QStringLiteral("J3-word.docx"));
+        script->docxsToSave << docx;
+        results->exportWordReportAction()->trigger();
+        QCOMPARE(script->docxSuggestions, QStringList{folder.filePath(QStringLiteral("J3.docx"))});
+        QVERIFY(script->errors.isEmpty());
+        QCOMPARE(script->notices.size(), 2);
+        QVERIFY(script->notices.last().contains(QStringLiteral("J3-word.docx")));
+        QFile word(docx);
+        QVERIFY(word.open(QIODevice::ReadOnly));
+        QVERIFY(word.read(2) == "PK");
     }
 };
 

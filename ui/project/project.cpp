@@ -74,6 +74,11 @@ public:
         return reportToSave(parent, kExportReportTitle, pdfFileFilters(), kPdfSuffix, suggestion);
     }
 
+    QString docxToSave(QWidget* parent, const QString& suggestion) override {
+        return reportToSave(parent, kExportWordReportTitle, docxFileFilters(), kDocxSuffix,
+                            suggestion);
+    }
+
     QString odtToSave(QWidget* parent, const QString& suggestion) override {
         return reportToSave(parent, kExportEditableReportTitle, odtFileFilters(), kOdtSuffix,
                             suggestion);

@@ -40,6 +40,7 @@ public:
     // The OpenDocument text to export the editable report to; empty when
     // cancelled.
     virtual QString odtToSave(QWidget* parent, const QString& suggestion) = 0;
+    virtual QString docxToSave(QWidget* parent, const QString& suggestion) = 0;
     // 保存 / 不保存 / 取消 for the calculation called name.
     virtual Unsaved askToSave(QWidget* parent, const QString& name) = 0;
     // A message box titled "错误" with an OK button.

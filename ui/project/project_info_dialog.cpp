@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/project/project_info_dialog.h"
 
+#include "presentation/texts/number_patterns.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
+#include "ui/forms/box_marks.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,10 +27,38 @@ ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent) :
         box->setText(
             toQString(field.field == &ProjectInfo::basis ? basisText(info) : info.*field.field));
         box->setMinimumWidth(field.field == &ProjectInfo::basis ? 420 : 260);
-        if (field.field == &ProjectInfo::allowableSettlement)
+        if (field.field == &ProjectInfo::allowableSettlement) {
             box->setPlaceholderText(toQString(kNoComparisonHint));
+            // Marked as the input boxes are when its text is read otherwise
+            // (a unit, mm or cm, after the number is read as meant).
+            const auto mark = [box](const QString& text) {
+                const AllowableReading reading = readAllowableSettlement(text.toStdString());
+                QPalette colours = QPalette();
+                if (reading.readOtherwise && !text.trimmed().isEmpty())
+                    colours.setColor(QPalette::Base, kMarkedBoxColour);
+                box->setPalette(colours);
+                box->setToolTip(
+                    reading.readOtherwise && !text.trimmed().isEmpty()
+                        ? toQString(reading.mm
+                                        ? "读作 " + patterns::significant(*reading.mm, 6) + " mm"
+                                        : std::string("不是正数，不作比较"))
+                        : QString());
+            };
+            connect(box, &QLineEdit::textChanged, box, mark);
+            mark(box->text());
+        }
         form->addRow(toQString(fieldLabel(field.label)), box);
         boxes_[i] = box;
+    }
+    // The soil of each layer, for the soil table, the sketch and the diagram.
+    for (std::size_t layer = 0; layer < layerNames_.size(); ++layer) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("layerName%1").arg(layer + 1));
+        box->setText(toQString(info.layerNames[layer]));
+        box->setPlaceholderText(toQString(kLayerNameHint));
+        box->setMinimumWidth(260);
+        form->addRow(toQString(fieldLabel(std::string(kLayerNames[layer]) + "土名")), box);
+        layerNames_[layer] = box;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(toQString(kOkButton));
@@ -42,6 +72,8 @@ ProjectInfo ProjectInfoDialog::info() const {
     ProjectInfo info;
     for (std::size_t i = 0; i < kProjectFields.size(); ++i)
         info.*kProjectFields[i].field = boxes_[i]->text().toStdString();
+    for (std::size_t layer = 0; layer < layerNames_.size(); ++layer)
+        info.layerNames[layer] = layerNames_[layer]->text().toStdString();
     // The usual basis needs no place in the file.
     if (info.basis == kDefaultBasis)
         info.basis.clear();

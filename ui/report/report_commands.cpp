@@ -17,6 +17,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <cerrno>
+#include <functional>
 
 #ifndef SETTLEMENT_VERSION
 #error "SETTLEMENT_VERSION must be defined by the build"
@@ -93,22 +94,34 @@ QString writeReportPdf(const CalculationReport& report, const QString& path) {
     return writeBytes(reportPdf(report), path);
 }
 
+QString suggestedDocxName(const QString& file) {
+    return suggestedName(file, toQString(kDocxSuffix));
+}
+
 QString writeReportOdt(const CalculationReport& report, const QString& path) {
     return writeBytes(reportOdt(report), path);
+}
+
+QString writeReportDocx(const CalculationReport& report, const QString& path) {
+    return writeBytes(reportDocx(report), path);
 }
 
 QString writeReportFile(const CalculationReport& report, const QString& path) {
     if (path.endsWith(QLatin1Char('.') + toQString(kOdtSuffix), Qt::CaseInsensitive))
         return writeReportOdt(report, path);
+    if (path.endsWith(QLatin1Char('.') + toQString(kDocxSuffix), Qt::CaseInsensitive))
+        return writeReportDocx(report, path);
     return writeReportPdf(report, path);
 }
 
-void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
-                  const QString& file) {
-    const QString path = prompts.pdfToSave(parent, suggestedPdfName(file));
+namespace {
+
+// Writes to the path chosen (none: nothing) and says where, or what failed.
+void exportTo(QWidget* parent, ProjectPrompts& prompts, const QString& path,
+              const std::function<QString(const QString&)>& write) {
     if (path.isEmpty())
         return;
-    const QString error = writeReportPdf(report, path);
+    const QString error = write(path);
     if (!error.isEmpty()) {
         prompts.showError(parent, error);
         return;
@@ -118,14 +131,24 @@ void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationRep
                     QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString())));
 }
 
+} // namespace
+
+void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
+                  const QString& file) {
+    exportTo(parent, prompts, prompts.pdfToSave(parent, suggestedPdfName(file)),
+             [&report](const QString& path) { return writeReportPdf(report, path); });
+}
+
 void exportEditableReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
                           const QString& file) {
-    const QString path = prompts.odtToSave(parent, suggestedOdtName(file));
-    if (path.isEmpty())
-        return;
-    const QString error = writeReportOdt(report, path);
-    if (!error.isEmpty())
-        prompts.showError(parent, error);
+    exportTo(parent, prompts, prompts.odtToSave(parent, suggestedOdtName(file)),
+             [&report](const QString& path) { return writeReportOdt(report, path); });
+}
+
+void exportWordReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
+                      const QString& file) {
+    exportTo(parent, prompts, prompts.docxToSave(parent, suggestedDocxName(file)),
+             [&report](const QString& path) { return writeReportDocx(report, path); });
 }
 
 void previewReport(QWidget* parent, const CalculationReport& report) {

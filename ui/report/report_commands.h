@@ -26,23 +26,29 @@ CalculationReport reportOf(const Calculation& calculation, const QString& file,
 // The name offered for the PDF: the calculation file's, with .pdf, in its
 // folder; "地基沉降量计算书.pdf" for a calculation never saved.
 QString suggestedPdfName(const QString& file);
-// The same with .odt.
+// The same with .odt and .docx.
 QString suggestedOdtName(const QString& file);
+QString suggestedDocxName(const QString& file);
 
 // Writes the PDF atomically; an empty text, or what went wrong in Chinese.
 QString writeReportPdf(const CalculationReport& report, const QString& path);
-// The same as an OpenDocument text.
+// The same as an OpenDocument text, and as a Word document.
 QString writeReportOdt(const CalculationReport& report, const QString& path);
-// By the path's extension: .odt (any case) an OpenDocument text, else a PDF.
+QString writeReportDocx(const CalculationReport& report, const QString& path);
+// By the path's extension (any case): .odt an OpenDocument text, .docx a Word
+// document, else a PDF.
 QString writeReportFile(const CalculationReport& report, const QString& path);
 
 // 导出计算书(PDF)…: asks for the file through prompts, writes it and reports
 // a failure in a message box.
 void exportReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
                   const QString& file);
-// 导出计算书(可编辑, .odt)…, the same way.
+// 导出计算书(可编辑, .odt)… and 导出计算书(Word, .docx)…, the same way, each
+// saying where it wrote.
 void exportEditableReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
                           const QString& file);
+void exportWordReport(QWidget* parent, ProjectPrompts& prompts, const CalculationReport& report,
+                      const QString& file);
 // 打印预览… and 打印…, with Qt's print dialogs.
 void previewReport(QWidget* parent, const CalculationReport& report);
 void printReport(QWidget* parent, const CalculationReport& report);

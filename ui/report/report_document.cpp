@@ -1,156 +1,231 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/report_document.h"
 
-#include "ui/common/fonts.h"
-#include "ui/common/form_controls.h"
+#include "presentation/report/documents/office_text.h"
+#include "presentation/report/documents/report_docx.h"
+#include "presentation/report/documents/report_odt.h"
 #include "ui/diagram/stress_diagram_painter.h"
+#include "ui/report/calculation_sketch_painter.h"
 
 #include <QBuffer>
-#include <QFont>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
-#include <QTextTable>
+#include <QPainterPath>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <functional>
 
 namespace settlement::ui {
 
 namespace {
 
-// The diagram's picture, in pixels at the report's width on paper.
-constexpr int kDiagramWidth = 1200;
-constexpr int kDiagramHeight = 936;
-constexpr qreal kBodyWidthPoints = 170 / 25.4 * 72;
-const QColor kSuspectShade(0xFF, 0xD2, 0xD2);
-const QColor kHeaderShade(0xEE, 0xEE, 0xEE);
+// The figures are laid out at the screen's 96 pixels an inch, as on the PDF's
+// page, and scaled from there: the texts keep their proportions.
+constexpr double kLayoutDpi = 96;
+constexpr double kPngDpi = 300;
 
-QTextCharFormat characters(qreal points, bool bold = false) {
-    QTextCharFormat format;
-    // 宋体 by name, the face an office suite in China has under that name.
-    format.setFontFamilies({kSongFamily});
-    format.setFontPointSize(points);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    return format;
-}
+using Paint = std::function<void(QPainter&, const QRectF&)>;
 
-QTextBlockFormat blockFormat(Qt::Alignment alignment = Qt::AlignLeft, qreal above = 0,
-                             int headingLevel = 0) {
-    QTextBlockFormat format;
-    format.setAlignment(alignment);
-    format.setTopMargin(above);
-    format.setBottomMargin(3);
-    format.setHeadingLevel(headingLevel);
-    return format;
-}
+// Paints through to another painter (on the SVG generator) with every text
+// turned into the outlines of its glyphs: an office suite then draws the
+// figure as the PDF shows it, whatever faces it has. QPaintEngine's own
+// drawTextItem makes the outlines and hands them to drawPath.
+class OutlinedText final : public QPaintEngine {
+public:
+    explicit OutlinedText(QPainter& target) : QPaintEngine(AllFeatures), target_(target) {}
 
-void addTable(QTextCursor& cursor, const ReportTable& table) {
-    const int columns = static_cast<int>(table.header.size());
-    const int rows = static_cast<int>(table.rows.size()) + 1;
-    QTextTableFormat format;
-    format.setBorder(0.5);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setCellPadding(2);
-    format.setCellSpacing(0);
-    format.setHeaderRowCount(1);
-    // The width of the printed report's body (A4 less 20 mm margins), fixed:
-    // Qt writes a percentage as points.
-    format.setWidth(QTextLength(QTextLength::FixedLength, kBodyWidthPoints));
-    int weights = 0;
-    for (const int weight : table.weights)
-        weights += weight;
-    QList<QTextLength> widths;
-    for (const int weight : table.weights)
-        widths << QTextLength(QTextLength::PercentageLength, 100.0 * weight / weights);
-    format.setColumnWidthConstraints(widths);
-    QTextTable* grid = cursor.insertTable(rows, columns, format);
-    const qreal points = columns > 9 ? 7 : 9;
-    for (int r = 0; r < rows; ++r) {
-        const bool header = r == 0;
-        const auto& cells = header ? table.header : table.rows[static_cast<std::size_t>(r - 1)];
-        for (int c = 0; c < columns; ++c) {
-            QTextTableCell cell = grid->cellAt(r, c);
-            QTextCharFormat cellFormat = cell.format();
-            if (header)
-                cellFormat.setBackground(kHeaderShade);
-            else if (table.isMarked(static_cast<std::size_t>(r - 1), static_cast<std::size_t>(c)))
-                cellFormat.setBackground(kSuspectShade);
-            cell.setFormat(cellFormat);
-            QTextCursor inCell = cell.firstCursorPosition();
-            const auto column = static_cast<std::size_t>(c);
-            inCell.setBlockFormat(blockFormat(!table.isNumeric(column) ? Qt::AlignLeft
-                                              : header                 ? Qt::AlignHCenter
-                                                                       : Qt::AlignRight));
-            inCell.insertText(column < cells.size() ? toQString(cells[column]) : QString(),
-                              characters(points, header));
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return User; }
+
+    void drawPath(const QPainterPath& path) override {
+        sync();
+        target_.drawPath(path);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        sync();
+        if (mode == PolylineMode)
+            target_.drawPolyline(points, count);
+        else
+            target_.drawPolygon(points, count,
+                                mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+    }
+    void drawLines(const QLineF* lines, int count) override {
+        sync();
+        target_.drawLines(lines, count);
+    }
+    void drawRects(const QRectF* rects, int count) override {
+        sync();
+        target_.drawRects(rects, count);
+    }
+    void drawEllipse(const QRectF& rect) override {
+        sync();
+        target_.drawEllipse(rect);
+    }
+    void drawPoints(const QPointF* points, int count) override {
+        sync();
+        target_.drawPoints(points, count);
+    }
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
+        sync();
+        target_.drawPixmap(rect, pixmap, source);
+    }
+    void drawImage(const QRectF& rect, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override {
+        sync();
+        target_.drawImage(rect, image, source, flags);
+    }
+
+private:
+    QPainter& target_;
+
+    // The painter's state as it is now on the target.
+    void sync() {
+        const QPainter* from = painter();
+        target_.setTransform(from->transform());
+        target_.setPen(from->pen());
+        target_.setBrush(from->brush());
+        target_.setOpacity(from->opacity());
+        target_.setRenderHints(from->renderHints());
+        if (from->hasClipping())
+            target_.setClipPath(from->clipPath());
+        else
+            target_.setClipping(false);
+    }
+};
+
+// A device with the SVG generator's size and resolution whose engine is the
+// one above.
+class OutlinedTextDevice final : public QPaintDevice {
+public:
+    OutlinedTextDevice(const QPaintDevice& like, QPainter& target) : like_(like), engine_(target) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return like_.width();
+        case PdmHeight:
+            return like_.height();
+        case PdmWidthMM:
+            return like_.widthMM();
+        case PdmHeightMM:
+            return like_.heightMM();
+        case PdmNumColors:
+            return like_.colorCount();
+        case PdmDepth:
+            return like_.depth();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return like_.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return like_.logicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QPaintDevice& like_;
+    mutable OutlinedText engine_;
+};
+
+ReportPicture picture(double widthMm, double heightMm, const Paint& paint) {
+    ReportPicture picture;
+    picture.widthMm = widthMm;
+    picture.heightMm = heightMm;
+    const QSizeF layout(widthMm / 25.4 * kLayoutDpi, heightMm / 25.4 * kLayoutDpi);
+    const QRectF area(QPointF(0, 0), layout);
+    {
+        QByteArray svg;
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setResolution(static_cast<int>(kLayoutDpi));
+        generator.setSize(layout.toSize());
+        generator.setViewBox(area);
+        QPainter svgPainter;
+        if (svgPainter.begin(&generator)) {
+            OutlinedTextDevice device(generator, svgPainter);
+            QPainter painter;
+            if (painter.begin(&device)) {
+                paint(painter, area);
+                painter.end();
+            }
+            svgPainter.end();
+            picture.svg = svg.toStdString();
         }
     }
-    cursor.movePosition(QTextCursor::End);
-}
-
-void addDiagram(QTextDocument& document, QTextCursor& cursor, const CalculationReport& report) {
-    QImage image(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
     {
+        const double scale = kPngDpi / kLayoutDpi;
+        QImage image(qRound(layout.width() * scale), qRound(layout.height() * scale),
+                     QImage::Format_RGB32);
+        // Painted at the layout's resolution, scaled up; 300 dpi said after.
+        image.setDotsPerMeterX(qRound(kLayoutDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(kLayoutDpi / 0.0254));
+        image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        drawStressDiagram(painter, QRectF(0, 0, kDiagramWidth, kDiagramHeight), report.diagram);
+        painter.scale(scale, scale);
+        paint(painter, area);
+        painter.end();
+        image.setDotsPerMeterX(qRound(kPngDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(kPngDpi / 0.0254));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (image.save(&buffer, "PNG"))
+            picture.png = png.toStdString();
     }
-    const QUrl name(QStringLiteral("stress-diagram.png"));
-    document.addResource(QTextDocument::ImageResource, name, image);
-    QTextImageFormat picture;
-    picture.setName(name.toString());
-    // 16 cm wide on the page, whatever the office suite's resolution.
-    picture.setWidth(kDiagramWidth * 0.5);
-    picture.setHeight(kDiagramHeight * 0.5);
-    cursor.insertImage(picture);
+    return picture;
+}
+
+bool has(const CalculationReport& report, ReportBlock::Kind kind) {
+    for (const ReportBlock& block : report.blocks) {
+        if (block.kind == kind)
+            return true;
+    }
+    return false;
+}
+
+QByteArray bytes(const std::string& file) {
+    return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
 }
 
 } // namespace
 
-std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
-    auto document = std::make_unique<QTextDocument>();
-    document->setMetaInformation(QTextDocument::DocumentTitle, toQString(report.title));
-    document->setDefaultFont(QFont(kSongFamily));
-    QTextCursor cursor(document.get());
-    cursor.setBlockFormat(blockFormat(Qt::AlignHCenter, 0, 1));
-    cursor.insertText(toQString(report.title), characters(16, true));
-    cursor.insertBlock(blockFormat(Qt::AlignRight));
-    cursor.insertText(
-        toQString(report.fileName + "    " + report.createdAt + "    " + report.program),
-        characters(8));
-    for (const ReportBlock& block : report.blocks) {
-        switch (block.kind) {
-        case ReportBlock::Kind::Heading:
-            cursor.insertBlock(blockFormat(Qt::AlignLeft, 10, 2));
-            cursor.insertText(toQString(block.text), characters(12, true));
-            break;
-        case ReportBlock::Kind::Paragraph:
-            cursor.insertBlock(blockFormat());
-            cursor.insertText(toQString(block.text), characters(10));
-            break;
-        case ReportBlock::Kind::Table:
-            cursor.insertBlock(blockFormat());
-            addTable(cursor, block.table);
-            break;
-        case ReportBlock::Kind::Diagram:
-            cursor.insertBlock(blockFormat(Qt::AlignHCenter));
-            addDiagram(*document, cursor, report);
-            break;
-        }
+ReportPictures reportPictures(const CalculationReport& report) {
+    ReportPictures pictures;
+    // As wide as the page's body, as on the PDF's page.
+    const double width = office::kBodyWidthMm;
+    if (has(report, ReportBlock::Kind::Diagram))
+        pictures.diagram = picture(width, width * 0.78, [&report](QPainter& p, const QRectF& area) {
+            drawStressDiagram(p, area, report.diagram);
+        });
+    if (has(report, ReportBlock::Kind::Sketch)) {
+        const double height = sketchHeight(report.sketch, width);
+        pictures.sketch = picture(width * 0.9, height, [&report](QPainter& p, const QRectF& area) {
+            drawCalculationSketch(p, area, report.sketch);
+        });
     }
-    return document;
+    return pictures;
+}
+
+QByteArray reportDocx(const CalculationReport& report) {
+    return bytes(settlement::reportDocx(report, reportPictures(report)));
 }
 
 QByteArray reportOdt(const CalculationReport& report) {
-    const std::unique_ptr<QTextDocument> document = reportDocument(report);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, QByteArrayLiteral("ODF"));
-    if (!writer.write(document.get()))
-        return {};
-    return bytes;
+    return bytes(settlement::reportOdt(report, reportPictures(report)));
 }
 
 } // namespace settlement::ui

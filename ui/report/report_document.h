@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculation report as an editable document: the same headings,
-// paragraphs and tables as the printed report, the stress diagram as a
-// picture, in a QTextDocument that Qt writes as OpenDocument text (.odt),
-// which office suites open, so that an institute can take it into its own
-// template.
+// The calculation report's editable copies: the figures painted as SVG and
+// as PNG at 300 dpi by the same painters as the PDF, handed with the report
+// to the Word (.docx) and OpenDocument (.odt) writers of presentation/.
 #pragma once
 
 #include "presentation/report/calculation_report.h"
+#include "presentation/report/documents/report_pictures.h"
 
 #include <QByteArray>
 
-#include <memory>
-
-class QTextDocument;
-
 namespace settlement::ui {
 
-std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report);
+// The stress diagram and the 计算简图 of the report as pictures.
+ReportPictures reportPictures(const CalculationReport& report);
 
-// The report as the bytes of an .odt file; empty when Qt could not write it.
+// The report as the bytes of a .docx or an .odt file; empty when it could
+// not be made.
+QByteArray reportDocx(const CalculationReport& report);
 QByteArray reportOdt(const CalculationReport& report);
 
 } // namespace settlement::ui

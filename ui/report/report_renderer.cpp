@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/report_renderer.h"
 
+#include "presentation/report/documents/office_text.h"
+#include "presentation/report/pdf_document_info.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_painter.h"
+#include "ui/report/calculation_sketch_painter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -13,8 +17,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace settlement::ui {
@@ -35,6 +41,16 @@ const QColor kHeaderShade(0xEE, 0xEE, 0xEE);
 constexpr std::size_t kRowsKeptWithTotal = 2;
 // A section shorter than this share of a page is never split.
 constexpr double kShortSection = 0.3;
+// The faces of the tables and of the text, in points: no table smaller than
+// 7.5 pt.
+constexpr double kTablePoints = 8;
+constexpr double kWideTablePoints = 7.5;
+constexpr double kBodyPoints = 9;
+// The signature rows: room for a signature in ink.
+constexpr double kSignatureRowMm = 11;
+// Cell texts wrap at words where they can and anywhere where they must, so
+// that no text runs over a neighbouring cell.
+constexpr int kCellWrap = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 
 QFont reportFont(const QString& family, qreal points, bool bold = false) {
     QFont font(family);
@@ -71,7 +87,8 @@ public:
                 heading(toQString(block.text), followingHeight(i));
                 break;
             case ReportBlock::Kind::Paragraph:
-                paragraph(toQString(block.text));
+                // The last lines of a section go with the conclusion after it.
+                paragraph(toQString(block.text), keptWithNext(i));
                 break;
             case ReportBlock::Kind::Table:
                 table(block.table, keptAfter(i));
@@ -79,8 +96,12 @@ public:
             case ReportBlock::Kind::Diagram:
                 diagram();
                 break;
+            case ReportBlock::Kind::Sketch:
+                sketch();
+                break;
             }
         }
+        signatures();
         return page_;
     }
 
@@ -114,6 +135,31 @@ private:
         return height;
     }
 
+    // When block i is the last before a heading kept with it (八、结论), the
+    // height of everything from that heading to the end, signatures
+    // included: it goes on the page of block i.
+    double keptWithNext(std::size_t i) const {
+        const auto& blocks = report_.blocks;
+        if (i + 1 >= blocks.size() || blocks[i + 1].kind != ReportBlock::Kind::Heading ||
+            !blocks[i + 1].keepWithPrevious)
+            return 0;
+        double height = signaturesHeight();
+        for (std::size_t k = i + 1; k < blocks.size(); ++k)
+            height += leadingHeight(blocks[k]) +
+                      (blocks[k].kind == ReportBlock::Kind::Table ? tableRest(blocks[k].table) : 0);
+        return height;
+    }
+
+    double signaturesHeight() const {
+        const ReportTable& table = report_.signatures;
+        if (table.header.empty())
+            return 0;
+        return gridOf(table).rowHeight(table.header, true) +
+               static_cast<double>(table.rows.size()) * signatureRowHeight() + pt(kHeadingSpace);
+    }
+
+    double signatureRowHeight() const { return pt(kSignatureRowMm / 25.4 * 72); }
+
     // What must stand under heading i on its page: the first block, or the
     // whole section when it takes less than kShortSection of a page.
     double followingHeight(std::size_t i) const {
@@ -128,7 +174,14 @@ private:
                            ? leadingHeight(blocks[k]) + tableRest(blocks[k].table)
                            : leadingHeight(blocks[k]);
         }
-        if (section < kShortSection * (bodyBottom_ - bodyTop_))
+        // The last section takes the signatures with it.
+        bool last = true;
+        for (std::size_t k = i + 1; k < blocks.size(); ++k)
+            last = last && blocks[k].kind != ReportBlock::Kind::Heading;
+        if (last)
+            section += signaturesHeight();
+        if (section < kShortSection * (bodyBottom_ - bodyTop_) ||
+            (last && section < bodyBottom_ - bodyTop_))
             return section;
         return leadingHeight(blocks[i + 1]);
     }
@@ -161,11 +214,16 @@ private:
         }
         case ReportBlock::Kind::Diagram:
             return diagramHeight();
+        case ReportBlock::Kind::Sketch:
+            return sketchBoxHeight();
         }
         return 0;
     }
 
     double diagramHeight() const { return std::min(width_ * 0.78, bodyBottom_ - bodyTop_); }
+    double sketchBoxHeight() const {
+        return std::min(sketchHeight(report_.sketch, width_), (bodyBottom_ - bodyTop_) * 0.6);
+    }
 
     // The columns of a table and the height of a row in them.
     struct Grid {
@@ -177,10 +235,12 @@ private:
 
         double rowHeight(const std::vector<std::string>& cells, bool header) const {
             double height = 0;
-            for (std::size_t i = 0; i + 1 < lefts.size() && i < cells.size(); ++i)
+            for (std::size_t i = 0; i + 1 < lefts.size() && i < cells.size(); ++i) {
+                const double width = lefts[i + 1] - lefts[i] - pages.pt(2 * kCellPadding);
                 height = std::max(
-                    height, pages.textHeight(header ? headerFont : font, toQString(cells[i]),
-                                             lefts[i + 1] - lefts[i] - pages.pt(2 * kCellPadding)));
+                    height, header ? pages.headerHeight(headerFont, cells[i], width)
+                                   : pages.textHeight(font, toQString(cells[i]), width, kCellWrap));
+            }
             return height + pages.pt(2 * kCellPadding);
         }
     };
@@ -189,7 +249,7 @@ private:
         const std::size_t columns = table.header.size();
         // The twelve columns of the results want a smaller face than the
         // inputs' tables.
-        const double points = columns > 9 ? 6 : 8;
+        const double points = columns > 9 ? kWideTablePoints : kTablePoints;
         Grid grid{*this, reportFont(kSongFamily, points), reportFont(kSongFamily, points, true),
                   std::vector<double>(columns + 1, 0), std::vector<bool>(columns, false)};
         for (std::size_t i = 0; i < columns; ++i)
@@ -202,23 +262,68 @@ private:
         return grid;
     }
 
-    QFont bodyFont() const { return reportFont(kSongFamily, 9); }
+    QFont bodyFont() const { return reportFont(kSongFamily, kBodyPoints); }
 
     double textHeight(const QFont& font, const QString& text, double width,
-                      bool wrap = true) const {
+                      int wrap = Qt::TextWordWrap) const {
         const QFontMetricsF metrics(font, &device_);
-        return metrics.boundingRect(QRectF(0, 0, width, 1e7), wrap ? Qt::TextWordWrap : 0, text)
-            .height();
+        return metrics.boundingRect(QRectF(0, 0, width, 1e7), wrap, text).height();
     }
 
     void text(const QRectF& rect, int flags, const QString& text, const QFont& font,
-              bool wrap = true) {
+              int wrap = Qt::TextWordWrap) {
         texts_.last() << text;
         if (!painter_)
             return;
         painter_->setFont(font);
         painter_->setPen(Qt::black);
-        painter_->drawText(rect, flags | (wrap ? Qt::TextWordWrap : Qt::TextDontClip), text);
+        painter_->drawText(rect, flags | wrap, text);
+    }
+
+    // A header cell's text as a document: the symbols' subscripts lowered
+    // ("p1i" as p with 1i below), each line of the header a line, wrapped
+    // inside the cell.
+    std::unique_ptr<QTextDocument> headerDocument(const QFont& font, const std::string& header,
+                                                  double width, Qt::Alignment across) const {
+        auto document = std::make_unique<QTextDocument>();
+        document->documentLayout()->setPaintDevice(&device_);
+        document->setDefaultFont(font);
+        document->setDocumentMargin(0);
+        QTextOption option(across);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document->setDefaultTextOption(option);
+        QString html;
+        const std::vector<std::string> lines = office::lines(header);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            html += i > 0 ? QStringLiteral("<br>") : QString();
+            for (const office::TextPiece& piece : office::withSubscripts(lines[i])) {
+                const QString text = toQString(piece.text).toHtmlEscaped();
+                html += piece.subscript ? QStringLiteral("<sub>") + text + QStringLiteral("</sub>")
+                                        : text;
+            }
+        }
+        document->setHtml(html);
+        document->setTextWidth(width);
+        return document;
+    }
+
+    double headerHeight(const QFont& font, const std::string& header, double width) const {
+        return headerDocument(font, header, width, Qt::AlignHCenter)->size().height();
+    }
+
+    void headerText(const QRectF& cell, Qt::Alignment across, const std::string& header,
+                    const QFont& font) {
+        texts_.last() << toQString(header);
+        if (!painter_)
+            return;
+        const auto document = headerDocument(font, header, cell.width(), across);
+        const double height = document->size().height();
+        painter_->save();
+        painter_->translate(cell.left(), cell.top() + std::max(0.0, (cell.height() - height) / 2));
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document->documentLayout()->draw(painter_, context);
+        painter_->restore();
     }
 
     void line(double x1, double y1, double x2, double y2, double width) {
@@ -234,10 +339,12 @@ private:
         y_ = bodyTop_;
         const QFont small = reportFont(kSongFamily, 7.5);
         const double headerText = bodyTop_ - pt(6);
-        text(QRectF(0, 0, width_ / 2, headerText), Qt::AlignLeft | Qt::AlignBottom,
-             toQString(report_.title), small);
-        text(QRectF(width_ / 2, 0, width_ / 2, headerText), Qt::AlignRight | Qt::AlignBottom,
-             toQString(report_.fileName + "    " + report_.createdAt), small);
+        // The project (or the file) on the left, the document and its date
+        // on the right.
+        text(QRectF(0, 0, width_ * 0.55, headerText), Qt::AlignLeft | Qt::AlignBottom,
+             toQString(report_.pageHeader), small);
+        text(QRectF(width_ * 0.55, 0, width_ * 0.45, headerText), Qt::AlignRight | Qt::AlignBottom,
+             toQString(report_.title + "    " + report_.createdAt), small);
         line(0, bodyTop_ - pt(4), width_, bodyTop_ - pt(4), 0.5);
         const double footerTop = bodyBottom_ + pt(4);
         line(0, footerTop, width_, footerTop, 0.5);
@@ -259,12 +366,19 @@ private:
             newPage();
     }
 
+    // The title, the methods used under it.
     void title() {
         const QFont font = reportFont(kYouYuanFamily, 16, true);
         const double height = textHeight(font, toQString(report_.title), width_);
         text(QRectF(0, y_ + pt(6), width_, height), Qt::AlignHCenter | Qt::AlignTop,
              toQString(report_.title), font);
-        y_ += height + pt(14);
+        y_ += height + pt(8);
+        const QFont methods = reportFont(kSongFamily, 10.5);
+        const QString subtitle =
+            QStringLiteral("（") + toQString(report_.subtitle) + QStringLiteral("）");
+        const double below = textHeight(methods, subtitle, width_);
+        text(QRectF(0, y_, width_, below), Qt::AlignHCenter | Qt::AlignTop, subtitle, methods);
+        y_ += below + pt(10);
     }
 
     void heading(const QString& heading, double following) {
@@ -277,10 +391,11 @@ private:
         y_ += height + pt(4);
     }
 
-    void paragraph(const QString& paragraph) {
+    void paragraph(const QString& paragraph, double keptAfter = 0) {
         const QFont font = bodyFont();
         const double height = textHeight(font, paragraph, width_);
-        ensure(height);
+        ensure(height +
+               (keptAfter > 0 && keptAfter < bodyBottom_ - bodyTop_ - height ? keptAfter : 0));
         text(QRectF(0, y_, width_, height), Qt::AlignLeft | Qt::AlignTop, paragraph, font);
         y_ += height + pt(kParagraphSpace);
     }
@@ -288,7 +403,7 @@ private:
     // Rows of a table, the header repeated on every page it runs onto; a row
     // never splits, a short table stays whole, and the last rows go with the
     // paragraphs kept after the table (kept).
-    void table(const ReportTable& table, double kept) {
+    void table(const ReportTable& table, double kept, double rowHeight = 0) {
         const Grid grid = gridOf(table);
         const std::size_t columns = table.header.size();
         const auto drawRow = [&](const std::vector<std::string>& cells, bool header,
@@ -307,9 +422,11 @@ private:
                 const Qt::Alignment across = !table.isNumeric(i) ? Qt::AlignLeft
                                              : header            ? Qt::AlignHCenter
                                                                  : Qt::AlignRight;
-                text(cell, across | Qt::AlignVCenter,
-                     i < cells.size() ? toQString(cells[i]) : QString(),
-                     header ? grid.headerFont : grid.font, header || !table.isNumeric(i));
+                const std::string& content = i < cells.size() ? cells[i] : std::string();
+                if (header)
+                    headerText(cell, across, content, grid.headerFont);
+                else
+                    text(cell, across | Qt::AlignVCenter, toQString(content), grid.font, kCellWrap);
                 line(left, y_, left, y_ + height, 0.4);
             }
             line(width_, y_, width_, y_ + height, 0.4);
@@ -320,7 +437,7 @@ private:
 
         std::vector<double> heights;
         for (const auto& row : table.rows)
-            heights.push_back(grid.rowHeight(row, false));
+            heights.push_back(std::max(rowHeight, grid.rowHeight(row, false)));
         const double headerHeight = grid.rowHeight(table.header, true);
         double whole = headerHeight;
         for (const double height : heights)
@@ -347,9 +464,26 @@ private:
         y_ += pt(kParagraphSpace * 2);
     }
 
+    void sketch() {
+        const double height = sketchBoxHeight();
+        ensure(height + pt(kBodyPoints * 2)); // and its caption
+        texts_.last() << QLatin1Char('[') + toQString(kSketchCaption) + QLatin1Char(']');
+        if (painter_)
+            drawCalculationSketch(*painter_, QRectF(0, y_, width_ * 0.9, height), report_.sketch);
+        y_ += height + pt(kParagraphSpace * 2);
+    }
+
+    // 计算 / 校核 / 审核 rows tall enough for a signature in ink, kept whole.
+    void signatures() {
+        if (report_.signatures.header.empty())
+            return;
+        y_ += pt(kHeadingSpace);
+        table(report_.signatures, 0, signatureRowHeight());
+    }
+
     void diagram() {
         const double height = diagramHeight();
-        ensure(height);
+        ensure(height + pt(kBodyPoints * 3)); // and the line of its layers
         texts_.last() << QLatin1Char('[') + toQString(kDiagramCaption) + QLatin1Char(']');
         if (painter_) {
             painter_->save();
@@ -400,7 +534,13 @@ QByteArray reportPdf(const CalculationReport& report, int* pages, QList<QStringL
         if (pageTexts)
             *pageTexts = renderer.pageTexts();
     }
-    return bytes;
+    // Qt writes the title and the creator only: the author and the subject
+    // are added after it.
+    if (bytes.isEmpty())
+        return bytes;
+    const std::string pdf = withDocumentInfo(
+        bytes.toStdString(), {report.title, report.author, report.subject, report.program});
+    return QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size()));
 }
 
 } // namespace settlement::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/results/results_window.h"
 
+#include "presentation/calculation/input_notes.h"
 #include "presentation/tables/copied_table.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
@@ -32,6 +33,8 @@ const QColor kSuspectColour(0xFF, 0xD2, 0xD2);
 
 constexpr int kClientWidth = 13620;
 constexpr int kClientHeight = 7785;
+// Under the total box and the buttons, to the bottom of the form (twips).
+constexpr QRect kMisreadLine(120, 7590, 13335, 195);
 // The least height of the list, pixels: a few rows under the header.
 constexpr int kLeastListHeight = 120;
 // Every cell holds a number, set flush right so that the digits stand in
@@ -107,6 +110,16 @@ ResultsWindow::ResultsWindow()
 
     total_ = makeBox(formArea(), QStringLiteral("Text1"), QString(), 3480, 6840, 1815, 735);
     total_->setFont(formFont(kSongFamily, 18));
+    // The strip under the total and the buttons: the inputs read otherwise.
+    misread_ = makeLabel(formArea(), QString(), kMisreadLine.left(), kMisreadLine.top(),
+                         kMisreadLine.width(), kMisreadLine.height());
+    misread_->setObjectName(QStringLiteral("misreadInputs"));
+    QFont small = misread_->font();
+    small.setPixelSize(std::max(9, px(kMisreadLine.height()) - 3));
+    misread_->setFont(small);
+    QPalette red = misread_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    misread_->setPalette(red);
 
     back_ = makeButton(formArea(), QStringLiteral("Command1"), toQString(kBackButton), 6480, 6840,
                        2415, 735);
@@ -193,6 +206,10 @@ void ResultsWindow::followFormArea() {
     const QSize grown = formArea()->size() - twipsSize(kClientWidth, kClientHeight);
     const QRect list = twipsRect(120, 240, 13335, 6375);
     list_->setGeometry(list.adjusted(0, 0, grown.width(), grown.height()));
+    misread_->setGeometry(twipsRect(kMisreadLine.left(), kMisreadLine.top(), kMisreadLine.width(),
+                                    kMisreadLine.height())
+                              .translated(0, grown.height())
+                              .adjusted(0, 0, grown.width(), 0));
     // Each gap of the bottom row shrinks by the same share as the window
     // falls short of the form.
     const int gaps = bottomRowGaps();
@@ -223,6 +240,8 @@ void ResultsWindow::buildMenus() {
     saveAs_ = addCommand(file_, Command::SaveFileAs, QStringLiteral("saveFileAs"), kSaveAsKey);
     file_->addSeparator();
     exportReport_ = addCommand(file_, Command::ExportReport, QStringLiteral("exportReport"));
+    exportWordReport_ =
+        addCommand(file_, Command::ExportWordReport, QStringLiteral("exportWordReport"));
     exportEditableReport_ =
         addCommand(file_, Command::ExportEditableReport, QStringLiteral("exportEditableReport"));
     previewReport_ = addCommand(file_, Command::PreviewReport, QStringLiteral("previewReport"));
@@ -267,6 +286,7 @@ void ResultsWindow::startRun() {
     removeAllRows();
     setTotalText(QString());
     setTotalNote(QString());
+    setMisreadInputs({});
 }
 
 void ResultsWindow::markSuspectCells(int position, const std::vector<SuspectCell>& cells) {
@@ -282,6 +302,19 @@ void ResultsWindow::markSuspectCells(int position, const std::vector<SuspectCell
 void ResultsWindow::setTotalText(const QString& text) {
     calculatedTotal_ = text;
     total_->setText(text);
+}
+
+void ResultsWindow::setMisreadInputs(const std::vector<std::string>& lines) {
+    QString text;
+    QString all;
+    if (lines.size() == 1)
+        text = toQString(lines.front());
+    else if (!lines.empty())
+        text = toQString(misreadCount(lines.size()) + "：" + lines.front() + "…");
+    for (const std::string& line : lines)
+        all += (all.isEmpty() ? QString() : QStringLiteral("\n")) + toQString(line);
+    misread_->setText(text);
+    misread_->setToolTip(all);
 }
 
 void ResultsWindow::setTotalNote(const QString& note) {

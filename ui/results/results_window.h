@@ -13,9 +13,11 @@
 #include <QString>
 
 #include <array>
+#include <string>
 #include <vector>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -50,6 +52,10 @@ public:
     // Marks the total box the same way, with note as tooltip; an empty note
     // clears the mark.
     void setTotalNote(const QString& note);
+    // The inputs the run used as another number than typed, said on a line
+    // under the total ("荷载F输入“1,200”，按1计算"); none: the line is empty.
+    void setMisreadInputs(const std::vector<std::string>& lines);
+    QLabel* misreadLine() const { return misread_; }
 
     // The selected rows, or every row when none is selected, as tab-separated
     // text: the header row, the rows in list order, the total line (the total
@@ -64,6 +70,7 @@ public:
     QAction* saveAsAction() const { return saveAs_; }
     QAction* exportReportAction() const { return exportReport_; }
     QAction* exportEditableReportAction() const { return exportEditableReport_; }
+    QAction* exportWordReportAction() const { return exportWordReport_; }
     QAction* previewReportAction() const { return previewReport_; }
     QAction* printReportAction() const { return printReport_; }
     QAction* copyAction() const { return copy_; }
@@ -118,6 +125,7 @@ private:
 
     QTreeWidget* list_ = nullptr;
     QLineEdit* total_ = nullptr;
+    QLabel* misread_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* exit_ = nullptr;
     QMenu* file_ = nullptr;
@@ -126,6 +134,7 @@ private:
     QAction* exitCommand_ = nullptr;
     QAction* exportReport_ = nullptr;
     QAction* exportEditableReport_ = nullptr;
+    QAction* exportWordReport_ = nullptr;
     QAction* previewReport_ = nullptr;
     QAction* printReport_ = nullptr;
     QAction* copy_ = nullptr;

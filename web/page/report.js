@@ -12,9 +12,10 @@ function element(tag, text, className) {
   return e;
 }
 
-function table(content) {
+function table(content, className) {
   const t = element('table');
   if (content.header.length > 9) t.className = 'wide';
+  if (className) t.className = className;
   const total = content.weights.reduce((a, b) => a + b, 0);
   const colgroup = element('colgroup');
   for (const weight of content.weights) {
@@ -35,9 +36,9 @@ function table(content) {
 
 export function showReport(report, diagram) {
   const article = document.getElementById('report');
-  const parts = [element('h1', report.title)];
+  const parts = [element('h1', report.title), element('p', `（${report.subtitle}）`, 'subtitle')];
   const meta = element('div', undefined, 'meta');
-  meta.append(element('span', `${report.fileName}    ${report.createdAt}`));
+  meta.append(element('span', `${report.pageHeader}    ${report.createdAt}`));
   parts.push(meta);
   for (const block of report.blocks) {
     if (block.kind === 'heading') parts.push(element('h2', block.text));
@@ -48,7 +49,9 @@ export function showReport(report, diagram) {
       figure.innerHTML = diagramSvg(diagram, '应力分布图');
       parts.push(figure);
     }
+    // The 计算简图 is drawn by the desktop program only.
   }
+  if (report.signatures.header.length > 0) parts.push(table(report.signatures, 'signatures'));
   parts.push(element('p', report.program, 'footer-program'));
   article.replaceChildren(...parts);
 }

@@ -37,7 +37,7 @@ TEST(StressDiagramTexts, WorkedExample) {
     EXPECT_EQ(referenceLabel(model, 1), "σz=0.1σc（参考） 内插深度 z=6.28 m，界面点 z=6.80 m");
     EXPECT_EQ(settlementTitle(model), "累计沉降 s (cm)　基底 17.39");
     EXPECT_EQ(stressValue(model.points[0].additionalStress), "162.40");
-    EXPECT_EQ(unitWeightLabel(model.layers[1].unitWeight), "γ=9.0"); // layer 2, submerged
+    EXPECT_EQ(unitWeightLabel(model, model.layers[1]), "γ'=9.0"); // layer 2, submerged
 }
 
 // The caption writes the boxes as typed (their shortest decimals), p0 with

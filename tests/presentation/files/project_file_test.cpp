@@ -77,6 +77,7 @@ TEST(ProjectFile, ProjectInformationComesBackAsTypedUnderVersionTwo) {
     project.approvedBy = "王五";
     project.allowableSettlement = "200";
     project.basis = "GB 50007-2011";
+    project.layerNames = {"粉质黏土", "", "细砂", "", ""};
     const std::string file = writeInputFile(boxes, project);
     EXPECT_EQ(file.rfind("{\n  \"formatVersion\": 2,", 0), 0u) << file;
     EXPECT_NE(file.find("\"project\": {\n    \"name\": "), std::string::npos) << file;
@@ -97,6 +98,12 @@ TEST(ProjectFile, ProjectInformationComesBackAsTypedUnderVersionTwo) {
     ASSERT_TRUE(old.boxes);
     EXPECT_EQ(old.project.name, "X");
     EXPECT_EQ(old.project.allowableSettlement, "150.0");
+    // The layers' names may be fewer than five.
+    const InputFileResult named =
+        readInputFile(R"({"load": 640, "project": {"layerNames": ["粉土", "黏土"]}})");
+    ASSERT_TRUE(named.boxes);
+    EXPECT_EQ(named.project.layerNames[1], "黏土");
+    EXPECT_EQ(named.project.layerNames[2], "");
 }
 
 TEST(ProjectFile, BadProjectInformationIsRefusedWithWhatAndWhere) {
@@ -109,11 +116,13 @@ TEST(ProjectFile, BadProjectInformationIsRefusedWithWhatAndWhere) {
          "第1行第13列：project：应为工程信息对象，此处为字符串。"},
         {"an unknown key", R"({"project": {"nam": "x"}})",
          "第1行第14列：project：未知的键“nam”（应为 name、number、footing、calculatedBy、"
-         "checkedBy、approvedBy、basis 或 allowableSettlement）。"},
+         "checkedBy、approvedBy、basis、allowableSettlement 或 layerNames）。"},
         {"a name that is an array", R"({"project": {"name": []}})",
          "第1行第22列：project.name：应为字符串或数字，此处为数组。"},
         {"given twice", R"({"project": {"name": "a", "name": "b"}})",
          "第1行第27列：project：键“name”重复。"},
+        {"layer names that are not a list of texts", R"({"project": {"layerNames": "粉土"}})",
+         "第1行第28列：project.layerNames：应为不多于五个土层名称的数组，此处为字符串。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -32,7 +32,10 @@ TEST(CalculationReport, WorkedExampleHoldsInputsMethodResultsAndReferences) {
     boxes[boxIndex(thicknessBox(1))] = "3.2m"; // typed with its unit: shown as typed, and as taken
     const CalculationReport report = reportOn(boxes, "条基A.settlement");
     const std::string text = report.plainText();
-    EXPECT_EQ(report.title, "地基最终沉降量计算书（分层总和法）");
+    EXPECT_EQ(report.title, "地基最终沉降量计算书");
+    EXPECT_EQ(report.subtitle, "分层总和法");
+    // Never saved and no project: the page header names the file.
+    EXPECT_EQ(report.pageHeader, "条基A.settlement");
     EXPECT_EQ(report.fileName, "条基A.settlement");
     EXPECT_TRUE(holds(text, "2026-12-12 09:30\nsettlement 1.0.0\n"));
 
@@ -50,6 +53,14 @@ TEST(CalculationReport, WorkedExampleHoldsInputsMethodResultsAndReferences) {
     EXPECT_TRUE(holds(text, "本次计算：p = 184.00 kPa，p0 = 162.40 kPa，l/2 = 1.00 m，b/2 = "
                             "1.00 m，分层数 N = 27。"));
 
+    // The sketch after the inputs, and what the calculation leaves out.
+    EXPECT_TRUE(holds(text, "[计算简图]\n图1 计算简图"));
+    EXPECT_TRUE(holds(text, std::string(kScopeSentence)));
+    // The terms a checker looks for, in words with their symbols.
+    for (const char* term : {"准永久组合", "沉降计算经验系数ψs", "有效重度γ'"})
+        EXPECT_TRUE(holds(text, term)) << term;
+    EXPECT_TRUE(holds(text, "序号j\t基底以下深度z (m)\t分层厚度hi (m)\t自重应力σc (kPa)"));
+
     // The twelve texts of every row of the results window, and the total.
     const Calculation run = runHeadless(boxes);
     ASSERT_EQ(run.rows.size(), 28u);
@@ -60,9 +71,15 @@ TEST(CalculationReport, WorkedExampleHoldsInputsMethodResultsAndReferences) {
         EXPECT_TRUE(holds(text, "\n" + line + "\n")) << line;
     }
     EXPECT_TRUE(holds(text, "总沉降量(cm)：17.39\n"));
+    // Under the diagram, its layers with γ' below the water table.
+    EXPECT_TRUE(holds(text,
+                      "[应力分布图]\n图中土层（自基底向下）：第一层，基底以下 0.00～2.00 m，γ'=8.0 "
+                      "kN/m³；第二层，基底以下 2.00～8.00 m，γ'=9.0 kN/m³；"));
 
-    // No message and no void ratio off its curve.
-    EXPECT_TRUE(holds(text, "五、提示\n无\n"));
+    // No message and no void ratio off its curve: only the box typed with
+    // its unit.
+    EXPECT_TRUE(holds(text, "五、提示\n第一层土层厚度(m)输入“3.2m”，按3.2计算。\n六、参考\n"))
+        << text;
     // σz falls to 0.2 σc first at point 7 (10.81 ≤ 13.28 kPa, while at point
     // 6 14.76 > 11.84), to 0.1 σc at point 9 (6.48 ≤ 8.08, 8.24 > 7.36).
     EXPECT_TRUE(holds(text, "σz ≤ 0.2σc：第7点，基底以下 5.20 m；其上各分层沉降量之和 15.98 cm。"));
@@ -90,7 +107,7 @@ TEST(CalculationReport, HeavyLoadMarksItsSuspectFiguresWhereTheyStandAndInTheCon
     const CalculationReport report = reportOn(boxes, "", project);
     const std::string text = report.plainText();
     // Row 1: e2 read at 476.99 kPa counts as 0, and its 42.41 cm with it.
-    EXPECT_TRUE(holds(text, "\t1.128\t0.000※\t42.41※\n")) << text;
+    EXPECT_TRUE(holds(text, "\t1.128\t※0.000\t※42.41\n")) << text;
     const auto table = std::find_if(report.blocks.begin(), report.blocks.end(), [](const auto& b) {
         return b.kind == ReportBlock::Kind::Table && b.table.header.size() == kResultColumns;
     });
@@ -107,9 +124,9 @@ TEST(CalculationReport, HeavyLoadMarksItsSuspectFiguresWhereTheyStandAndInTheCon
     EXPECT_EQ(std::next(table, 2)->text,
               "※ 标记的e1、e2按0计（压力超出e-p曲线范围0～400 kPa），该行的分层沉降量随之可能有误："
               "第1分层，共1个分层，其沉降量合计 42.41 cm，占总沉降量的66%。总沉降量不可靠。");
-    EXPECT_TRUE(holds(text,
-                      "结论\n按分层总和法计算的最终沉降量 s = 63.83 cm = 638.3 mm > 容许沉降量 "
-                      "[s] = 200 mm，不满足要求。\n有1个分层的孔隙比在e-p曲线范围"));
+    EXPECT_TRUE(holds(text, "七、结论\n分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = "
+                            "63.83 cm = 638.3 mm > 容许沉降量 [s] = 200 mm，不满足要求。\n"));
+    EXPECT_TRUE(holds(text, "\n有1个分层的孔隙比在e-p曲线范围"));
 }
 
 TEST(CalculationReport, ProjectInformationOnTheFirstPageAndASignatureBlockAtTheEnd) {
@@ -127,13 +144,16 @@ TEST(CalculationReport, ProjectInformationOnTheFirstPageAndASignatureBlockAtTheE
         "计算依据\t《建筑地基基础设计规范》GB 50007-2011；岩土工程勘察报告\n"
         "容许沉降量[s](mm)\t未给定\n一、计算条件\n";
     EXPECT_TRUE(holds(text, first)) << text;
-    // Last: the conclusion without [s], and where to sign.
-    EXPECT_TRUE(holds(text,
-                      "结论\n按分层总和法计算的最终沉降量 s = 17.39 cm（173.9 mm）；未给定容许"
-                      "沉降量。\n\t签名\t日期\n计算\t张三\t    年    月    日\n校核\t李四\t"
-                      "    年    月    日\n审核\t\t    年    月    日\n"));
-    EXPECT_EQ(text.substr(text.size() - std::string(kDateLine).size() - 1),
-              std::string(kDateLine) + "\n");
+    // The page header and the document's author and subject.
+    EXPECT_EQ(report.pageHeader, "某住宅楼  2026-01");
+    EXPECT_EQ(report.author, "张三");
+    EXPECT_EQ(report.subject, "某住宅楼");
+    // Last: the conclusion without [s], and where to sign: the names typed,
+    // the signature and the date left for ink.
+    EXPECT_TRUE(holds(text, "七、结论\n分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = "
+                            "17.39 cm = 173.9 mm；未给定容许沉降量[s]，未作比较。\n"));
+    EXPECT_TRUE(text.ends_with("\t姓名\t签名\t日期\n计算\t张三\t\t\n校核\t李四\t\t\n审核\t\t\t\n"))
+        << text;
 }
 
 TEST(CalculationReport, OddTextsShowTheValueTaken) {
@@ -142,11 +162,26 @@ TEST(CalculationReport, OddTextsShowTheValueTaken) {
     boxes[boxIndex(voidRatioBox(1, 0))] = "1,19";
     boxes[boxIndex(unitWeightBox(2))] = "abc";
     boxes[boxIndex(kLoadBox)] = "64o";
-    const std::string text = reportOn(boxes).plainText();
+    const CalculationReport report = reportOn(boxes);
+    const std::string text = report.plainText();
     EXPECT_TRUE(holds(text, "地下水位线(m)\tdw\t\t0（地下水位于地面）\n"));
     EXPECT_TRUE(holds(text, "荷载(kN)\tF\t64o\t按 64 计\n"));
     EXPECT_TRUE(holds(text, "第一层\t3.2\t18\t1,19（按 1 计）\t1.065"));
     EXPECT_TRUE(holds(text, "第二层\t6\tabc（按 0 计）\t"));
+    // In its cell, the note stands on a line of its own, inside the cell.
+    const auto soil = std::find_if(report.blocks.begin(), report.blocks.end(), [](const auto& b) {
+        return b.kind == ReportBlock::Kind::Table && !b.table.rows.empty() &&
+               b.table.rows[0][0] == "第一层";
+    });
+    ASSERT_NE(soil, report.blocks.end());
+    EXPECT_EQ(soil->table.rows[0][3], "1,19\n（按 1 计）");
+    // Said again in 五 and in the conclusion.
+    // In the order of the boxes' numbers.
+    EXPECT_TRUE(
+        holds(text, "五、提示\n荷载F输入“64o”，按64计算。\n第二层重度γ(kN/m3)输入“abc”，按0计算。\n"
+                    "第一层孔隙比(0kPa)输入“1,19”，按1计算。\n"))
+        << text;
+    EXPECT_TRUE(holds(text, "本计算采用的输入中有3项按读出的数值计算，见五。\n"));
 }
 
 TEST(CalculationReport, ABaseBelowTheProfileSaysInWordsThatNothingWasComputed) {
@@ -159,7 +194,8 @@ TEST(CalculationReport, ABaseBelowTheProfileSaysInWordsThatNothingWasComputed) {
     EXPECT_TRUE(holds(text,
                       "六、参考\n按应力比法确定的压缩层深度，仅供参考；总沉降量仍按全部分层计算。\n"
                       "基底以下没有可计算的土层，无参考深度。\n"));
-    EXPECT_TRUE(holds(text, "结论\n基底以下没有可计算的土层，本次未计算沉降量，无法作出结论。\n"));
+    EXPECT_TRUE(
+        holds(text, "七、结论\n基底以下没有可计算的土层，本次未计算沉降量，无法作出结论。\n"));
     for (const char* meaningless :
          {"p = 0.00", "第0点", "总沉降量(cm)：0", "\t.00\t", "本次计算：p"})
         EXPECT_FALSE(holds(text, meaningless)) << meaningless;
@@ -188,6 +224,46 @@ TEST(CalculationReport, ShallowProfileNeverReachesTheStressRatios) {
     const std::string text = reportOn(boxes).plainText();
     EXPECT_TRUE(holds(text, "σz ≤ 0.2σc：未达到\n"));
     EXPECT_TRUE(holds(text, "σz ≤ 0.1σc：未达到\n"));
+    // Said as a caveat in 五 and in the conclusion.
+    EXPECT_TRUE(holds(text, "土层资料深度不足，沉降量可能偏小：所给土层的底面（基底以下 2.00 "
+                            "m）以上未达到σz ≤ 0.2σc"))
+        << text;
+    EXPECT_TRUE(
+        holds(text, "土层资料深度不足，沉降量可能偏小：所给土层的底面高于地基变形计算深度"));
+}
+
+} // namespace
+} // namespace settlement
+
+namespace settlement {
+namespace {
+
+TEST(CalculationReport, SublayersReadOffTheCurveWithANegligibleShareAreNotCalledUnreliable) {
+    // No groundwater: the three deepest sublayers, 19–21 m below the base,
+    // have their mean self-weight stress above 400 kPa; σz there is below
+    // 0.9 kPa, so their settlement is nothing beside the total.
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kWaterTableBox)] = "-1";
+    ProjectInfo project;
+    project.allowableSettlement = "20cm"; // 200 mm
+    const std::string text = reportOn(boxes, "", project).plainText();
+    EXPECT_TRUE(holds(text, "第25–27分层，共3个分层，其沉降量合计 0.00 cm，不足总沉降量的1%，"
+                            "其沉降量可忽略。"))
+        << text;
+    EXPECT_TRUE(holds(text, "有3个分层的孔隙比在e-p曲线范围（0～400 kPa）以外读取并按0计，其沉降量"
+                            "不足分层总和法总沉降量的1%，可忽略。"));
+    EXPECT_FALSE(holds(text, "不可靠"));
+    EXPECT_TRUE(holds(text, "容许沉降量[s](mm)\t20cm（按 200 mm 计）\n"));
+    EXPECT_TRUE(holds(text, "≤ 容许沉降量 [s] = 200 mm，满足要求。"));
+}
+
+TEST(CalculationReport, AChineseFullStopIsADecimalPointAndNoMisreading) {
+    BoxTexts boxes = startupTexts();
+    boxes[boxIndex(kBaseDepthBox)] = "1。2";
+    const std::string text = reportOn(boxes).plainText();
+    EXPECT_TRUE(holds(text, "五、提示\n无\n"));
+    EXPECT_TRUE(holds(text, "总沉降量(cm)：17.39\n"));
+    EXPECT_FALSE(holds(text, "按读出的数值计算"));
 }
 
 } // namespace

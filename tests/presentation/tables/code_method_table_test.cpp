@@ -139,14 +139,18 @@ CalculationReport reportWith(const CodeMethodRequest& request) {
 
 TEST(CodeMethodReport, SectionSevenOnlyWithInputsOrWhenAsked) {
     const std::string plain = reportWith({}).plainText();
-    EXPECT_EQ(plain.find("七、"), std::string::npos);
+    EXPECT_EQ(plain.find(std::string(kCodeMethodHeading)), std::string::npos);
+    // Without it the conclusion is section 七, and the title names one method.
+    EXPECT_NE(plain.find("\n七、结论\n"), std::string::npos);
+    EXPECT_EQ(reportWith({}).subtitle, "分层总和法");
+    EXPECT_EQ(reportWith({withFak("180"), false}).subtitle, "分层总和法、规范法（GB 50007-2011）");
 
     const std::string withInputs = reportWith({withFak("180"), false}).plainText();
     const std::size_t seven = withInputs.find(std::string(kCodeMethodHeading) + "\n");
     ASSERT_NE(seven, std::string::npos);
     EXPECT_GT(seven, withInputs.find("六、参考"));
     for (const char* part :
-         {"土层\tz (m)\tl/b", "zn = 9.00 m", "ψs = 1.283", "s = ψs·s' = 214.1 mm（21.41 cm）",
+         {"土层\tz(m)\tl/b", "zn = 9.00 m", "ψs = 1.283", "s = ψs·s' = 214.1 mm（21.41 cm）",
           "注：计算深度下部第3层土较软", "分层总和法 17.39 cm；规范法 21.41 cm"})
         EXPECT_NE(withInputs.find(part, seven), std::string::npos) << part;
 
@@ -180,20 +184,32 @@ TEST(CodeMethodReport, BoxesReadOtherwiseAndALayerWiseRefusalAreSaid) {
     EXPECT_TRUE(said);
 }
 
-TEST(CodeMethodReport, ConclusionJudgesBothSettlementsAfterSectionSeven) {
+TEST(CodeMethodReport, ConclusionJudgesTheCodeMethodsSettlementWithTheLayerWiseTotalBeside) {
     const std::string text = reportWith({withFak("180"), false}).plainText();
     const std::size_t seven = text.find(std::string(kCodeMethodHeading) + "\n");
-    const std::size_t layerWise = text.find("按分层总和法计算的最终沉降量 s = 17.39 cm");
-    const std::size_t codeMethod = text.find("按规范法计算的最终沉降量 s = 21.41 cm");
+    const std::size_t eight = text.find("\n八、结论\n");
+    const std::size_t codeMethod =
+        text.find("按规范法（GB 50007-2011第5.3.5条）计算的地基最终沉降量 s = ψs·s' = 214.1 mm；"
+                  "未给定容许沉降量[s]，未作比较。\n");
+    const std::size_t layerWise =
+        text.find("分层总和法计算值 17.39 cm = 173.9 mm（分层总和法，未乘ψs，供比较）。\n");
+    const std::size_t governs = text.find("以规范法的沉降量s为准");
     ASSERT_NE(seven, std::string::npos);
     ASSERT_NE(codeMethod, std::string::npos);
-    EXPECT_LT(seven, layerWise);
-    EXPECT_LT(layerWise, codeMethod);
+    EXPECT_LT(seven, eight);
+    EXPECT_LT(eight, codeMethod);
+    EXPECT_LT(codeMethod, layerWise);
+    EXPECT_LT(layerWise, governs);
 
-    // Refused or without its inputs, the code method has no figure to judge.
+    // Refused or without its inputs, the code method has no figure to judge:
+    // the layer-wise total governs, named for what it is.
     for (const CodeMethodRequest& request :
-         {CodeMethodRequest{}, CodeMethodRequest{withFak("0"), false}})
-        EXPECT_EQ(reportWith(request).plainText().find("按规范法计算"), std::string::npos);
+         {CodeMethodRequest{}, CodeMethodRequest{withFak("0"), false}}) {
+        const std::string without = reportWith(request).plainText();
+        EXPECT_EQ(without.find("按规范法（"), std::string::npos);
+        EXPECT_NE(without.find("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 17.39 cm"),
+                  std::string::npos);
+    }
 }
 
 // ---- input files ------------------------------------------------------------
@@ -270,6 +286,33 @@ TEST(CodeMethodTable, DialogBoxLabelsCarryTheirUnits) {
     EXPECT_EQ(codeMethodBoxText(kFakLabel), "地基承载力特征值 fak（kPa）");
     EXPECT_EQ(codeMethodBoxText(kPsiSLabel), "沉降计算经验系数 ψs");
     EXPECT_EQ(codeMethodBoxText({modulusLabel(2), kModulusUnit}), "第2层土 压缩模量 Es（MPa）");
+}
+
+} // namespace
+} // namespace settlement
+
+namespace settlement {
+namespace {
+
+TEST(CodeMethodReport, AProfileEndingAboveTheDepthTheCodeMethodNeedsIsWarned) {
+    // Only the first layer, 2 m below the base: neither σz ≤ 0.2σc nor the
+    // code method's check is met within it.
+    BoxTexts boxes = startupTexts();
+    for (int layer = 2; layer <= kInputLayers; ++layer)
+        boxes[boxIndex(testing::thicknessBox(layer))] = "0";
+    CodeMethodTexts texts;
+    texts.fak = "180";
+    const Calculation run = calculate({boxes, texts});
+    const std::string text =
+        calculationReport({run, "", "2026-12-12 09:30", "settlement"}).plainText();
+    EXPECT_NE(text.find("土层资料深度不足，沉降量可能偏小：规范法的地基变形计算深度zn在所给土层内"
+                        "不满足Δs'n ≤ 0.025Σs'i，取土层底面（基底以下 2.00 m）；简化公式zn = "
+                        "b(2.5 − 0.4ln b) = 4.45 m。"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n八、结论\n"), std::string::npos);
+    EXPECT_NE(text.find("土层资料深度不足，沉降量可能偏小：所给土层的底面高于地基变形计算深度"),
+              std::string::npos);
 }
 
 } // namespace

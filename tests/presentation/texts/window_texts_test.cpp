@@ -164,10 +164,10 @@ TEST(UserGuide, SectionsTellWhatTheProgramDoes) {
          {"fak", "ψs", "zn", "Es", "基岩/坚硬土层（§5.3.8）", "查看”→“规范法"})
         EXPECT_TRUE(contains(section("规范法"), word)) << word;
     const std::string report = section("计算书");
-    for (std::string_view word : {"工程信息…", "PDF", ".odt", "打印…"})
+    for (std::string_view word :
+         {"工程信息…", "PDF", ".odt", "Word, .docx", "打印…", "20cm", "ψs", "土层资料深度不足"})
         EXPECT_TRUE(contains(report, word)) << word;
-    EXPECT_FALSE(contains(std::string(userGuide()), "Word"));
-    EXPECT_FALSE(contains(std::string(userGuide()), "docx"));
+    EXPECT_TRUE(contains(section("输入窗口"), "“1。2”读作1.2"));
     for (std::string_view word : {"0.2σ<sub>c</sub>", "0.1σ<sub>c</sub>", "六、参考", "仅供参考"})
         EXPECT_TRUE(contains(section("参考深度"), word)) << word;
     EXPECT_TRUE(contains(section("输入窗口"), kClearedStatus));
