@@ -64,6 +64,13 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
         err << kProgram << ": " << input.error << '\n';
         return kExitUsage;
     }
+    if (input.plan) {
+        const PlanCalculation plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+        if (plan.refused())
+            err << messageLine(plan.refusal) << std::flush;
+        writePlan(out, plan, commandLine.format);
+        return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
+    }
     const Calculation run =
         runHeadless({*input.boxes, input.codeMethod, input.project},
                     [&err](std::string_view text) { err << messageLine(text) << std::flush; });
@@ -203,7 +210,12 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     for (const std::string& file : files) {
         const SourcedInput input = readInputSource(file, in);
         FileOutcome outcome{input.name, std::nullopt, input.error, commandLine.codeMethod};
-        if (input.boxes) {
+        if (input.boxes && input.plan) {
+            outcome.plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+            if (outcome.plan->refused())
+                err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
+            status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
+        } else if (input.boxes) {
             outcome.run = runHeadless({*input.boxes, input.codeMethod, input.project},
                                       [&err, &input](std::string_view text) {
                                           err << input.name << ": " << messageLine(text)

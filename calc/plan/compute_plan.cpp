@@ -235,6 +235,8 @@ void computeWithNeighbours(std::vector<PlanFooting>& footings, std::size_t i,
         addedArea = [&neighbours](double z) { return neighbours.area(z); };
     }
     const bool refusedAlone = f.layerWise.status == RunStatus::Refused;
+    if (!refusedAlone)
+        f.layerWiseAloneMm = kMillimetresPerCentimetre * wide(f.layerWise.records.totalSettlement);
     if (!refusedAlone && !neighbours.empty())
         f.layerWise = computeSettlement(f.boxes, addedStress);
     const CalcRecords& r = f.layerWise.records;

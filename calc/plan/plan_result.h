@@ -76,6 +76,8 @@ struct PlanFooting {
     std::vector<double> areaNeighbours;
     // The settlements checked, mm: none where the method gives none.
     std::optional<double> layerWiseMm;
+    std::optional<double> layerWiseAloneMm; // the layer-wise one without the neighbours
+
     std::optional<double> codeMethodMm;
 };
 

@@ -64,7 +64,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 10> kExpectedWords{{
+constexpr std::array<ExpectedWords, 15> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of at most five layer objects",
@@ -77,6 +77,12 @@ constexpr std::array<ExpectedWords, 10> kExpectedWords{{
     {ExpectedValue::CodeMethodObject, "an object of the code method's inputs", "规范法参数对象"},
     {ExpectedValue::ModulusArray, "an array of at most five Es", "不多于五个Es的数组"},
     {ExpectedValue::LayerNumber, "a layer number from 1 to 5", "1至5的土层序号"},
+    {ExpectedValue::PlanObject, "an object of a footing plan", "基础平面对象"},
+    {ExpectedValue::FootingArray, "an array of footing objects", "基础对象的数组"},
+    {ExpectedValue::FootingObject, "a footing object", "基础对象"},
+    {ExpectedValue::String, "a string", "字符串"},
+    {ExpectedValue::PairArray, "an array of pairs [i, j] of footing numbers",
+     "由基础编号对[i, j]组成的数组"},
 }};
 
 struct SystemErrorWords {
@@ -121,6 +127,7 @@ std::vector<std::string_view> topLevelKeys() {
     keys.push_back(kLayersKey);
     keys.push_back(kCodeMethodKey);
     keys.push_back(kProjectKey);
+    keys.push_back(kPlanKey);
     return keys;
 }
 
@@ -161,7 +168,10 @@ std::string filling(std::string_view name, const InputFileError& error, Language
         return error.path.empty()             ? keyList(topLevelKeys(), language)
                : error.path == kProjectKey    ? keyList(projectKeys(), language)
                : error.path == kCodeMethodKey ? keyList(kCodeMethodKeys, language)
-                                              : keyList(kLayerKeys, language);
+               : error.path == kPlanKey       ? keyList(kPlanKeys, language)
+               : error.path.starts_with(std::string(kPlanKey) + ".")
+                   ? keyList(kFootingKeys, language)
+                   : keyList(kLayerKeys, language);
     if (name == "expected")
         return std::string(
             inLanguage(rowOf(kExpectedWords, &ExpectedWords::expected, error.expected), language));

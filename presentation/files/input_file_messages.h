@@ -40,6 +40,11 @@ enum class ExpectedValue {
     CodeMethodObject,
     ModulusArray,
     LayerNumber, // 1 to 5
+    PlanObject,
+    FootingArray,
+    FootingObject,
+    String,    // a footing's name, a code of the plan's options
+    PairArray, // an array of [i, j], footing numbers as JSON integers
 };
 
 struct InputFileError {

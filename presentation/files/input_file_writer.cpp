@@ -5,12 +5,46 @@
 
 namespace settlement {
 
+namespace {
+
+nlohmann::ordered_json planJson(const PlanTexts& plan) {
+    nlohmann::ordered_json object;
+    nlohmann::ordered_json footings = nlohmann::ordered_json::array();
+    for (const PlanFootingTexts& f : plan.footings) {
+        nlohmann::ordered_json footing;
+        if (f.name)
+            footing[std::string(kFootingKeys[0])] = *f.name;
+        const std::string* texts[] = {&f.x, &f.y, &f.l, &f.b, &f.load};
+        for (std::size_t k = 0; k < std::size(texts); ++k)
+            footing[std::string(kFootingKeys[k + 1])] = *texts[k];
+        if (!f.depth.empty())
+            footing[std::string(kFootingKeys[6])] = f.depth;
+        footings.push_back(std::move(footing));
+    }
+    object[std::string(kPlanKeys[0])] = std::move(footings);
+    if (!plan.pairs.empty())
+        object[std::string(kPlanKeys[1])] = plan.pairs;
+    if (!plan.bay.empty())
+        object[std::string(kPlanKeys[2])] = plan.bay;
+    if (plan.structure)
+        object[std::string(kPlanKeys[3])] = *plan.structure;
+    if (plan.compressibility)
+        object[std::string(kPlanKeys[4])] = *plan.compressibility;
+    if (!plan.height.empty())
+        object[std::string(kPlanKeys[5])] = plan.height;
+    return object;
+}
+
+} // namespace
+
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                           const ProjectInfo& project) {
+                           const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] =
-        withCodeMethod || !project.empty() ? kInputFileFormatVersion : kPlainInputFileFormatVersion;
+    file[std::string(kFormatVersionKey)] = plan ? kInputFileFormatVersion
+                                           : withCodeMethod || !project.empty()
+                                               ? kExtendedInputFileFormatVersion
+                                               : kPlainInputFileFormatVersion;
     const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
     for (const BasicBox& box : kBasicBoxes)
         file[std::string(box.fileKey)] = text(box.number);
@@ -42,6 +76,8 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
             info[std::string(field.key)] = project.*field.field;
         file[std::string(kProjectKey)] = std::move(info);
     }
+    if (plan)
+        file[std::string(kPlanKey)] = planJson(*plan);
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -135,11 +135,13 @@ TEST(ProjectFile, FormatVersionIsCheckedBeforeAnythingElse) {
          "", ""},
         {"the version of files with project information", R"({"formatVersion": 2, "load": "640"})",
          InputFileProblem::None, "", ""},
+        {"the version of files with a footing plan", R"({"formatVersion": 3, "load": "640"})",
+         InputFileProblem::None, "", ""},
         {"a newer version, whatever else the file holds",
-         R"({"load": 640, "formatVersion": 3, "newKey": []})", InputFileProblem::NewerVersion,
-         "line 1, column 32: formatVersion: format version 3 is newer than this program reads "
-         "(2): open the file with a newer version",
-         "第1行第32列：formatVersion：文件格式版本为3，本程序只能读取版本2：请用更新版本的程序打开"
+         R"({"load": 640, "formatVersion": 4, "newKey": []})", InputFileProblem::NewerVersion,
+         "line 1, column 32: formatVersion: format version 4 is newer than this program reads "
+         "(3): open the file with a newer version",
+         "第1行第32列：formatVersion：文件格式版本为4，本程序只能读取版本3：请用更新版本的程序打开"
          "。"},
         {"a version as a string", R"({"formatVersion": "1"})", InputFileProblem::WrongType,
          "line 1, column 19: formatVersion: expected a whole number of 1 or more, found a string",
