@@ -227,11 +227,16 @@ void computeWithNeighbours(std::vector<PlanFooting>& footings, std::size_t i,
             loads.push_back(
                 {rectangleOf(footings[k]), wide(footings[k].layerWise.records.netPressure)});
     }
-    const NeighbourLoads neighbours(wide(f.x), wide(f.y), std::move(loads));
+    const NeighbourLoads neighbours(wide(f.x), wide(f.y), loads);
+    // The neighbours' σz at points 1 to N, as the layer-wise passes take it.
+    std::vector<double> stressTaken;
     AddedStress addedStress;
     std::function<double(double)> addedArea;
     if (!neighbours.empty()) {
-        addedStress = [&neighbours](Stored z) { return neighbours.stress(wide(z)); };
+        addedStress = [&neighbours, &stressTaken](Stored z) {
+            stressTaken.push_back(neighbours.stress(wide(z)));
+            return stressTaken.back();
+        };
         addedArea = [&neighbours](double z) { return neighbours.area(z); };
     }
     const bool refusedAlone = f.layerWise.status == RunStatus::Refused;
@@ -247,7 +252,7 @@ void computeWithNeighbours(std::vector<PlanFooting>& footings, std::size_t i,
             const BoundaryPoint& point = r.table.points[j];
             f.ownStress.push_back(store(wide(point.stressCoefficient) * r.netPressure));
             f.neighbourStress.push_back(
-                neighbours.empty() ? 0.0 : neighbours.stress(wide(point.boundaryDepth)));
+                neighbours.empty() ? 0.0 : stressTaken.at(static_cast<std::size_t>(j - 1)));
         }
         f.layerWiseMm = kMillimetresPerCentimetre * wide(r.totalSettlement);
     }

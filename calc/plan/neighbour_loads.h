@@ -2,11 +2,12 @@
 // The loads of a footing's neighbours under its centre: their additional
 // stress at a depth and its area from the base down, each the sum over the
 // other footings, in plan order, of p0 times the corner-point coefficient of
-// their rectangle at the centre.
+// their rectangle at the centre (superposed, corner_point.h).
 #pragma once
 
 #include "calc/plan/corner_point.h"
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -19,10 +20,9 @@ struct NeighbourLoad {
 
 class NeighbourLoads {
 public:
-    NeighbourLoads(double x, double y, std::vector<NeighbourLoad> loads)
-        : x_(x), y_(y), loads_(std::move(loads)) {}
+    NeighbourLoads(double x, double y, const std::vector<NeighbourLoad>& loads);
 
-    bool empty() const { return loads_.empty(); }
+    bool empty() const { return terms_.empty(); }
     // σz,nb at depth z > 0 below the base, kPa.
     double stress(double z) const;
     // ∫0..z σz,nb, kPa·m; 0 at z = 0. The code method asks for the same depths
@@ -30,9 +30,23 @@ public:
     double area(double z) const;
 
 private:
-    double x_;
-    double y_;
-    std::vector<NeighbourLoad> loads_;
+    // A corner rectangle of one neighbour seen from the centre: which of the
+    // distinct corner rectangles it is (none: a side of length 0) and whether
+    // it counts negative. Neighbours placed symmetrically about the centre, or
+    // one straddling its line, share corner rectangles: each distinct one is
+    // evaluated once per depth, and the sum is still formed neighbour by
+    // neighbour, corner by corner, in plan order.
+    struct Corner {
+        int rectangle = -1;
+        bool negative = false;
+    };
+    struct Term {
+        double netPressure = 0;
+        std::array<Corner, 4> corners{}; // (X2, Y2), (X1, Y2), (X2, Y1), (X1, Y1)
+    };
+    std::vector<std::array<double, 2>> rectangles_; // the distinct sides a, c
+    std::vector<Term> terms_;
+    mutable std::vector<double> values_;
     mutable std::unordered_map<double, double> areas_;
 
     double sum(double z, double (*corner)(double, double, double)) const;
