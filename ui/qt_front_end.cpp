@@ -10,6 +10,7 @@
 #include "ui/diagram/stress_diagram_window.h"
 #include "ui/forms/input_window.h"
 #include "ui/help/help_dialogs.h"
+#include "ui/plan/plan_window.h"
 #include "ui/project/project.h"
 #include "ui/project/project_info_dialog.h"
 #include "ui/report/report_commands.h"
@@ -42,6 +43,7 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input->aboutAction(), &QAction::triggered, input, [input] { showAbout(input); });
     connect(input->codeMethodAction(), &QAction::triggered, this,
             &QtFrontEnd::editCodeMethodInputs);
+    connect(input->footingPlanAction(), &QAction::triggered, this, &QtFrontEnd::showFootingPlan);
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
@@ -242,6 +244,43 @@ void QtFrontEnd::back() {
     results_->removeAllRows();
     // The next run starts at 序号 and 深度, not where this one was scrolled to.
     results_->list()->horizontalScrollBar()->setValue(0);
+}
+
+} // namespace settlement::ui
+
+namespace settlement::ui {
+
+void QtFrontEnd::showFootingPlan() {
+    if (!plan_) {
+        plan_ = std::make_unique<PlanWindow>();
+        connect(plan_.get(), &PlanWindow::computeRequested, this, &QtFrontEnd::computePlan);
+        connect(plan_.get(), &PlanWindow::planEdited, this,
+                [this] { input_->setPlanTexts(plan_->plan()); });
+        if (input_->planTexts()) {
+            plan_->setPlan(*input_->planTexts());
+        } else {
+            const BoxTexts boxes = input_->boxTexts();
+            PlanFootingTexts first;
+            first.x = "0";
+            first.y = "0";
+            first.load = boxes[boxIndex(1)];
+            first.l = boxes[boxIndex(3)];
+            first.b = boxes[boxIndex(4)];
+            PlanTexts plan;
+            plan.footings = {first};
+            plan_->setPlan(plan);
+        }
+    }
+    plan_->show();
+    plan_->raise();
+    plan_->activateWindow();
+}
+
+void QtFrontEnd::computePlan() {
+    const PlanTexts texts = plan_->plan();
+    input_->setPlanTexts(texts);
+    lastPlan_ = calculatePlan(input_->boxTexts(), input_->codeMethodTexts(), texts);
+    plan_->showCalculation(*lastPlan_);
 }
 
 } // namespace settlement::ui

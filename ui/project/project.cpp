@@ -182,6 +182,7 @@ bool Project::open(const QString& path, QWidget* parent) {
     window_.setBoxTexts(*file.boxes);
     info_ = file.project;
     window_.setCodeMethodTexts(file.codeMethod);
+    window_.setPlanTexts(file.plan);
     startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.project, file.codeMethod);
     rememberRecent(path_);
     return true;
@@ -194,6 +195,7 @@ void Project::newCalculation() {
     window_.setBoxTexts(texts);
     info_ = {};
     window_.setCodeMethodTexts({});
+    window_.setPlanTexts(std::nullopt);
     startFrom(QString(), texts, info_, {});
 }
 
@@ -232,8 +234,8 @@ bool Project::saveAs(QWidget* parent) {
 bool Project::writeTo(const QString& path, QWidget* parent) {
     const BoxTexts texts = window_.boxTexts();
     const CodeMethodTexts codeMethod = window_.codeMethodTexts();
-    const int error =
-        writeFileAtomically(localPath(path), writeInputFile(texts, codeMethod, info_), write_);
+    const int error = writeFileAtomically(
+        localPath(path), writeInputFile(texts, codeMethod, info_, window_.planTexts()), write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
                                                                 error, QFileInfo::exists(path))));
@@ -250,6 +252,7 @@ void Project::startFrom(const QString& path, const BoxTexts& texts, const Projec
     saved_ = texts;
     savedInfo_ = info;
     savedCodeMethod_ = codeMethod;
+    savedPlan_ = window_.planTexts();
     modified_ = false;
     updateCaption();
 }
@@ -261,7 +264,8 @@ void Project::setInfo(const ProjectInfo& info) {
 
 void Project::boxesChanged() {
     const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_ ||
-                          window_.codeMethodTexts() != savedCodeMethod_;
+                          window_.codeMethodTexts() != savedCodeMethod_ ||
+                          window_.planTexts() != savedPlan_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();
