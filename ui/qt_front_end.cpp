@@ -175,7 +175,11 @@ std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     // The project information as it is now, like the file's name.
     Calculation shown = *lastRun_;
     shown.project = project_->info();
-    return reportOf(shown, project_->filePath());
+    // A plan computed in the 基础平面 window on the same soil adds section 九,
+    // while the plan is still the calculation's.
+    const bool planCurrent = lastPlan_ && input_->planTexts() == lastPlan_->texts &&
+                             input_->boxTexts() == lastPlan_->boxes;
+    return reportOf(shown, project_->filePath(), false, planCurrent ? &*lastPlan_ : nullptr);
 }
 
 void QtFrontEnd::showRefusalInOpenWindows(const std::string& refusal) {

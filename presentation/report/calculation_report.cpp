@@ -4,6 +4,7 @@
 #include "calc/constants.h"
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/report/code_method_report.h"
+#include "presentation/report/plan_report.h"
 #include "presentation/report/report_sections.h"
 #include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
@@ -330,6 +331,8 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     projectInformation(run.project, blocks);
     conditions(run.boxes, blocks);
     method(run, blocks);
+    if (source.plan)
+        blocks.push_back(paragraph(planMethodSentence(*source.plan)));
     results(run, blocks);
     blocks.push_back(heading("四、应力分布图"));
     // With nothing below the base the diagram's caption would show figures
@@ -352,6 +355,8 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         judged.otherMethod = kCodeMethodName;
     }
     addConclusion(report, judged, run.project);
+    if (source.plan)
+        appendPlanSection(report, *source.plan);
     return report;
 }
 

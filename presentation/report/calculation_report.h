@@ -80,11 +80,15 @@ struct CalculationReport {
 // What a report is made of: a calculation, which must have completed, with
 // the boxes as typed when Compute was pressed and the project information
 // the report names.
+struct PlanCalculation;
+
 struct ReportSource {
     const Calculation& calculation;
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;
+    // A footing plan computed on the same soil: section 九 (plan_report.h).
+    const PlanCalculation* plan = nullptr;
 };
 
 // Section 七 comes when the calculation has code-method inputs, or when
