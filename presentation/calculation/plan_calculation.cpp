@@ -9,6 +9,10 @@
 namespace settlement {
 namespace {
 
+constexpr std::string_view kSimplifiedDepthPrefix = "参考：zn = b(2.5 − 0.4ln b)";
+constexpr std::string_view kSimplifiedDepthWithNeighbours =
+    "参考：有相邻荷载影响，zn = b(2.5 − 0.4ln b) 不适用（GB 50007-2011 第5.3.8条）";
+
 struct RefusalCode {
     PlanRefusalKind kind;
     std::string_view code;
@@ -142,8 +146,16 @@ PlanCalculation calculatePlan(const BoxTexts& boxes, const CodeMethodTexts& code
         c.refusal = planRefusalText(*c.result.refused, plan);
         return c;
     }
-    for (const PlanFooting& f : c.result.footings)
+    for (const PlanFooting& f : c.result.footings) {
         c.footings.push_back(calculationOf({f.boxes, codeMethod}, f.layerWise, f.codeMethod));
+        // §5.3.8's simplified zn holds for a footing without adjacent loads.
+        if (c.result.footings.size() > 1) {
+            for (std::string& line : c.footings.back().codeMethodView.figures) {
+                if (line.starts_with(kSimplifiedDepthPrefix))
+                    line = std::string(kSimplifiedDepthWithNeighbours);
+            }
+        }
+    }
     return c;
 }
 
