@@ -125,6 +125,13 @@ void PlanDrawing::paintEvent(QPaintEvent*) {
     const auto at = [&](double x, double y) {
         return QPointF(left + (x - x0) * scale, bottom - (y - y0) * scale);
     };
+    // The pairs' lines under the footings, their labels over everything.
+    struct Label {
+        QPointF at;
+        QString text;
+        QColor colour;
+    };
+    std::vector<Label> labels;
     if (calculation_) {
         const auto& pairs = calculation_->result.check.codeMethod.pairs;
         for (std::size_t k = 0; k < pairs.size(); ++k) {
@@ -136,8 +143,7 @@ void PlanDrawing::paintEvent(QPaintEvent*) {
             const QPointF p = at(a.x, a.y);
             const QPointF q = at(b.x, b.y);
             painter.drawLine(p, q);
-            painter.drawText(QRectF((p + q) / 2 - QPointF(90, 18), QSizeF(180, 16)),
-                             Qt::AlignCenter, toQString(planPairLabel(*calculation_, k)));
+            labels.push_back({(p + q) / 2, toQString(planPairLabel(*calculation_, k)), colour});
         }
     }
     painter.setPen(QPen(Qt::black, 1));
@@ -146,6 +152,14 @@ void PlanDrawing::paintEvent(QPaintEvent*) {
         painter.fillRect(rect, QColor(220, 220, 235));
         painter.drawRect(rect);
         painter.drawText(rect, Qt::AlignCenter, b.name);
+    }
+    const QFontMetricsF metrics(painter.font());
+    for (const Label& label : labels) {
+        QRectF rect = metrics.boundingRect(label.text).adjusted(-3, -1, 3, 1);
+        rect.moveCenter(label.at);
+        painter.fillRect(rect, QColor(255, 255, 255, 230));
+        painter.setPen(label.colour);
+        painter.drawText(rect, Qt::AlignCenter, label.text);
     }
 }
 
@@ -258,7 +272,8 @@ void PlanWindow::addRow(const PlanFootingTexts& f) {
     for (int c = 0; c < 6; ++c)
         footings_->setItem(row, c, new QTableWidgetItem(toQString(*texts[c])));
     redraw();
-    Q_EMIT planEdited();
+    if (!filling_)
+        Q_EMIT planEdited();
 }
 
 void PlanWindow::copyRow() {
@@ -279,7 +294,8 @@ void PlanWindow::deleteRow() {
     Q_EMIT planEdited();
 }
 
-void PlanWindow::setPlan(const PlanTexts& plan) {
+void PlanWindow::setPlan(PlanTexts plan) {
+    filling_ = true;
     {
         const QSignalBlocker block(footings_);
         footings_->setRowCount(0);
@@ -297,6 +313,7 @@ void PlanWindow::setPlan(const PlanTexts& plan) {
     height_->setText(toQString(plan.height));
     bay_->setText(toQString(plan.bay));
     pairList_->setText(toQString(pairListText(plan.pairs)));
+    filling_ = false;
     redraw();
 }
 

@@ -44,7 +44,7 @@ public:
     ~PlanWindow() override;
 
     // The plan in the table and the options.
-    void setPlan(const PlanTexts& plan);
+    void setPlan(PlanTexts plan);
     PlanTexts plan() const;
     // The figures of a calculation of the plan (or its refusal).
     void showCalculation(const PlanCalculation& calculation);
@@ -77,6 +77,7 @@ private:
     QLabel* verdict_ = nullptr;
     std::optional<PlanCalculation> last_;
     std::unique_ptr<QWidget> details_;
+    bool filling_ = false; // setPlan at work: no planEdited
 
     void addRow(const PlanFootingTexts& footing);
     void copyRow();
