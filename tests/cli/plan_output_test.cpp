@@ -68,8 +68,9 @@ TEST(PlanOutput, OneFootingAnswersAsTheSingleFootingFile) {
     }
     EXPECT_EQ(code, one["codeMethod"]);
     EXPECT_EQ(json["pairs"], nlohmann::json::parse(R"({"rule": "none", "list": []})"));
-    EXPECT_TRUE(json["check"]["verdict"].is_null() &&
-                json["check"]["layerwise"]["verdict"].is_null());
+    EXPECT_TRUE(json["check"]["layerwise"]["verdict"].is_null());
+    EXPECT_TRUE(json["check"]["codeMethod"]["verdict"].is_null());
+    EXPECT_TRUE(json["check"]["structure"].is_null());
 }
 
 TEST(PlanOutput, RefusalsAndInputErrors) {
