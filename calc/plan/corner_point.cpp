@@ -19,7 +19,12 @@ double cornerCoefficient(double a, double c, double z) {
     return (f + angle) / kTwoPi;
 }
 
-double cornerDepthTimesAlpha(double a, double c, double z) {
+double sideLogarithm(double side, double z) {
+    const double zz = z * z;
+    return std::log1p(zz / (side * side));
+}
+
+double cornerDepthTimesAlphaFromLogs(double a, double c, double z, double logA, double logC) {
     if (z == 0)
         return 0;
     const double r0 = std::sqrt(a * a + c * c);
@@ -28,9 +33,13 @@ double cornerDepthTimesAlpha(double a, double c, double z) {
     // R − a, R0 − a and R − R0 written as quotients of sums: log1p of small
     // ratios instead of logarithms of differences.
     const double t1 = z * std::atan(a * c / (z * r));
-    const double t2 = c * (std::log1p(zz / (c * c)) - 2 * std::log1p(zz / ((r + r0) * (r0 + a))));
-    const double t3 = a * (std::log1p(zz / (a * a)) - 2 * std::log1p(zz / ((r + r0) * (r0 + c))));
+    const double t2 = c * (logC - 2 * std::log1p(zz / ((r + r0) * (r0 + a))));
+    const double t3 = a * (logA - 2 * std::log1p(zz / ((r + r0) * (r0 + c))));
     return ((t1 + t2) + t3) / kTwoPi;
+}
+
+double cornerDepthTimesAlpha(double a, double c, double z) {
+    return cornerDepthTimesAlphaFromLogs(a, c, z, sideLogarithm(a, z), sideLogarithm(c, z));
 }
 
 double superposed(const LoadedRectangle& rect, double x, double y, double z,

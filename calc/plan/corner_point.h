@@ -16,6 +16,11 @@ double cornerCoefficient(double a, double c, double z);
 // two nearly equal numbers are subtracted: a corner rectangle 10⁻⁷ m thin, or
 // 10⁸ times as long as it is wide, keeps its full precision. 0 at z = 0.
 double cornerDepthTimesAlpha(double a, double c, double z);
+// The same, given log1p(z²/a²) and log1p(z²/c²), which corner rectangles with
+// a side in common share.
+double cornerDepthTimesAlphaFromLogs(double a, double c, double z, double logA, double logC);
+// log1p(z²/s²) of a side s, as cornerDepthTimesAlpha takes it.
+double sideLogarithm(double side, double z);
 
 // A rectangle loaded over x1 ≤ X ≤ x2, y1 ≤ Y ≤ y2 of the plan.
 struct LoadedRectangle {

@@ -26,11 +26,30 @@ NeighbourLoads::NeighbourLoads(double x, double y, const std::vector<NeighbourLo
                            cornerOf(r.x2 - x, r.y1 - y), cornerOf(r.x1 - x, r.y1 - y)}});
     }
     values_.resize(rectangles_.size());
+    const auto sideIndex = [this](double side) {
+        const auto known = std::find(sides_.begin(), sides_.end(), side);
+        if (known != sides_.end())
+            return static_cast<std::size_t>(known - sides_.begin());
+        sides_.push_back(side);
+        return sides_.size() - 1;
+    };
+    for (const auto& [a, c] : rectangles_)
+        sidesOf_.push_back({sideIndex(a), sideIndex(c)});
+    sideLogs_.resize(sides_.size());
 }
 
 double NeighbourLoads::sum(double z, double (*corner)(double, double, double)) const {
-    for (std::size_t k = 0; k < rectangles_.size(); ++k)
-        values_[k] = corner(rectangles_[k][0], rectangles_[k][1], z);
+    if (corner == &cornerDepthTimesAlpha) {
+        for (std::size_t k = 0; k < sides_.size(); ++k)
+            sideLogs_[k] = sideLogarithm(sides_[k], z);
+        for (std::size_t k = 0; k < rectangles_.size(); ++k)
+            values_[k] =
+                cornerDepthTimesAlphaFromLogs(rectangles_[k][0], rectangles_[k][1], z,
+                                              sideLogs_[sidesOf_[k][0]], sideLogs_[sidesOf_[k][1]]);
+    } else {
+        for (std::size_t k = 0; k < rectangles_.size(); ++k)
+            values_[k] = corner(rectangles_[k][0], rectangles_[k][1], z);
+    }
     const auto g = [this](const Corner& c) {
         if (c.rectangle < 0)
             return 0.0;

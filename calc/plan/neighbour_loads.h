@@ -45,6 +45,11 @@ private:
         std::array<Corner, 4> corners{}; // (X2, Y2), (X1, Y2), (X2, Y1), (X1, Y1)
     };
     std::vector<std::array<double, 2>> rectangles_; // the distinct sides a, c
+    // The distinct side lengths, and each rectangle's two of them: the
+    // logarithms of z·ᾱ that belong to one side are taken once per depth.
+    std::vector<double> sides_;
+    std::vector<std::array<std::size_t, 2>> sidesOf_;
+    mutable std::vector<double> sideLogs_;
     std::vector<Term> terms_;
     mutable std::vector<double> values_;
     mutable std::unordered_map<double, double> areas_;
