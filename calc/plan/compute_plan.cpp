@@ -73,6 +73,7 @@ std::optional<PlanResult> readFootings(const BoxTexts& boxes, const PlanTexts& p
             return refusal(r);
         }
     }
+    footings.reserve(plan.footings.size());
     for (int n = 1; n <= count; ++n) {
         const PlanFootingTexts& typed = plan.footings[static_cast<std::size_t>(n - 1)];
         PlanFooting f;

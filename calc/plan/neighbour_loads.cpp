@@ -6,16 +6,34 @@
 
 namespace settlement {
 
+namespace {
+
+// The distinct values of a list, sorted, and where each item stands among them.
+template <typename T>
+std::vector<std::size_t> distinct(const std::vector<T>& items, std::vector<T>& values) {
+    values = items;
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::vector<std::size_t> at;
+    at.reserve(items.size());
+    for (const T& item : items)
+        at.push_back(static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), item) -
+                                              values.begin()));
+    return at;
+}
+
+} // namespace
+
 NeighbourLoads::NeighbourLoads(double x, double y, const std::vector<NeighbourLoad>& loads) {
+    // Every corner rectangle of every neighbour, then each distinct one once.
+    std::vector<std::array<double, 2>> all;
+    all.reserve(4 * loads.size());
     const auto cornerOf = [&](double u, double v) {
         Corner corner;
         if (u == 0 || v == 0)
             return corner;
-        const std::array<double, 2> sides{std::fabs(u), std::fabs(v)};
-        const auto known = std::find(rectangles_.begin(), rectangles_.end(), sides);
-        corner.rectangle = static_cast<int>(known - rectangles_.begin());
-        if (known == rectangles_.end())
-            rectangles_.push_back(sides);
+        corner.rectangle = static_cast<int>(all.size());
+        all.push_back({std::fabs(u), std::fabs(v)});
         corner.negative = (u > 0) != (v > 0);
         return corner;
     };
@@ -25,16 +43,23 @@ NeighbourLoads::NeighbourLoads(double x, double y, const std::vector<NeighbourLo
                           {cornerOf(r.x2 - x, r.y2 - y), cornerOf(r.x1 - x, r.y2 - y),
                            cornerOf(r.x2 - x, r.y1 - y), cornerOf(r.x1 - x, r.y1 - y)}});
     }
+    const std::vector<std::size_t> rectangleOf = distinct(all, rectangles_);
+    for (Term& term : terms_) {
+        for (Corner& corner : term.corners) {
+            if (corner.rectangle >= 0)
+                corner.rectangle =
+                    static_cast<int>(rectangleOf[static_cast<std::size_t>(corner.rectangle)]);
+        }
+    }
     values_.resize(rectangles_.size());
-    const auto sideIndex = [this](double side) {
-        const auto known = std::find(sides_.begin(), sides_.end(), side);
-        if (known != sides_.end())
-            return static_cast<std::size_t>(known - sides_.begin());
-        sides_.push_back(side);
-        return sides_.size() - 1;
-    };
-    for (const auto& [a, c] : rectangles_)
-        sidesOf_.push_back({sideIndex(a), sideIndex(c)});
+    std::vector<double> sides;
+    for (const auto& [a, c] : rectangles_) {
+        sides.push_back(a);
+        sides.push_back(c);
+    }
+    const std::vector<std::size_t> sideOf = distinct(sides, sides_);
+    for (std::size_t k = 0; k < rectangles_.size(); ++k)
+        sidesOf_.push_back({sideOf[2 * k], sideOf[2 * k + 1]});
     sideLogs_.resize(sides_.size());
 }
 

@@ -146,6 +146,7 @@ PlanCalculation calculatePlan(const BoxTexts& boxes, const CodeMethodTexts& code
         c.refusal = planRefusalText(*c.result.refused, plan);
         return c;
     }
+    c.footings.reserve(c.result.footings.size());
     for (const PlanFooting& f : c.result.footings) {
         c.footings.push_back(calculationOf({f.boxes, codeMethod}, f.layerWise, f.codeMethod));
         // §5.3.8's simplified zn holds for a footing without adjacent loads.
