@@ -71,6 +71,16 @@ void oneFootingWithTexts(benchmark::State& state) {
     }
 }
 
+// A plan of one footing, by the same path as the plan of twenty.
+void onePlanFootingWithTexts(benchmark::State& state) {
+    PlanTexts plan = grid(1, 1);
+    plan.pairs.clear();
+    for (auto _ : state) {
+        PlanCalculation c = calculatePlan(startupTexts(), fak180(), plan);
+        benchmark::DoNotOptimize(c.footings.data());
+    }
+}
+
 void planWithTexts(benchmark::State& state) {
     const PlanTexts plan = grid(5, 4);
     for (auto _ : state) {
@@ -85,6 +95,7 @@ void planWithTexts(benchmark::State& state) {
 BENCHMARK(oneFootingComputed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(planComputed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneFootingWithTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(onePlanFootingWithTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(planWithTexts)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
