@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-
 using settlement::ui::PlanWindow;
 
 namespace {
