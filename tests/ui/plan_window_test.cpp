@@ -5,6 +5,7 @@
 // of the calculation and goes into its file.
 #include "scripted_prompts.h"
 
+#include "ui/diagram/stress_diagram_window.h"
 #include "ui/forms/input_window.h"
 #include "ui/plan/plan_window.h"
 #include "ui/qt_front_end.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
         auto* rows = details->findChild<QTableWidget*>(QStringLiteral("footingRows"));
         QCOMPARE(rows->columnCount(), 13);
         QCOMPARE(rows->rowCount(), 28); // the worked example's points 0 to 27
+        details->findChild<QPushButton*>(QStringLiteral("footingDiagram"))->click();
+        QVERIFY(details->findChild<settlement::ui::StressDiagramWindow*>());
     }
 
     void checksPairsAgainstTheTable() {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plan/plan_window.h"
 
+#include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/tables/plan_table.h"
 #include "presentation/tables/result_columns.h"
 #include "presentation/texts/plan_window_texts.h"
+#include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
+#include "ui/diagram/stress_diagram_window.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -395,6 +398,21 @@ QWidget* PlanWindow::openFootingDetails(int row) {
                                          : std::string(kTotalLabel) + "  " + run.totalText + "；" +
                                                run.codeMethodView.sideBySide));
     layout->addWidget(total);
+    if (!run.refused) {
+        // The footing's stress diagram, σz with its neighbours' share.
+        auto* diagramButton = new QPushButton(toQString(kDiagramCaption), details_.get());
+        diagramButton->setObjectName(QStringLiteral("footingDiagram"));
+        layout->addWidget(diagramButton, 0, Qt::AlignLeft);
+        const StressDiagramModel model = stressDiagramModel(run.records);
+        QWidget* owner = details_.get();
+        connect(diagramButton, &QPushButton::clicked, owner, [owner, model] {
+            auto* diagram = new StressDiagramWindow(owner);
+            diagram->setWindowFlag(Qt::Window);
+            diagram->setAttribute(Qt::WA_DeleteOnClose);
+            diagram->setModel(model);
+            diagram->show();
+        });
+    }
     details_->show();
     return details_.get();
 }
