@@ -408,6 +408,9 @@ std::string CalculationReport::plainText() const {
         case ReportBlock::Kind::Diagram:
             text += "[应力分布图]\n";
             break;
+        case ReportBlock::Kind::PlanDrawing:
+            text += "[" + std::string(kPlanDrawingCaption) + "]\n";
+            break;
         }
     }
     return text;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "presentation/calculation/calculation.h"
+#include "presentation/diagram/plan_drawing_model.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/report/project_info.h"
 #include "presentation/report/report_sections.h"
@@ -50,10 +51,11 @@ struct ReportTable {
 
 struct ReportBlock {
     enum class Kind {
-        Heading,   // 一、计算条件 …
-        Paragraph, // a line of text, wrapped to the width of the page
-        Table,     // its header repeated on every page it runs onto
-        Diagram,   // the stress diagram of the report
+        Heading,     // 一、计算条件 …
+        Paragraph,   // a line of text, wrapped to the width of the page
+        Table,       // its header repeated on every page it runs onto
+        Diagram,     // the stress diagram of the report
+        PlanDrawing, // the footing plan of section 九 (planDrawing)
     };
     Kind kind = Kind::Paragraph;
     std::string text;
@@ -71,6 +73,7 @@ struct CalculationReport {
     ProjectInfo project;
     std::vector<ReportBlock> blocks;
     StressDiagramModel diagram;
+    PlanDrawingModel planDrawing; // with a footing plan (section 九)
 
     // Every text of the report in reading order, one per line: what a reader
     // copies out of it (the tests search it).
@@ -80,8 +83,6 @@ struct CalculationReport {
 // What a report is made of: a calculation, which must have completed, with
 // the boxes as typed when Compute was pressed and the project information
 // the report names.
-struct PlanCalculation;
-
 struct ReportSource {
     const Calculation& calculation;
     std::string fileName; // empty: never saved

@@ -51,6 +51,8 @@ void appendPlanSection(CalculationReport& report, const PlanCalculation& plan) {
                                    "），l沿x方向，b沿y方向；"
                                    "沉降量为基础中心点的最终沉降量（mm），“其中相邻荷载”为分层总和"
                                    "法中相邻基础引起的部分。"));
+        report.planDrawing = planDrawingModel(plan);
+        blocks.push_back(textBlock(ReportBlock::Kind::PlanDrawing, {}));
         blocks.push_back(tableBlock(footingTableHeader(), footingTableRows(plan)));
         if (!plan.result.pairs.empty())
             blocks.push_back(tableBlock(pairTableHeader(), pairTableRows(plan)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plan/plan_window.h"
 
+#include "presentation/diagram/plan_drawing_model.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/tables/plan_table.h"
 #include "presentation/tables/result_columns.h"
@@ -9,6 +10,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_window.h"
+#include "ui/plan/plan_painter.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -30,9 +32,6 @@ namespace settlement::ui {
 namespace {
 
 constexpr QSize kOpeningSize(1100, 760);
-const QColor kWithinColour(0, 140, 0);
-const QColor kBeyondColour(200, 0, 0);
-const QColor kNotJudgedColour(90, 90, 90);
 
 QTableWidget* makeTable(QWidget* parent, const std::vector<std::string>& headers, bool editable) {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
@@ -81,89 +80,25 @@ void PlanDrawing::show(const PlanTexts& plan, const PlanCalculation* calculation
 }
 
 void PlanDrawing::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The footings as read: from the calculation, or read from the texts.
-    struct Box {
-        QString name;
-        double x, y, l, b;
-    };
-    std::vector<Box> boxes;
+    PlanDrawingModel model;
     if (calculation_) {
-        for (const PlanFooting& f : calculation_->result.footings)
-            boxes.push_back({toQString(f.name), f.x, f.y, f.l, f.b});
+        model = planDrawingModel(*calculation_);
     } else {
+        // Before a calculation: the footings as typed, where they read.
         for (std::size_t k = 0; k < plan_.footings.size(); ++k) {
             const PlanFootingTexts& f = plan_.footings[k];
             const auto value = [](const std::string& t) {
                 return QString::fromStdString(t).toDouble();
             };
-            boxes.push_back({toQString(footingName(plan_, static_cast<int>(k) + 1)), value(f.x),
-                             value(f.y), value(f.l), value(f.b)});
+            const PlanDrawingFooting footing{footingName(plan_, static_cast<int>(k) + 1),
+                                             value(f.x), value(f.y), value(f.l), value(f.b)};
+            if (std::isfinite(footing.x) && std::isfinite(footing.y) && std::isfinite(footing.l) &&
+                std::isfinite(footing.b))
+                model.footings.push_back(footing);
         }
     }
-    boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
-                               [](const Box& b) {
-                                   return !std::isfinite(b.x) || !std::isfinite(b.y) ||
-                                          !std::isfinite(b.l) || !std::isfinite(b.b);
-                               }),
-                boxes.end());
-    if (boxes.empty())
-        return;
-    double x0 = boxes[0].x - boxes[0].l / 2, x1 = boxes[0].x + boxes[0].l / 2;
-    double y0 = boxes[0].y - boxes[0].b / 2, y1 = boxes[0].y + boxes[0].b / 2;
-    for (const Box& b : boxes) {
-        x0 = std::min(x0, b.x - std::fabs(b.l) / 2);
-        x1 = std::max(x1, b.x + std::fabs(b.l) / 2);
-        y0 = std::min(y0, b.y - std::fabs(b.b) / 2);
-        y1 = std::max(y1, b.y + std::fabs(b.b) / 2);
-    }
-    const double margin = 40;
-    const double spanX = std::max(x1 - x0, 1.0);
-    const double spanY = std::max(y1 - y0, 1.0);
-    // One scale for both axes: the plan to scale, y pointing up.
-    const double scale = std::min((width() - 2 * margin) / spanX, (height() - 2 * margin) / spanY);
-    const double left = (width() - spanX * scale) / 2;
-    const double bottom = (height() + spanY * scale) / 2;
-    const auto at = [&](double x, double y) {
-        return QPointF(left + (x - x0) * scale, bottom - (y - y0) * scale);
-    };
-    // The pairs' lines under the footings, their labels over everything.
-    struct Label {
-        QPointF at;
-        QString text;
-        QColor colour;
-    };
-    std::vector<Label> labels;
-    if (calculation_) {
-        const auto& pairs = calculation_->result.check.codeMethod.pairs;
-        for (std::size_t k = 0; k < pairs.size(); ++k) {
-            const Box& a = boxes.at(static_cast<std::size_t>(pairs[k].i - 1));
-            const Box& b = boxes.at(static_cast<std::size_t>(pairs[k].j - 1));
-            const std::optional<bool> ok = planPairWithinLimit(*calculation_, k);
-            const QColor colour = !ok ? kNotJudgedColour : *ok ? kWithinColour : kBeyondColour;
-            painter.setPen(QPen(colour, 2));
-            const QPointF p = at(a.x, a.y);
-            const QPointF q = at(b.x, b.y);
-            painter.drawLine(p, q);
-            labels.push_back({(p + q) / 2, toQString(planPairLabel(*calculation_, k)), colour});
-        }
-    }
-    painter.setPen(QPen(Qt::black, 1));
-    for (const Box& b : boxes) {
-        const QRectF rect(at(b.x - b.l / 2, b.y + b.b / 2), at(b.x + b.l / 2, b.y - b.b / 2));
-        painter.fillRect(rect, QColor(220, 220, 235));
-        painter.drawRect(rect);
-        painter.drawText(rect, Qt::AlignCenter, b.name);
-    }
-    const QFontMetricsF metrics(painter.font());
-    for (const Label& label : labels) {
-        QRectF rect = metrics.boundingRect(label.text).adjusted(-3, -1, 3, 1);
-        rect.moveCenter(label.at);
-        painter.fillRect(rect, QColor(255, 255, 255, 230));
-        painter.setPen(label.colour);
-        painter.drawText(rect, Qt::AlignCenter, label.text);
-    }
+    QPainter painter(this);
+    drawPlan(painter, QRectF(rect()), model);
 }
 
 PlanWindow::PlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -4,6 +4,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_painter.h"
+#include "ui/plan/plan_painter.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -106,6 +107,23 @@ void addDiagram(QTextDocument& document, QTextCursor& cursor, const CalculationR
     cursor.insertImage(picture);
 }
 
+void addPlanDrawing(QTextDocument& document, QTextCursor& cursor, const CalculationReport& report) {
+    constexpr int kPlanHeight = 720;
+    QImage image(kDiagramWidth, kPlanHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawPlan(painter, QRectF(0, 0, kDiagramWidth, kPlanHeight), report.planDrawing);
+    }
+    const QUrl name(QStringLiteral("footing-plan.png"));
+    document.addResource(QTextDocument::ImageResource, name, image);
+    QTextImageFormat picture;
+    picture.setName(name.toString());
+    picture.setWidth(kDiagramWidth * 0.5);
+    picture.setHeight(kPlanHeight * 0.5);
+    cursor.insertImage(picture);
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
@@ -136,6 +154,10 @@ std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
         case ReportBlock::Kind::Diagram:
             cursor.insertBlock(blockFormat(Qt::AlignHCenter));
             addDiagram(*document, cursor, report);
+            break;
+        case ReportBlock::Kind::PlanDrawing:
+            cursor.insertBlock(blockFormat(Qt::AlignHCenter));
+            addPlanDrawing(*document, cursor, report);
             break;
         }
     }

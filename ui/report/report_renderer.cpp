@@ -5,6 +5,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_painter.h"
+#include "ui/plan/plan_painter.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -78,6 +79,9 @@ public:
                 break;
             case ReportBlock::Kind::Diagram:
                 diagram();
+                break;
+            case ReportBlock::Kind::PlanDrawing:
+                planDrawing();
                 break;
             }
         }
@@ -161,11 +165,14 @@ private:
         }
         case ReportBlock::Kind::Diagram:
             return diagramHeight();
+        case ReportBlock::Kind::PlanDrawing:
+            return planDrawingHeight();
         }
         return 0;
     }
 
     double diagramHeight() const { return std::min(width_ * 0.78, bodyBottom_ - bodyTop_); }
+    double planDrawingHeight() const { return std::min(width_ * 0.6, bodyBottom_ - bodyTop_); }
 
     // The columns of a table and the height of a row in them.
     struct Grid {
@@ -356,6 +363,15 @@ private:
             drawStressDiagram(*painter_, QRectF(0, y_, width_, height), report_.diagram);
             painter_->restore();
         }
+        y_ += height + pt(kParagraphSpace * 2);
+    }
+
+    void planDrawing() {
+        const double height = planDrawingHeight();
+        ensure(height);
+        texts_.last() << QLatin1Char('[') + toQString(kPlanDrawingCaption) + QLatin1Char(']');
+        if (painter_)
+            drawPlan(*painter_, QRectF(0, y_, width_, height), report_.planDrawing);
         y_ += height + pt(kParagraphSpace * 2);
     }
 };

@@ -43,6 +43,9 @@ TEST(PlanReport, SectionNineBeforeTheSignatures) {
     EXPECT_LT(text.find("相邻荷载："), text.find("三、计算结果"));
     EXPECT_LT(nine, text.find("签名"));
     EXPECT_NE(text.find("J1–J2"), std::string::npos);
+    EXPECT_LT(nine, text.find("[基础平面图]"));
+    EXPECT_EQ(with.planDrawing.footings.size(), 2u);
+    EXPECT_EQ(with.planDrawing.pairs.size(), 1u);
     EXPECT_NE(text.find("规范法：不满足表5.3.4的要求"), std::string::npos);
     // The signature block still closes the report.
     EXPECT_EQ(with.blocks.back().table.header, without.blocks.back().table.header);
