@@ -254,26 +254,39 @@ void QtFrontEnd::back() {
 
 namespace settlement::ui {
 
+namespace {
+
+// A new plan: the form's footing as its first row.
+PlanTexts planOfTheForm(const BoxTexts& boxes) {
+    PlanFootingTexts first;
+    first.x = "0";
+    first.y = "0";
+    first.load = boxes[boxIndex(1)];
+    first.l = boxes[boxIndex(3)];
+    first.b = boxes[boxIndex(4)];
+    PlanTexts plan;
+    plan.footings = {first};
+    return plan;
+}
+
+} // namespace
+
 void QtFrontEnd::showFootingPlan() {
     if (!plan_) {
         plan_ = std::make_unique<PlanWindow>();
         connect(plan_.get(), &PlanWindow::computeRequested, this, &QtFrontEnd::computePlan);
         connect(plan_.get(), &PlanWindow::planEdited, this,
                 [this] { input_->setPlanTexts(plan_->plan()); });
-        if (input_->planTexts()) {
-            plan_->setPlan(*input_->planTexts());
-        } else {
-            const BoxTexts boxes = input_->boxTexts();
-            PlanFootingTexts first;
-            first.x = "0";
-            first.y = "0";
-            first.load = boxes[boxIndex(1)];
-            first.l = boxes[boxIndex(3)];
-            first.b = boxes[boxIndex(4)];
-            PlanTexts plan;
-            plan.footings = {first};
-            plan_->setPlan(plan);
-        }
+        // A calculation opened or begun anew brings its own plan (or none).
+        connect(input_.get(), &InputWindow::boxesChanged, this, [this] {
+            const std::optional<PlanTexts>& plan = input_->planTexts();
+            if (plan && *plan != plan_->plan())
+                plan_->setPlan(*plan);
+            else if (!plan)
+                plan_->setPlan(planOfTheForm(input_->boxTexts()));
+        });
+        plan_->setPlan(input_->planTexts() ? *input_->planTexts()
+                                           : planOfTheForm(input_->boxTexts()));
     }
     plan_->show();
     plan_->raise();

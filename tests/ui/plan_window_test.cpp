@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using settlement::ui::PlanWindow;
@@ -81,6 +82,38 @@ private Q_SLOTS:
         QVERIFY(window->verdictLabel()->text().contains(QStringLiteral("规范法")));
         QCOMPARE(program.input.planTexts(), std::optional(plan));
     }
+
+    // The plan is an unsaved change, goes into the file (version 3) and comes
+    // back with it; 新建 starts again from the form's footing.
+    void savedAndOpenedWithTheCalculation() {
+        ScriptedProgram program;
+        program.input.footingPlanAction()->trigger();
+        PlanWindow* window = program.frontEnd.planWindow();
+        settlement::PlanTexts plan = window->plan();
+        plan.footings.push_back(plan.footings[0]);
+        plan.footings[1].x = "7";
+        plan.footings[1].name = "乙";
+        window->setPlan(plan);
+        window->computeButton()->click();
+        QVERIFY(program.frontEnd.project().isModified());
+        const QString path = folder_.filePath(QStringLiteral("plan.settlement"));
+        program.script->filesToSave << path;
+        QVERIFY(program.frontEnd.project().saveAs());
+        QVERIFY(fileText(path).contains(QStringLiteral("\"formatVersion\": 3")));
+        QVERIFY(!program.frontEnd.project().isModified());
+
+        program.input.newAction()->trigger();
+        QVERIFY(!program.input.planTexts());
+        QCOMPARE(window->footingTable()->rowCount(), 1);
+        program.frontEnd.project().openFile(path);
+        QCOMPARE(program.input.planTexts(), std::optional(plan));
+        QCOMPARE(window->footingTable()->rowCount(), 2);
+        QCOMPARE(window->footingTable()->item(1, 0)->text(), QStringLiteral("乙"));
+        QVERIFY(!program.frontEnd.project().isModified());
+    }
+
+private:
+    QTemporaryDir folder_;
 };
 
 } // namespace

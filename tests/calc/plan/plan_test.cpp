@@ -222,6 +222,31 @@ TEST(Plan, AFarNeighbourChangesNothing) {
     EXPECT_EQ(result.pairRule, PairRule::None);
 }
 
+// A neighbour's edge typed on the footing's centre line lands 32-bit-near it
+// (0.1 and 2.3 − 2.2 differ by 2.2·10⁻⁸ m): the code method stays finite and
+// equals the plan whose edge lies exactly on the line.
+TEST(Plan, AnEdgeNearTheCentreLine) {
+    const auto planWith = [](const char* x, const char* neighbourX) {
+        PlanTexts plan;
+        plan.footings = {footing(x, "0", "2", "2", "800"),
+                         footing(neighbourX, "4", "4.4", "2", "1200")};
+        return computePlan(startupTexts(), fak180(), plan);
+    };
+    const PlanResult near = planWith("0.1", "2.3");
+    const PlanResult exact = planWith("0", "2.2");
+    ASSERT_FALSE(near.refused || exact.refused);
+    const double xNear =
+        wide(near.footings[1].x) - wide(near.footings[1].l) / 2 - wide(near.footings[0].x);
+    EXPECT_NE(xNear, 0.0);
+    EXPECT_LT(std::fabs(xNear), 1e-7);
+    ASSERT_TRUE(near.footings[0].codeMethod.s && exact.footings[0].codeMethod.s);
+    EXPECT_TRUE(std::isfinite(*near.footings[0].codeMethod.s));
+    EXPECT_NEAR(*near.footings[0].codeMethod.s, *exact.footings[0].codeMethod.s,
+                1e-9 * *exact.footings[0].codeMethod.s);
+    EXPECT_NEAR(near.footings[0].layerWise.records.totalSettlement,
+                exact.footings[0].layerWise.records.totalSettlement, 1e-5);
+}
+
 // 甲 and 乙 as a plan (d = 1 m, γ = 20 kN/m³: p0 = F/(l·b)): 甲's stored σz at the
 // boundary 2.0 m below the base.
 TEST(Plan, NeighboursStressAtOneBoundary) {
