@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace settlement {
 namespace {
@@ -218,24 +219,88 @@ void choosePairs(const PlanTexts& plan, PlanResult& result) {
     }
 }
 
-// Footing i with the loads of all the others.
-void computeWithNeighbours(std::vector<PlanFooting>& footings, std::size_t i,
-                           const CodeMethodTexts& codeMethod) {
-    PlanFooting& f = footings[i];
+NeighbourLoads neighboursOf(const std::vector<PlanFooting>& footings, std::size_t i) {
     std::vector<NeighbourLoad> loads;
     for (std::size_t k = 0; k < footings.size(); ++k) {
         if (k != i)
             loads.push_back(
                 {rectangleOf(footings[k]), wide(footings[k].layerWise.records.netPressure)});
     }
-    const NeighbourLoads neighbours(wide(f.x), wide(f.y), loads);
+    return NeighbourLoads(wide(footings[i].x), wide(footings[i].y), loads);
+}
+
+// The boundary depths 1 to N of a footing's run alone (its sublayers do not
+// change with the neighbours' loads).
+std::vector<Stored> boundaryDepths(const PlanFooting& f) {
+    std::vector<Stored> depths;
+    if (f.layerWise.status == RunStatus::Refused)
+        return depths;
+    const CalcRecords& r = f.layerWise.records;
+    for (int j = 1; j <= r.sublayerTotal; ++j)
+        depths.push_back(r.table.points[j].boundaryDepth);
+    return depths;
+}
+
+// The neighbours' σz at the boundary depths of every footing. Footings with
+// the same depths (the same width on the one soil) take the αc of each corner
+// rectangle any of them sees once per depth; each footing's sum is formed as
+// NeighbourLoads::stress forms it, so the values are the same.
+std::vector<std::vector<double>> neighbourStresses(const std::vector<PlanFooting>& footings,
+                                                   const std::vector<NeighbourLoads>& loads) {
+    std::vector<std::vector<double>> stresses(footings.size());
+    std::vector<bool> done(footings.size(), false);
+    for (std::size_t i = 0; i < footings.size(); ++i) {
+        const std::vector<Stored> depths = boundaryDepths(footings[i]);
+        if (done[i] || loads[i].empty() || depths.empty())
+            continue;
+        std::vector<std::size_t> members;
+        std::vector<std::array<double, 2>> shared;
+        for (std::size_t k = i; k < footings.size(); ++k) {
+            if (!done[k] && !loads[k].empty() && boundaryDepths(footings[k]) == depths) {
+                members.push_back(k);
+                done[k] = true;
+                shared.insert(shared.end(), loads[k].rectangles().begin(),
+                              loads[k].rectangles().end());
+            }
+        }
+        std::sort(shared.begin(), shared.end());
+        shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
+        std::vector<std::vector<std::size_t>> at(members.size());
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            for (const auto& rectangle : loads[members[m]].rectangles())
+                at[m].push_back(static_cast<std::size_t>(
+                    std::lower_bound(shared.begin(), shared.end(), rectangle) - shared.begin()));
+        }
+        std::vector<double> values(shared.size());
+        std::vector<double> own;
+        for (const Stored depth : depths) {
+            for (std::size_t r = 0; r < shared.size(); ++r)
+                values[r] = cornerCoefficient(shared[r][0], shared[r][1], wide(depth));
+            for (std::size_t m = 0; m < members.size(); ++m) {
+                own.assign(at[m].size(), 0.0);
+                for (std::size_t r = 0; r < at[m].size(); ++r)
+                    own[r] = values[at[m][r]];
+                stresses[members[m]].push_back(loads[members[m]].stressFrom(own));
+            }
+        }
+    }
+    return stresses;
+}
+
+// Footing i with the loads of all the others; stress: the neighbours' σz at
+// its boundary depths.
+void computeWithNeighbours(std::vector<PlanFooting>& footings, std::size_t i,
+                           const CodeMethodTexts& codeMethod, const NeighbourLoads& neighbours,
+                           const std::vector<double>& stress) {
+    PlanFooting& f = footings[i];
     // The neighbours' σz at points 1 to N, as the layer-wise passes take it.
     std::vector<double> stressTaken;
     AddedStress addedStress;
     std::function<double(double)> addedArea;
     if (!neighbours.empty()) {
-        addedStress = [&neighbours, &stressTaken](Stored z) {
-            stressTaken.push_back(neighbours.stress(wide(z)));
+        addedStress = [&neighbours, &stressTaken, &stress](Stored z) {
+            const std::size_t j = stressTaken.size();
+            stressTaken.push_back(j < stress.size() ? stress[j] : neighbours.stress(wide(z)));
             return stressTaken.back();
         };
         addedArea = [&neighbours](double z) { return neighbours.area(z); };
@@ -296,8 +361,38 @@ PlanResult computePlan(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
     choosePairs(plan, result);
     // Every footing's p0 comes from its run alone, before any is loaded by
     // the others.
+    std::vector<NeighbourLoads> loads;
+    loads.reserve(result.footings.size());
     for (std::size_t i = 0; i < result.footings.size(); ++i)
-        computeWithNeighbours(result.footings, i, codeMethod);
+        loads.push_back(neighboursOf(result.footings, i));
+    const std::vector<std::vector<double>> stresses = neighbourStresses(result.footings, loads);
+    // The code method's scan asks footings of one shorter side for the same
+    // depths: they share the z·ᾱ of the corner rectangles they see.
+    std::vector<std::unique_ptr<SharedCornerAreas>> sharedAreas;
+    std::vector<bool> sharing(result.footings.size(), false);
+    const auto shorter = [](const PlanFooting& f) { return std::min(f.l, f.b); };
+    for (std::size_t i = 0; i < result.footings.size(); ++i) {
+        if (sharing[i] || loads[i].empty())
+            continue;
+        std::vector<std::size_t> members;
+        std::vector<std::array<double, 2>> rectangles;
+        for (std::size_t k = i; k < result.footings.size(); ++k) {
+            if (!sharing[k] && !loads[k].empty() &&
+                shorter(result.footings[k]) == shorter(result.footings[i])) {
+                sharing[k] = true;
+                members.push_back(k);
+                rectangles.insert(rectangles.end(), loads[k].rectangles().begin(),
+                                  loads[k].rectangles().end());
+            }
+        }
+        std::sort(rectangles.begin(), rectangles.end());
+        rectangles.erase(std::unique(rectangles.begin(), rectangles.end()), rectangles.end());
+        sharedAreas.push_back(std::make_unique<SharedCornerAreas>(std::move(rectangles)));
+        for (const std::size_t k : members)
+            loads[k].shareAreas(sharedAreas.back().get());
+    }
+    for (std::size_t i = 0; i < result.footings.size(); ++i)
+        computeWithNeighbours(result.footings, i, codeMethod, loads[i], stresses[i]);
 
     std::vector<CheckedFooting> layerWise;
     std::vector<CheckedFooting> code;

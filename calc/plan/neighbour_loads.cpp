@@ -24,6 +24,45 @@ std::vector<std::size_t> distinct(const std::vector<T>& items, std::vector<T>& v
 
 } // namespace
 
+SharedCornerAreas::SharedCornerAreas(std::vector<std::array<double, 2>> rectangles)
+    : rectangles_(std::move(rectangles)) {
+    std::vector<double> sides;
+    for (const auto& [a, c] : rectangles_) {
+        sides.push_back(a);
+        sides.push_back(c);
+    }
+    const std::vector<std::size_t> sideOf = distinct(sides, sides_);
+    for (std::size_t k = 0; k < rectangles_.size(); ++k)
+        sidesOf_.push_back({sideOf[2 * k], sideOf[2 * k + 1]});
+    sideLogs_.resize(sides_.size());
+}
+
+std::size_t SharedCornerAreas::indexOf(const std::array<double, 2>& rectangle) const {
+    return static_cast<std::size_t>(
+        std::lower_bound(rectangles_.begin(), rectangles_.end(), rectangle) - rectangles_.begin());
+}
+
+const std::vector<double>& SharedCornerAreas::at(double z) {
+    const auto known = values_.find(z);
+    if (known != values_.end())
+        return known->second;
+    for (std::size_t k = 0; k < sides_.size(); ++k)
+        sideLogs_[k] = sideLogarithm(sides_[k], z);
+    std::vector<double> values(rectangles_.size());
+    for (std::size_t k = 0; k < rectangles_.size(); ++k)
+        values[k] =
+            cornerDepthTimesAlphaFromLogs(rectangles_[k][0], rectangles_[k][1], z,
+                                          sideLogs_[sidesOf_[k][0]], sideLogs_[sidesOf_[k][1]]);
+    return values_.emplace(z, std::move(values)).first->second;
+}
+
+void NeighbourLoads::shareAreas(SharedCornerAreas* shared) {
+    shared_ = shared;
+    sharedIndex_.clear();
+    for (const auto& rectangle : rectangles_)
+        sharedIndex_.push_back(shared->indexOf(rectangle));
+}
+
 NeighbourLoads::NeighbourLoads(double x, double y, const std::vector<NeighbourLoad>& loads) {
     // Every corner rectangle of every neighbour, then each distinct one once.
     std::vector<std::array<double, 2>> all;
@@ -75,10 +114,14 @@ double NeighbourLoads::sum(double z, double (*corner)(double, double, double)) c
         for (std::size_t k = 0; k < rectangles_.size(); ++k)
             values_[k] = corner(rectangles_[k][0], rectangles_[k][1], z);
     }
-    const auto g = [this](const Corner& c) {
+    return stressFrom(values_);
+}
+
+double NeighbourLoads::stressFrom(const std::vector<double>& values) const {
+    const auto g = [&values](const Corner& c) {
         if (c.rectangle < 0)
             return 0.0;
-        const double f = values_[static_cast<std::size_t>(c.rectangle)];
+        const double f = values[static_cast<std::size_t>(c.rectangle)];
         return c.negative ? -f : f;
     };
     double s = 0;
@@ -99,7 +142,15 @@ double NeighbourLoads::area(double z) const {
     const auto known = areas_.find(z);
     if (known != areas_.end())
         return known->second;
-    const double a = sum(z, &cornerDepthTimesAlpha);
+    double a = 0;
+    if (shared_) {
+        const std::vector<double>& values = shared_->at(z);
+        for (std::size_t k = 0; k < sharedIndex_.size(); ++k)
+            values_[k] = values[sharedIndex_[k]];
+        a = stressFrom(values_);
+    } else {
+        a = sum(z, &cornerDepthTimesAlpha);
+    }
     areas_.emplace(z, a);
     return a;
 }

@@ -18,6 +18,24 @@ struct NeighbourLoad {
     double netPressure = 0; // p0, kPa: the stored 32-bit value
 };
 
+// z·ᾱ of a set of corner rectangles, computed once per depth for all the
+// footings that share it (those of one width ask the code method's scan for
+// the same depths).
+class SharedCornerAreas {
+public:
+    // rectangles: sorted, each once.
+    explicit SharedCornerAreas(std::vector<std::array<double, 2>> rectangles);
+    std::size_t indexOf(const std::array<double, 2>& rectangle) const;
+    const std::vector<double>& at(double z);
+
+private:
+    std::vector<std::array<double, 2>> rectangles_;
+    std::vector<double> sides_;
+    std::vector<std::array<std::size_t, 2>> sidesOf_;
+    std::vector<double> sideLogs_;
+    std::unordered_map<double, std::vector<double>> values_;
+};
+
 class NeighbourLoads {
 public:
     NeighbourLoads(double x, double y, const std::vector<NeighbourLoad>& loads);
@@ -29,7 +47,17 @@ public:
     // again and again while it scans for zn: each is summed once.
     double area(double z) const;
 
+    // The distinct corner rectangles (a, c) the sums take, and σz,nb from
+    // their αc at one depth, given in that order: footings at the same depths
+    // share the corner rectangles' values.
+    const std::vector<std::array<double, 2>>& rectangles() const { return rectangles_; }
+    double stressFrom(const std::vector<double>& values) const;
+    // Takes z·ᾱ from shared, which holds every rectangle of rectangles().
+    void shareAreas(SharedCornerAreas* shared);
+
 private:
+    SharedCornerAreas* shared_ = nullptr;
+    std::vector<std::size_t> sharedIndex_;
     // A corner rectangle of one neighbour seen from the centre: which of the
     // distinct corner rectangles it is (none: a side of length 0) and whether
     // it counts negative. Neighbours placed symmetrically about the centre, or
