@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/texts/plan_window_texts.h"
 
+#include "presentation/tables/plan_table.h"
+#include "presentation/tables/result_columns.h"
 #include "presentation/texts/number_patterns.h"
 
 #include <cctype>
@@ -29,6 +31,16 @@ std::string planPairLabel(const PlanCalculation& plan, std::size_t pair) {
         return "Δs —";
     return "Δs = " + patterns::decimals(*c.difference, 1) + " mm，倾斜 " +
            patterns::decimals(*c.tilt, 4);
+}
+
+std::string footingDetailsCaption(const PlanFooting& footing) {
+    return std::string(kPlanFootingDetailsCaption) + " — " + footingHeading(footing);
+}
+
+std::string footingDetailsTotal(const Calculation& run) {
+    if (run.refused)
+        return run.refusal;
+    return std::string(kTotalLabel) + "  " + run.totalText + "；" + run.codeMethodView.sideBySide;
 }
 
 std::optional<std::vector<PlanPairNumbers>> readPairList(std::string_view text) {

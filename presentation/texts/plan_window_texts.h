@@ -48,6 +48,11 @@ std::string planPairLabel(const PlanCalculation& plan, std::size_t pair);
 // not judged (none): the code method's check, the layer-wise one without it.
 std::optional<bool> planPairWithinLimit(const PlanCalculation& plan, std::size_t pair);
 
+// The caption of a footing's full results, and the line under its table (the
+// total, both methods side by side; or the refusal of its layer-wise figures).
+std::string footingDetailsCaption(const PlanFooting& footing);
+std::string footingDetailsTotal(const Calculation& run);
+
 // "1-2, 2-3" as pairs of numbers; none when a part is not two whole numbers.
 std::optional<std::vector<PlanPairNumbers>> readPairList(std::string_view text);
 std::string pairListText(const std::vector<PlanPairNumbers>& pairs);

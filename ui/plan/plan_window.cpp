@@ -329,9 +329,7 @@ QWidget* PlanWindow::openFootingDetails(int row) {
     fillTable(table, rows);
     layout->addWidget(table);
     auto* total = new QLabel(details_.get());
-    total->setText(toQString(run.refused ? run.refusal
-                                         : std::string(kTotalLabel) + "  " + run.totalText + "；" +
-                                               run.codeMethodView.sideBySide));
+    total->setText(toQString(footingDetailsTotal(run)));
     layout->addWidget(total);
     if (!run.refused) {
         // The footing's stress diagram, σz with its neighbours' share.
