@@ -39,9 +39,9 @@
 //            "pairs": [[1, 2]], "bay": 6, "structure": "frame",
 //            "compressibility": "medium-low", "height": 30}
 //
-// A file with a plan is written as version 3. The top-level load and base
-// sides are then the form's footing (footing 1 when the windows write it) and
-// play no part in the plan.
+// A file with a plan is written as version 3, with footing 1's load and sides
+// as the top-level load, baseLength and baseWidth (the form's footing), which
+// play no part in the plan when it is read.
 //
 // Reading is in input_file.cpp, writing in input_file_writer.cpp, and what
 // is said about a problem with a file in input_file_messages.{h,cpp}.

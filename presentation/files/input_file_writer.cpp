@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/files/input_file.h"
 
+#include "calc/plan/compute_plan.h"
+
 #include <nlohmann/json.hpp>
 
 namespace settlement {
@@ -45,7 +47,11 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
                                            : withCodeMethod || !project.empty()
                                                ? kExtendedInputFileFormatVersion
                                                : kPlainInputFileFormatVersion;
-    const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
+    // With a plan the form's footing is the plan's first: its load and sides
+    // stand at the top, so that the form shows footing 1.
+    const BoxTexts written =
+        plan && !plan->footings.empty() ? footingBoxes(boxes, plan->footings.front()) : boxes;
+    const auto text = [&written](int box) { return written[boxIndex(box)]; };
     for (const BasicBox& box : kBasicBoxes)
         file[std::string(box.fileKey)] = text(box.number);
     nlohmann::ordered_json layers = nlohmann::ordered_json::array();

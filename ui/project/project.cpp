@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/project/project.h"
 
+#include "calc/plan/compute_plan.h"
+
 #include "presentation/files/input_file.h"
 #include "presentation/texts/startup_texts.h"
 #include "presentation/texts/window_texts.h"
@@ -232,6 +234,11 @@ bool Project::saveAs(QWidget* parent) {
 }
 
 bool Project::writeTo(const QString& path, QWidget* parent) {
+    // With a footing plan the form's footing is the plan's first, as the
+    // file keeps it.
+    const std::optional<PlanTexts>& plan = window_.planTexts();
+    if (plan && !plan->footings.empty())
+        window_.setBoxTexts(footingBoxes(window_.boxTexts(), plan->footings.front()));
     const BoxTexts texts = window_.boxTexts();
     const CodeMethodTexts codeMethod = window_.codeMethodTexts();
     const int error = writeFileAtomically(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A footing plan in an input file: written as version 3 and read back the
 // same; older files open as before; what is wrong with a plan object.
+#include "calc/plan/compute_plan.h"
 #include "presentation/files/input_file.h"
 #include "presentation/texts/startup_texts.h"
 
@@ -38,7 +39,8 @@ TEST(PlanFile, RoundTrip) {
     EXPECT_NE(text.find("\"formatVersion\": 3"), std::string::npos);
     const InputFileResult read = readInputFile(text);
     ASSERT_TRUE(read.boxes) << describe(read.error);
-    EXPECT_EQ(*read.boxes, startupTexts());
+    // The form's footing is footing 1: its load and sides stand at the top.
+    EXPECT_EQ(*read.boxes, footingBoxes(startupTexts(), framePlan().footings[0]));
     EXPECT_EQ(read.codeMethod, code);
     ASSERT_TRUE(read.plan);
     EXPECT_EQ(*read.plan, framePlan());
