@@ -281,7 +281,10 @@ PlanTexts PlanWindow::plan() const {
 }
 
 void PlanWindow::redraw() {
-    drawing_->show(plan(), last_ ? &*last_ : nullptr);
+    // The figures of the last calculation while the plan is still the one
+    // computed; the footings as typed once it is edited.
+    const PlanTexts typed = plan();
+    drawing_->show(typed, last_ && last_->texts == typed ? &*last_ : nullptr);
 }
 
 void PlanWindow::showCalculation(const PlanCalculation& calculation) {
