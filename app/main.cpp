@@ -7,6 +7,7 @@
 //   settlement --report OUT.pdf [FILE]
 //   settlement --help | --version
 #include "presentation/calculation/calculation.h"
+#include "presentation/calculation/plan_calculation.h"
 #include "presentation/files/input_source.h"
 #include "presentation/texts/desktop_command_line.h"
 #include "ui/common/chinese_locale.h"
@@ -81,8 +82,12 @@ int writeReport(const QString& out, const QString& file, bool askedForCodeMethod
     // figures: its report is written, and the status still says refused.
     if (run.refused && !run.codeMethodComputed)
         return settlement::kExitRefused;
+    // A plan file's report has section 九 as well.
+    std::optional<settlement::PlanCalculation> plan;
+    if (input.plan)
+        plan = settlement::calculatePlan(*input.boxes, input.codeMethod, *input.plan);
     const QString error = settlement::ui::writeReportFile(
-        settlement::ui::reportOf(run, file, askedForCodeMethod), out);
+        settlement::ui::reportOf(run, file, askedForCodeMethod, plan ? &*plan : nullptr), out);
     if (!error.isEmpty()) {
         printError(error.toStdString());
         return settlement::kExitUsage;

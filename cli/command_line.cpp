@@ -64,6 +64,13 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
         err << kProgram << ": " << input.error << '\n';
         return kExitUsage;
     }
+    if (input.plan) {
+        const PlanCalculation plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+        if (plan.refused())
+            err << messageLine(plan.refusal) << std::flush;
+        writePlan(out, plan, commandLine.format);
+        return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
+    }
     const Calculation run =
         runHeadless({*input.boxes, input.codeMethod, input.project},
                     [&err](std::string_view text) { err << messageLine(text) << std::flush; });
@@ -155,8 +162,14 @@ considered. The code method takes "codeMethod": {"fak": "180", "psiS": "",
 in MPa for layers 1 to 5; a blank or missing value is found by the method.
 "incompressibleFrom": N in it marks layer N as rock or a hard layer (GB
 50007 §5.3.8): nothing from its top down is compressible.
-An optional formatVersion (1, or 2 with codeMethod) comes first in saved
-files.
+A "plan" object computes a footing plan: "footings" (each name, x, y, l, b,
+F), "pairs" ([[1, 2], ...]) or "bay", "structure" (frame,
+masonry-infill-edge, no-additional-stress, building-tilt or bent-6m),
+"compressibility" (medium-low or high) and "height": every footing with its
+neighbours' loads by both methods, and the pairs checked against GB 50007
+Table 5.3.4 (JSON: refused, footings, pairs, check).
+An optional formatVersion (1, 2 with codeMethod, 3 with plan) comes first in
+saved files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
@@ -203,7 +216,12 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     for (const std::string& file : files) {
         const SourcedInput input = readInputSource(file, in);
         FileOutcome outcome{input.name, std::nullopt, input.error, commandLine.codeMethod};
-        if (input.boxes) {
+        if (input.boxes && input.plan) {
+            outcome.plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+            if (outcome.plan->refused())
+                err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
+            status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
+        } else if (input.boxes) {
             outcome.run = runHeadless({*input.boxes, input.codeMethod, input.project},
                                       [&err, &input](std::string_view text) {
                                           err << input.name << ": " << messageLine(text)

@@ -4,6 +4,8 @@
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/utf8.h"
 
+#include "presentation/tables/plan_table.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -160,7 +162,172 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
 
 // The line of one file in the summary: file, total, sublayers, messages,
 // outcome.
+// ---- footing plans ----------------------------------------------------------
+
+OutputJson optionalBool(const std::optional<bool>& value) {
+    return value ? OutputJson(*value) : OutputJson(nullptr);
+}
+
+// A footing of a plan: its place and size, the keys of one run (the
+// additional stress split into the footing's own and its neighbours'), its
+// layer-wise settlement in mm and its code method with the areas split.
+OutputJson planFootingJson(const PlanFooting& f, const Calculation& run) {
+    OutputJson json = OutputJson::object();
+    json["name"] = f.name;
+    json["x"] = f.x;
+    json["y"] = f.y;
+    json["l"] = f.l;
+    json["b"] = f.b;
+    json["F"] = f.load;
+    OutputJson one = runJson(run);
+    one.erase("inputNotes");
+    if (run.refused) {
+        json["refused"] = run.refusal;
+        json["messages"] = OutputJson::array();
+        for (const char* key : {"basePressure", "netPressure", "sublayerCounts", "points",
+                                "totalSettlement", "totalText", "rows"})
+            json[key] = nullptr;
+    } else {
+        json["refused"] = nullptr;
+        json["messages"] = one["messages"];
+        for (const char* key : {"basePressure", "netPressure", "sublayerCounts", "points",
+                                "totalSettlement", "totalText", "rows"})
+            json[key] = one[key];
+        OutputJson& points = json["points"];
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            points[j]["additionalStressOwn"] = f.ownStress.at(j);
+            points[j]["additionalStressNeighbours"] = f.neighbourStress.at(j);
+        }
+    }
+    json["settlementMm"] = optionalNumber(f.layerWiseMm);
+    OutputJson code = codeMethodJson(f.codeMethod);
+    if (!f.codeMethod.refused) {
+        OutputJson& layers = code["layers"];
+        for (std::size_t k = 0; k < layers.size(); ++k) {
+            layers[k]["areaOwn"] = f.areaOwn.at(k);
+            layers[k]["areaNeighbours"] = f.areaNeighbours.at(k);
+        }
+    }
+    json["codeMethod"] = std::move(code);
+    return json;
+}
+
+OutputJson methodCheckJson(const MethodCheck& check) {
+    OutputJson json = OutputJson::object();
+    OutputJson pairs = OutputJson::array();
+    for (const PairCheck& p : check.pairs) {
+        OutputJson pair = OutputJson::object();
+        pair["i"] = p.i;
+        pair["j"] = p.j;
+        pair["L"] = p.distance;
+        pair["diff"] = optionalNumber(p.difference);
+        pair["tilt"] = optionalNumber(p.tilt);
+        pair["allowed"] = optionalNumber(p.allowed);
+        pair["ok"] = optionalBool(p.ok);
+        pairs.push_back(std::move(pair));
+    }
+    json["pairs"] = std::move(pairs);
+    OutputJson footings = OutputJson::array();
+    for (const FootingCheck& c : check.footings) {
+        OutputJson footing = OutputJson::object();
+        footing["footing"] = c.footing;
+        footing["s"] = optionalNumber(c.settlement);
+        footing["allowed"] = c.allowed;
+        footing["ok"] = optionalBool(c.ok);
+        footings.push_back(std::move(footing));
+    }
+    json["footings"] = std::move(footings);
+    json["verdict"] = optionalBool(check.verdict);
+    return json;
+}
+
+OutputJson planCheckJson(const PlanCheck& check) {
+    OutputJson json = OutputJson::object();
+    json["structure"] =
+        check.structure
+            ? OutputJson(std::string(kStructureCodes[static_cast<std::size_t>(*check.structure)]))
+            : OutputJson(nullptr);
+    json["compressibility"] =
+        check.compressibility
+            ? OutputJson(std::string(
+                  kCompressibilityCodes[static_cast<std::size_t>(*check.compressibility)]))
+            : OutputJson(nullptr);
+    json["height"] = optionalNumber(check.height);
+    json["kind"] =
+        check.kind ? OutputJson(std::string(deformationKindKey(*check.kind))) : OutputJson(nullptr);
+    json["limit"] = optionalNumber(check.limit);
+    json["note"] =
+        check.bracketed ? OutputJson(std::string(kBracketedLimitNote)) : OutputJson(nullptr);
+    json["layerwise"] = methodCheckJson(check.layerWise);
+    json["codeMethod"] = methodCheckJson(check.codeMethod);
+    return json;
+}
+
+// The keys of a plan, in order:
+//   "refused"   null, or {"code", "footings" (numbers from 1), "reason"}; then
+//               every other key is null
+//   "footings"  each: "name", "x", "y", "l", "b", "F", then the keys of one run
+//               ("refused" (the layer-wise refusal for its sublayers, when
+//               its layer-wise figures alone are refused), "messages",
+//               "basePressure", "netPressure", "sublayerCounts", "points" with
+//               "additionalStressOwn" and "additionalStressNeighbours" beside
+//               "additionalStress", the total of both, "totalSettlement",
+//               "totalText", "rows"), "settlementMm" (the layer-wise total in
+//               mm) and "codeMethod" (its layers with "areaOwn" and
+//               "areaNeighbours" beside "area")
+//   "pairs"     {"rule": "given", "bay" or "none", "list": [[i, j], …]}
+//   "check"     "structure", "compressibility", "height", "kind"
+//               ("difference", "tilt" or "settlement"), "limit", "note",
+//               "layerwise" and "codeMethod", each {"pairs": [{"i", "j", "L",
+//               "diff", "tilt", "allowed", "ok"}], "footings": [{"footing",
+//               "s", "allowed", "ok"}], "verdict"}; mm
+OutputJson planJson(const PlanCalculation& plan, OutputJson json = OutputJson::object()) {
+    const PlanResult& r = plan.result;
+    if (r.refused) {
+        OutputJson refused = OutputJson::object();
+        refused["code"] = std::string(planRefusalCode(r.refused->kind));
+        refused["footings"] = r.refused->footings;
+        refused["reason"] = plan.refusal;
+        json["refused"] = std::move(refused);
+        json["footings"] = nullptr;
+        json["pairs"] = nullptr;
+        json["check"] = nullptr;
+        return json;
+    }
+    json["refused"] = nullptr;
+    OutputJson footings = OutputJson::array();
+    for (std::size_t k = 0; k < r.footings.size(); ++k)
+        footings.push_back(planFootingJson(r.footings[k], plan.footings[k]));
+    json["footings"] = std::move(footings);
+    OutputJson list = OutputJson::array();
+    for (const PlanPair& pair : r.pairs)
+        list.push_back({pair.i, pair.j});
+    json["pairs"] = {{"rule", std::string(pairRuleKey(r.pairRule))}, {"list", std::move(list)}};
+    json["check"] = planCheckJson(r.check);
+    return json;
+}
+
+// The block of one footing: its heading, the result table with the
+// neighbours' σz beside the twelve columns, the total, the code method.
+std::vector<std::vector<std::string>> planFootingTable(const PlanFooting& f,
+                                                       const Calculation& run) {
+    std::vector<std::vector<std::string>> lines{headerTexts()};
+    lines.front().emplace_back(kNeighbourStressHeader);
+    for (std::size_t j = 0; j < run.rows.size(); ++j) {
+        lines.emplace_back(run.rows[j].begin(), run.rows[j].end());
+        lines.back().push_back(neighbourStressText(f, j));
+    }
+    return lines;
+}
+
 std::vector<std::string> summaryLine(const FileOutcome& file) {
+    if (file.plan) {
+        const PlanCalculation& plan = *file.plan;
+        if (plan.refused())
+            return {file.name, "", "", "", "拒绝计算：" + plan.refusal};
+        return {file.name, "", "", "",
+                "基础平面：" + std::to_string(plan.footings.size()) + "个基础"};
+    }
     if (!file.run)
         return {file.name, "", "", "", "输入文件有误：" + file.error};
     const Calculation& run = *file.run;
@@ -348,7 +515,9 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
     for (const FileOutcome& file : files) {
         OutputJson json = OutputJson::object();
         json["file"] = file.name;
-        if (file.run)
+        if (file.plan)
+            json = planJson(*file.plan, std::move(json));
+        else if (file.run)
             json = runJson(*file.run, std::move(json));
         else
             json["error"] = file.error;
@@ -358,9 +527,102 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
 
 void writeTableOfFile(std::ostream& out, const FileOutcome& file) {
     out << "== " << file.name << '\n';
-    if (file.run)
+    if (file.plan)
+        writePlan(out, *file.plan, OutputFormat::Table);
+    else if (file.run)
         writeTable(out, *file.run, file.codeMethodShown);
     out << '\n';
+}
+
+void writePlanTable(std::ostream& out, const PlanCalculation& plan) {
+    const PlanResult& r = plan.result;
+    for (std::size_t k = 0; k < r.footings.size(); ++k) {
+        const PlanFooting& f = r.footings[k];
+        const Calculation& run = plan.footings[k];
+        out << (k == 0 ? "" : "\n") << footingHeading(f) << '\n';
+        if (run.refused)
+            out << run.refusal << '\n';
+        else
+            out << alignedTable(planFootingTable(f, run)) << '\n'
+                << kTotalLabel << "  " << run.totalText << '\n';
+        const CodeMethodView& view = run.codeMethodView;
+        out << kCodeMethodTitle << '\n';
+        if (!view.refusal.empty()) {
+            out << view.refusal << '\n';
+            continue;
+        }
+        std::vector<std::vector<std::string>> table{view.header};
+        table.insert(table.end(), view.rows.begin(), view.rows.end());
+        out << alignedTable(table) << '\n';
+        for (const std::string& line : codeMethodLines(view))
+            out << line << '\n';
+    }
+    out << '\n'
+        << kPlanTitle << '\n'
+        << alignedTable([&] {
+               std::vector<std::vector<std::string>> t{footingTableHeader()};
+               for (auto& row : footingTableRows(plan))
+                   t.push_back(std::move(row));
+               return t;
+           }())
+        << '\n';
+    if (!r.pairs.empty()) {
+        std::vector<std::vector<std::string>> t{pairTableHeader()};
+        for (auto& row : pairTableRows(plan))
+            t.push_back(std::move(row));
+        out << '\n' << alignedTable(t) << '\n';
+    }
+    if (!r.check.layerWise.footings.empty()) {
+        std::vector<std::vector<std::string>> t{settlementCheckHeader()};
+        for (auto& row : settlementCheckRows(plan))
+            t.push_back(std::move(row));
+        out << '\n' << alignedTable(t) << '\n';
+    }
+    for (const std::string& line : checkLines(plan))
+        out << line << '\n';
+}
+
+void writePlanCsv(std::ostream& out, const PlanCalculation& plan) {
+    const PlanResult& r = plan.result;
+    for (std::size_t k = 0; k < r.footings.size(); ++k) {
+        const PlanFooting& f = r.footings[k];
+        const Calculation& run = plan.footings[k];
+        writeCsvLine(out, std::vector<std::string>{footingHeading(f)});
+        if (run.refused) {
+            writeCsvLine(out, std::vector<std::string>{run.refusal});
+        } else {
+            for (const auto& line : planFootingTable(f, run))
+                writeCsvLine(out, line);
+            writeCsvLine(out, std::vector<std::string>{std::string(kTotalLabel), run.totalText});
+        }
+        const CodeMethodView& view = run.codeMethodView;
+        writeCsvLine(out, std::vector<std::string>{std::string(kCodeMethodTitle)});
+        if (!view.refusal.empty()) {
+            writeCsvLine(out, std::vector<std::string>{view.refusal});
+            continue;
+        }
+        writeCsvLine(out, view.header);
+        for (const auto& row : view.rows)
+            writeCsvLine(out, row);
+        for (const std::string& line : codeMethodLines(view))
+            writeCsvLine(out, std::vector<std::string>{line});
+    }
+    writeCsvLine(out, std::vector<std::string>{std::string(kPlanTitle)});
+    writeCsvLine(out, footingTableHeader());
+    for (const auto& row : footingTableRows(plan))
+        writeCsvLine(out, row);
+    if (!r.pairs.empty()) {
+        writeCsvLine(out, pairTableHeader());
+        for (const auto& row : pairTableRows(plan))
+            writeCsvLine(out, row);
+    }
+    if (!r.check.layerWise.footings.empty()) {
+        writeCsvLine(out, settlementCheckHeader());
+        for (const auto& row : settlementCheckRows(plan))
+            writeCsvLine(out, row);
+    }
+    for (const std::string& line : checkLines(plan))
+        writeCsvLine(out, std::vector<std::string>{line});
 }
 
 const std::array<OutputFormatEntry, 4> kOutputFormats{{
@@ -406,6 +668,22 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name) {
             return &entry;
     }
     return nullptr;
+}
+
+void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format) {
+    switch (format) {
+    case OutputFormat::Json:
+        out << dumped(planJson(plan));
+        break;
+    case OutputFormat::Csv:
+        if (!plan.refused())
+            writePlanCsv(out, plan);
+        break;
+    default:
+        if (!plan.refused())
+            writePlanTable(out, plan);
+        break;
+    }
 }
 
 void writeRun(std::ostream& out, const Calculation& run, OutputFormat format,

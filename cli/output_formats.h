@@ -4,6 +4,7 @@
 #pragma once
 
 #include "presentation/calculation/calculation.h"
+#include "presentation/calculation/plan_calculation.h"
 
 #include <array>
 #include <iosfwd>
@@ -57,12 +58,20 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown = 
 // One JSON object; see writeJson in output_formats.cpp for the keys.
 void writeJson(std::ostream& out, const Calculation& run, bool codeMethodShown = false);
 
+// A footing plan in a format that writes one file: JSON as writeJson's
+// keys "refused", "footings", "pairs" and "check" (see writePlanJson in
+// output_formats.cpp); table and CSV a block per footing, then the pairs and
+// the checks. A refused plan gives its reason only (JSON), nothing (table and
+// CSV: the reason is on standard error).
+void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format);
+
 // One input file of a batch and what became of it.
 struct FileOutcome {
-    std::string name;               // as given; "<stdin>" for "-"
-    std::optional<Calculation> run; // none when the file could not be read
-    std::string error;              // then why, on one line
-    bool codeMethodShown = false;   // --code-method
+    std::string name;                      // as given; "<stdin>" for "-"
+    std::optional<Calculation> run;        // none when the file could not be read
+    std::string error;                     // then why, on one line
+    bool codeMethodShown = false;          // --code-method
+    std::optional<PlanCalculation> plan{}; // instead of run, for a file with a plan
 };
 
 // In a batch, the table of a file under a line naming it ("== FILE").

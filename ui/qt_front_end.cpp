@@ -10,6 +10,7 @@
 #include "ui/diagram/stress_diagram_window.h"
 #include "ui/forms/input_window.h"
 #include "ui/help/help_dialogs.h"
+#include "ui/plan/plan_window.h"
 #include "ui/project/project.h"
 #include "ui/project/project_info_dialog.h"
 #include "ui/report/report_commands.h"
@@ -42,6 +43,7 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input->aboutAction(), &QAction::triggered, input, [input] { showAbout(input); });
     connect(input->codeMethodAction(), &QAction::triggered, this,
             &QtFrontEnd::editCodeMethodInputs);
+    connect(input->footingPlanAction(), &QAction::triggered, this, &QtFrontEnd::showFootingPlan);
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
@@ -178,7 +180,11 @@ std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     // The project information as it is now, like the file's name.
     Calculation shown = *lastRun_;
     shown.project = project_->info();
-    return reportOf(shown, project_->filePath());
+    // A plan computed in the 基础平面 window on the same soil adds section 九,
+    // while the plan is still the calculation's.
+    const bool planCurrent = lastPlan_ && input_->planTexts() == lastPlan_->texts &&
+                             input_->boxTexts() == lastPlan_->boxes;
+    return reportOf(shown, project_->filePath(), false, planCurrent ? &*lastPlan_ : nullptr);
 }
 
 void QtFrontEnd::showRefusalInOpenWindows(const std::string& refusal) {
@@ -247,6 +253,56 @@ void QtFrontEnd::back() {
     results_->removeAllRows();
     // The next run starts at 序号 and 深度, not where this one was scrolled to.
     results_->list()->horizontalScrollBar()->setValue(0);
+}
+
+} // namespace settlement::ui
+
+namespace settlement::ui {
+
+namespace {
+
+// A new plan: the form's footing as its first row.
+PlanTexts planOfTheForm(const BoxTexts& boxes) {
+    PlanFootingTexts first;
+    first.x = "0";
+    first.y = "0";
+    first.load = boxes[boxIndex(1)];
+    first.l = boxes[boxIndex(3)];
+    first.b = boxes[boxIndex(4)];
+    PlanTexts plan;
+    plan.footings = {first};
+    return plan;
+}
+
+} // namespace
+
+void QtFrontEnd::showFootingPlan() {
+    if (!plan_) {
+        plan_ = std::make_unique<PlanWindow>();
+        connect(plan_.get(), &PlanWindow::computeRequested, this, &QtFrontEnd::computePlan);
+        connect(plan_.get(), &PlanWindow::planEdited, this,
+                [this] { input_->setPlanTexts(plan_->plan()); });
+        // A calculation opened or begun anew brings its own plan (or none).
+        connect(input_.get(), &InputWindow::boxesChanged, this, [this] {
+            const std::optional<PlanTexts>& plan = input_->planTexts();
+            if (plan && *plan != plan_->plan())
+                plan_->setPlan(*plan);
+            else if (!plan)
+                plan_->setPlan(planOfTheForm(input_->boxTexts()));
+        });
+        plan_->setPlan(input_->planTexts() ? *input_->planTexts()
+                                           : planOfTheForm(input_->boxTexts()));
+    }
+    plan_->show();
+    plan_->raise();
+    plan_->activateWindow();
+}
+
+void QtFrontEnd::computePlan() {
+    const PlanTexts texts = plan_->plan();
+    input_->setPlanTexts(texts);
+    lastPlan_ = calculatePlan(input_->boxTexts(), input_->codeMethodTexts(), texts);
+    plan_->showCalculation(*lastPlan_);
 }
 
 } // namespace settlement::ui

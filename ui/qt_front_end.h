@@ -6,6 +6,7 @@
 #pragma once
 
 #include "presentation/calculation/calculation.h"
+#include "presentation/calculation/plan_calculation.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/report/calculation_report.h"
 #include "ui/project/project.h"
@@ -18,6 +19,7 @@
 namespace settlement::ui {
 
 class CodeMethodWindow;
+class PlanWindow;
 class InputWindow;
 class ResultsWindow;
 class StressDiagramWindow;
@@ -45,6 +47,8 @@ public:
     std::optional<CalculationReport> lastReport() const;
     // Null until the stress diagram is first asked for.
     StressDiagramWindow* stressDiagramWindow() const { return diagram_.get(); }
+    // Null until 计算 → 基础平面… first asks for it.
+    PlanWindow* planWindow() const { return plan_.get(); }
     // Null until 查看 → 规范法 first asks for it.
     CodeMethodWindow* codeMethodWindow() const { return codeMethod_.get(); }
 
@@ -69,6 +73,12 @@ public Q_SLOTS:
     void showCodeMethod();
     // 计算 → 规范法参数…: the code method's boxes in a dialog.
     void editCodeMethodInputs();
+    // 计算 → 基础平面…: the footing plan's window; a new plan starts with the
+    // form's footing as its first row.
+    void showFootingPlan();
+    // 计算 in the 基础平面 window: every footing by both methods with its
+    // neighbours, on the form's soil and code-method inputs.
+    void computePlan();
     // Exit in either window, 退出 or the close box of the input window: ends
     // the program unless the user keeps unsaved changes.
     void requestExit();
@@ -88,6 +98,9 @@ private:
     std::unique_ptr<ResultsWindow> results_;
     std::unique_ptr<StressDiagramWindow> diagram_;
     std::unique_ptr<CodeMethodWindow> codeMethod_;
+    std::unique_ptr<PlanWindow> plan_;
+    // The last calculation of the plan, for the report.
+    std::optional<PlanCalculation> lastPlan_;
     // What the diagram draws: the last calculation that filled the results
     // window. A refused calculation shows nothing and changes nothing.
     std::optional<StressDiagramModel> lastDiagram_;

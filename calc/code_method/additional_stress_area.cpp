@@ -19,8 +19,18 @@ double CodeMethodFooting::depthTimesAlpha(double z) const {
     return z * alphaBar(z);
 }
 
-double CodeMethodFooting::area(double top, double bottom) const {
+double CodeMethodFooting::ownArea(double top, double bottom) const {
     return kCorners * netPressure * (depthTimesAlpha(bottom) - depthTimesAlpha(top));
+}
+
+double CodeMethodFooting::addedAreaOver(double top, double bottom) const {
+    return addedArea ? addedArea(bottom) - addedArea(top) : 0.0;
+}
+
+double CodeMethodFooting::area(double top, double bottom) const {
+    if (!addedArea)
+        return ownArea(top, bottom);
+    return ownArea(top, bottom) + addedAreaOver(top, bottom);
 }
 
 } // namespace settlement

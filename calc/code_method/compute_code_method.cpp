@@ -34,7 +34,8 @@ void settlementFactor(CodeMethodResult& r, const CodeMethodInput& in) {
 
 } // namespace
 
-CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodTexts& texts) {
+CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodTexts& texts,
+                                   const std::function<double(double z)>& addedArea) {
     const CodeMethodReading reading = readCodeMethodInput(texts);
     if (reading.problem)
         return refused({CodeMethodRefusalKind::BoxNotPositive, *reading.problem, 0});
@@ -53,8 +54,10 @@ CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodT
     r.netPressure = p0;
     r.longSide = std::max(wide(records.input.baseLength), wide(records.input.baseWidth));
     r.shortSide = std::min(wide(records.input.baseLength), wide(records.input.baseWidth));
-    const CodeMethodSetting setting{
-        profile, {r.longSide / r.shortSide, r.shortSide / 2, p0}, in.es, depthStep(r.shortSide)};
+    const CodeMethodSetting setting{profile,
+                                    {r.longSide / r.shortSide, r.shortSide / 2, p0, addedArea},
+                                    in.es,
+                                    depthStep(r.shortSide)};
     r.deltaZ = setting.deltaZ;
     if (!in.zn && tooManyCandidates(setting))
         return refused({CodeMethodRefusalKind::TooDeepToScan, {}, 0});

@@ -7,11 +7,18 @@
 #include "calc/code_method/code_method_result.h"
 #include "calc/records.h"
 
+#include <functional>
+
 namespace settlement {
 
 // Runs the code method on the records of a completed layer-wise run (its
 // split and trimmed profile and its stored p0) and the code-method boxes.
-CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodTexts& texts);
+// With addedArea, the stress area of loads beside the footing (its neighbours
+// in a plan, from the base down to z) joins the footing's own wherever the
+// method takes an area: p2 and Es, Δs', the scan for zn and Ēs; p0/fak stays
+// the footing's own.
+CodeMethodResult computeCodeMethod(const CalcRecords& records, const CodeMethodTexts& texts,
+                                   const std::function<double(double z)>& addedArea = {});
 
 // Whether a layer-wise run, completed or refused, got as far as the code
 // method needs: the soil split at the water table and trimmed at the base,

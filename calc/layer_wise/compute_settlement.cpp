@@ -38,7 +38,7 @@ int firstPointAtZeroDepth(const CalcRecords& r) {
 
 } // namespace
 
-RunResult computeSettlement(const BoxTexts& boxes) {
+RunResult computeSettlement(const BoxTexts& boxes, const AddedStress& added) {
     RunResult run; // every record starts at zero
     CalcRecords& r = run.records;
 
@@ -85,7 +85,7 @@ RunResult computeSettlement(const BoxTexts& boxes) {
     run.baseRow = {base0.selfWeightStress, r.netPressure};
     run.events.push_back({RunEventKind::BaseRow});
 
-    runLayerPasses(r, run.events);
+    runLayerPasses(r, run.events, added);
     sumSettlements(r);
 
     run.events.push_back({RunEventKind::Total});

@@ -6,6 +6,7 @@
 #include "calc/input_boxes.h"
 #include "calc/layer_wise/result_rows.h"
 #include "calc/layer_wise/run_events.h"
+#include "calc/layer_wise/run_layer_passes.h"
 #include "calc/records.h"
 
 #include <optional>
@@ -31,7 +32,9 @@ struct RunResult {
     std::vector<RunEvent> events;
 };
 
-// Runs one calculation on the texts of the 45 boxes.
-RunResult computeSettlement(const BoxTexts& boxes);
+// Runs one calculation on the texts of the 45 boxes; with added, the stress
+// of loads beside the footing joins its own at each point below the base
+// (runLayerPasses).
+RunResult computeSettlement(const BoxTexts& boxes, const AddedStress& added = {});
 
 } // namespace settlement

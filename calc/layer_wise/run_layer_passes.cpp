@@ -9,7 +9,7 @@ namespace settlement {
 namespace {
 
 // Stresses at point j, the bottom of sublayer j in below-base slot k.
-void boundaryStep(CalcRecords& r, int k, int j) {
+void boundaryStep(CalcRecords& r, int k, int j, const AddedStress& added) {
     BoundaryPoint& point = r.table.points[j];
     const Stored above = r.table.points[j - 1].selfWeightStress;
     const Stored unitWeight = r.belowBase.slots[k].unitWeight;
@@ -25,17 +25,19 @@ void boundaryStep(CalcRecords& r, int k, int j) {
     point.stressCoefficient =
         store(cornerStressCoefficient(r.halfLength, r.halfWidth, point.boundaryDepth));
     point.additionalStress = store(wide(point.stressCoefficient) * r.netPressure);
+    if (added)
+        point.additionalStress = store(wide(point.additionalStress) + added(point.boundaryDepth));
 }
 
 } // namespace
 
-void runLayerPasses(CalcRecords& records, std::vector<RunEvent>& events) {
+void runLayerPasses(CalcRecords& records, std::vector<RunEvent>& events, const AddedStress& added) {
     int last = 0; // S(k-1): the last sublayer of the slots above
     for (int k = 1; k <= kSlots; ++k) {
         const int first = last + 1;
         last += records.sublayerCount[k];
         for (int j = first; j <= last; ++j) {
-            boundaryStep(records, k, j);
+            boundaryStep(records, k, j, added);
             settleSublayer(records.table, j, records.belowBase.slots[k].curve, events);
         }
     }

@@ -44,16 +44,15 @@ void transcribe(Calculation& c, const RunResult& run) {
     }
 }
 
-void computeCodeMethodOnce(Calculation& c) {
-    c.codeMethod = computeCodeMethod(c.records, c.codeMethodTexts);
+void computeCodeMethodOnce(Calculation& c, const CodeMethodResult* made) {
+    c.codeMethod = made ? *made : computeCodeMethod(c.records, c.codeMethodTexts);
     c.codeMethodView = codeMethodView(
         c.codeMethod, c.refused ? std::nullopt : std::optional(c.records.totalSettlement));
     c.codeMethodComputed = true;
 }
 
-} // namespace
-
-Calculation calculate(const CalculationInput& input) {
+Calculation calculationFrom(const CalculationInput& input, RunResult run,
+                            const CodeMethodResult* codeMethod) {
     Calculation c;
     c.boxes = input.boxes;
     c.codeMethodTexts = input.codeMethod;
@@ -70,7 +69,6 @@ Calculation calculate(const CalculationInput& input) {
                                       ? "按" + patterns::significant(*allowable.mm, 6) + " mm计算"
                                       : std::string("不是正数，不作比较")));
 
-    RunResult run = computeSettlement(input.boxes);
     transcribe(c, run);
     c.events = std::move(run.events);
     c.records = std::move(run.records);
@@ -81,7 +79,7 @@ Calculation calculate(const CalculationInput& input) {
             c.layerWiseRefusalReason = refusalReason(*run.refusal);
         }
         if (belowBaseLaidOut(c.records))
-            computeCodeMethodOnce(c);
+            computeCodeMethodOnce(c, codeMethod);
         return c;
     }
     c.pointRows.push_back(pointRow(c.records, 0));
@@ -91,8 +89,19 @@ Calculation calculate(const CalculationInput& input) {
         c.totalNote = suspectTotalNote(c.suspectSublayers);
     for (int j = 0; j <= c.records.sublayerTotal; ++j)
         c.settlementDownTo.push_back(settlementDownTo(c.records, j));
-    computeCodeMethodOnce(c);
+    computeCodeMethodOnce(c, codeMethod);
     return c;
+}
+
+} // namespace
+
+Calculation calculate(const CalculationInput& input) {
+    return calculationFrom(input, computeSettlement(input.boxes), nullptr);
+}
+
+Calculation calculationOf(const CalculationInput& input, RunResult run,
+                          const CodeMethodResult& codeMethod) {
+    return calculationFrom(input, std::move(run), &codeMethod);
 }
 
 void replay(const Calculation& c, RunDisplay& display) {

@@ -97,6 +97,12 @@ struct Calculation {
 // Computes both methods on the input.
 Calculation calculate(const CalculationInput& input);
 
+// The calculation of a run already made, with its code method (a footing of a
+// plan, loaded by its neighbours): its texts as calculate makes them. The code
+// method is kept when the run got as far as it needs.
+Calculation calculationOf(const CalculationInput& input, RunResult run,
+                          const CodeMethodResult& codeMethod);
+
 // What a front end shows of a run, as the calculation tells it: texts made
 // once, in the order the user sees them.
 class RunDisplay {

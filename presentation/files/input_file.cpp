@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
             if (basic == kBasicBoxes.end() && member.key != kLayersKey &&
-                member.key != kProjectKey && member.key != kCodeMethodKey)
+                member.key != kProjectKey && member.key != kCodeMethodKey && member.key != kPlanKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
             if (basic != kBasicBoxes.end())
@@ -63,6 +64,8 @@ public:
                 readProject(member.value);
             else if (member.key == kLayersKey)
                 readLayers(member.value);
+            else if (member.key == kPlanKey)
+                readPlan(member.value);
             else
                 readCodeMethod(member.value);
         }
@@ -71,9 +74,115 @@ public:
 
     const ProjectInfo& project() const { return project_; }
     const CodeMethodTexts& codeMethod() const { return codeMethod_; }
+    const std::optional<PlanTexts>& plan() const { return plan_; }
 
 private:
     BoxTexts boxes_{};
+    std::optional<PlanTexts> plan_;
+
+    void readPlan(const JsonValue& object) {
+        const std::string path(kPlanKey);
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::PlanObject);
+        PlanTexts plan;
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto key = std::find(kPlanKeys.begin(), kPlanKeys.end(), member.key);
+            if (key == kPlanKeys.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            const JsonValue& value = member.value;
+            switch (key - kPlanKeys.begin()) {
+            case 0:
+                readFootings(value, memberPath, plan.footings);
+                break;
+            case 1:
+                readPairs(value, memberPath, plan.pairs);
+                break;
+            case 2:
+                plan.bay = boxText(value, memberPath);
+                break;
+            case 3:
+                plan.structure = stringValue(value, memberPath);
+                break;
+            case 4:
+                plan.compressibility = stringValue(value, memberPath);
+                break;
+            default:
+                plan.height = boxText(value, memberPath);
+                break;
+            }
+        }
+        plan_ = std::move(plan);
+    }
+
+    static std::string stringValue(const JsonValue& value, const std::string& path) {
+        if (value.kind != JsonValue::Kind::String)
+            fail(value, InputFileProblem::WrongType, path, ExpectedValue::String);
+        return value.text;
+    }
+
+    static void readFootings(const JsonValue& array, const std::string& path,
+                             std::vector<PlanFootingTexts>& footings) {
+        if (array.kind != JsonValue::Kind::Array)
+            fail(array, InputFileProblem::WrongType, path, ExpectedValue::FootingArray);
+        for (std::size_t i = 0; i < array.items.size(); ++i) {
+            const JsonValue& object = array.items[i];
+            const std::string footingPath = path + "[" + std::to_string(i) + "]";
+            if (object.kind != JsonValue::Kind::Object)
+                fail(object, InputFileProblem::WrongType, footingPath,
+                     ExpectedValue::FootingObject);
+            PlanFootingTexts footing;
+            std::string* texts[] = {nullptr,    &footing.x,    &footing.y,    &footing.l,
+                                    &footing.b, &footing.load, &footing.depth};
+            KeysSeen seen;
+            for (const JsonMember& member : object.members) {
+                const auto key = std::find(kFootingKeys.begin(), kFootingKeys.end(), member.key);
+                if (key == kFootingKeys.end())
+                    failKey(member, InputFileProblem::UnknownKey, footingPath);
+                seen.check(member, footingPath);
+                const std::string memberPath = within(footingPath, member.key);
+                const auto index = static_cast<std::size_t>(key - kFootingKeys.begin());
+                if (index == 0)
+                    footing.name = stringValue(member.value, memberPath);
+                else
+                    *texts[index] = boxText(member.value, memberPath);
+            }
+            footings.push_back(std::move(footing));
+        }
+    }
+
+    // A footing number: a JSON integer, kept as given (one beyond 64 bits as
+    // the largest, which no plan has).
+    static std::int64_t footingNumber(const JsonValue& value, const std::string& path) {
+        const std::string& text = value.text;
+        const bool negative = !text.empty() && text[0] == '-';
+        const std::string digits = negative ? text.substr(1) : text;
+        if (value.kind != JsonValue::Kind::Number || digits.empty() ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            fail(value, InputFileProblem::WrongType, path, ExpectedValue::PairArray);
+        constexpr std::size_t kDigits = 18;
+        if (digits.size() > kDigits)
+            return negative ? std::numeric_limits<std::int64_t>::min()
+                            : std::numeric_limits<std::int64_t>::max();
+        const std::int64_t n = std::stoll(digits);
+        return negative ? -n : n;
+    }
+
+    static void readPairs(const JsonValue& array, const std::string& path,
+                          std::vector<PlanPairNumbers>& pairs) {
+        if (array.kind != JsonValue::Kind::Array)
+            fail(array, InputFileProblem::WrongType, path, ExpectedValue::PairArray);
+        for (std::size_t i = 0; i < array.items.size(); ++i) {
+            const JsonValue& pair = array.items[i];
+            const std::string pairPath = path + "[" + std::to_string(i) + "]";
+            if (pair.kind != JsonValue::Kind::Array || pair.items.size() != 2)
+                fail(pair, InputFileProblem::WrongType, pairPath, ExpectedValue::PairArray);
+            pairs.push_back({footingNumber(pair.items[0], pairPath + "[0]"),
+                             footingNumber(pair.items[1], pairPath + "[1]")});
+        }
+    }
     ProjectInfo project_{};
     CodeMethodTexts codeMethod_;
 
@@ -298,6 +407,7 @@ InputFileResult readInputFile(std::string_view text) {
         result.boxes = mapper.map(*json.value);
         result.project = mapper.project();
         result.codeMethod = mapper.codeMethod();
+        result.plan = mapper.plan();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }

@@ -30,12 +30,26 @@
 // written as version 2, one with neither as version 1, so that older programs
 // still open it. Both objects are read from any version this program accepts.
 //
+// A footing plan (基础平面布置) comes under "plan": footings on the soil and
+// at the base depth of the file, each with its centre, sides and load, the
+// pairs to check or a bay length, and the options of GB 50007 Table 5.3.4:
+//
+//   "plan": {"footings": [{"name": "A1", "x": 0, "y": 0, "l": 2.2, "b": 2.2, "F": 1000},
+//                         {"name": "A2", "x": 6, "y": 0, "l": 2.2, "b": 2.2, "F": 1500}],
+//            "pairs": [[1, 2]], "bay": 6, "structure": "frame",
+//            "compressibility": "medium-low", "height": 30}
+//
+// A file with a plan is written as version 3, with footing 1's load and sides
+// as the top-level load, baseLength and baseWidth (the form's footing), which
+// play no part in the plan when it is read.
+//
 // Reading is in input_file.cpp, writing in input_file_writer.cpp, and what
 // is said about a problem with a file in input_file_messages.{h,cpp}.
 #pragma once
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
+#include "calc/plan/plan_input.h"
 #include "presentation/files/input_file_messages.h"
 #include "presentation/files/json_tree.h"
 #include "presentation/report/project_info.h"
@@ -47,9 +61,11 @@
 
 namespace settlement {
 
-// The newest version of the input files this program reads, and the one it
-// writes for files with code-method inputs or project information.
-inline constexpr int kInputFileFormatVersion = 2;
+// The newest version of the input files this program reads, the one it writes
+// for files with a footing plan.
+inline constexpr int kInputFileFormatVersion = 3;
+// The version of files with code-method inputs or project information.
+inline constexpr int kExtendedInputFileFormatVersion = 2;
 // The version of files without them, which older programs read as well.
 inline constexpr int kPlainInputFileFormatVersion = 1;
 inline constexpr std::string_view kCodeMethodKey = "codeMethod";
@@ -57,12 +73,18 @@ inline constexpr std::string_view kCodeMethodKey = "codeMethod";
 inline constexpr std::array<std::string_view, 5> kCodeMethodKeys{"fak", "psiS", "zn", "Es",
                                                                  "incompressibleFrom"};
 inline constexpr std::string_view kFormatVersionKey = "formatVersion";
+inline constexpr std::string_view kPlanKey = "plan";
+// The keys inside "plan", and those of each footing.
+inline constexpr std::array<std::string_view, 6> kPlanKeys{
+    "footings", "pairs", "bay", "structure", "compressibility", "height"};
+inline constexpr std::array<std::string_view, 7> kFootingKeys{"name", "x", "y", "l", "b", "F", "d"};
 
 struct InputFileResult {
     std::optional<BoxTexts> boxes;
-    ProjectInfo project;        // as the file gives it; empty when it has none
-    CodeMethodTexts codeMethod; // blank when the file has none
-    InputFileError error;       // when there are no boxes
+    ProjectInfo project;           // as the file gives it; empty when it has none
+    CodeMethodTexts codeMethod;    // blank when the file has none
+    std::optional<PlanTexts> plan; // when the file has one
+    InputFileError error;          // when there are no boxes
 };
 
 // No input file holds anywhere near this much; a larger file is refused before
@@ -84,7 +106,8 @@ InputFileResult loadInputFile(const std::string& path);
 // not all blank go under "codeMethod", project information that is not empty
 // under "project", and the file is then version 2.
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {},
-                           const ProjectInfo& project = {});
+                           const ProjectInfo& project = {},
+                           const std::optional<PlanTexts>& plan = std::nullopt);
 std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project);
 
 } // namespace settlement

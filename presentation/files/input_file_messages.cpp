@@ -64,7 +64,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 11> kExpectedWords{{
+constexpr std::array<ExpectedWords, 16> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of at most five layer objects",
@@ -79,6 +79,12 @@ constexpr std::array<ExpectedWords, 11> kExpectedWords{{
     {ExpectedValue::LayerNumber, "a layer number from 1 to 5", "1至5的土层序号"},
     {ExpectedValue::LayerNameArray, "an array of at most five layer names",
      "不多于五个土层名称的数组"},
+    {ExpectedValue::PlanObject, "an object of a footing plan", "基础平面对象"},
+    {ExpectedValue::FootingArray, "an array of footing objects", "基础对象的数组"},
+    {ExpectedValue::FootingObject, "a footing object", "基础对象"},
+    {ExpectedValue::String, "a string", "字符串"},
+    {ExpectedValue::PairArray, "an array of pairs [i, j] of footing numbers",
+     "由基础编号对[i, j]组成的数组"},
 }};
 
 struct SystemErrorWords {
@@ -123,6 +129,7 @@ std::vector<std::string_view> topLevelKeys() {
     keys.push_back(kLayersKey);
     keys.push_back(kCodeMethodKey);
     keys.push_back(kProjectKey);
+    keys.push_back(kPlanKey);
     return keys;
 }
 
@@ -164,7 +171,10 @@ std::string filling(std::string_view name, const InputFileError& error, Language
         return error.path.empty()             ? keyList(topLevelKeys(), language)
                : error.path == kProjectKey    ? keyList(projectKeys(), language)
                : error.path == kCodeMethodKey ? keyList(kCodeMethodKeys, language)
-                                              : keyList(kLayerKeys, language);
+               : error.path == kPlanKey       ? keyList(kPlanKeys, language)
+               : error.path.starts_with(std::string(kPlanKey) + ".")
+                   ? keyList(kFootingKeys, language)
+                   : keyList(kLayerKeys, language);
     if (name == "expected")
         return std::string(
             inLanguage(rowOf(kExpectedWords, &ExpectedWords::expected, error.expected), language));

@@ -41,6 +41,11 @@ enum class ExpectedValue {
     ModulusArray,
     LayerNumber,    // 1 to 5
     LayerNameArray, // the soil names of the layers
+    PlanObject,
+    FootingArray,
+    FootingObject,
+    String,    // a footing's name, a code of the plan's options
+    PairArray, // an array of [i, j], footing numbers as JSON integers
 };
 
 struct InputFileError {

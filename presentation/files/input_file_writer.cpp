@@ -1,17 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/files/input_file.h"
 
+#include "calc/plan/compute_plan.h"
+
 #include <nlohmann/json.hpp>
 
 namespace settlement {
 
+namespace {
+
+nlohmann::ordered_json planJson(const PlanTexts& plan) {
+    nlohmann::ordered_json object;
+    nlohmann::ordered_json footings = nlohmann::ordered_json::array();
+    for (const PlanFootingTexts& f : plan.footings) {
+        nlohmann::ordered_json footing;
+        if (f.name)
+            footing[std::string(kFootingKeys[0])] = *f.name;
+        const std::string* texts[] = {&f.x, &f.y, &f.l, &f.b, &f.load};
+        for (std::size_t k = 0; k < std::size(texts); ++k)
+            footing[std::string(kFootingKeys[k + 1])] = *texts[k];
+        if (!f.depth.empty())
+            footing[std::string(kFootingKeys[6])] = f.depth;
+        footings.push_back(std::move(footing));
+    }
+    object[std::string(kPlanKeys[0])] = std::move(footings);
+    if (!plan.pairs.empty())
+        object[std::string(kPlanKeys[1])] = plan.pairs;
+    if (!plan.bay.empty())
+        object[std::string(kPlanKeys[2])] = plan.bay;
+    if (plan.structure)
+        object[std::string(kPlanKeys[3])] = *plan.structure;
+    if (plan.compressibility)
+        object[std::string(kPlanKeys[4])] = *plan.compressibility;
+    if (!plan.height.empty())
+        object[std::string(kPlanKeys[5])] = plan.height;
+    return object;
+}
+
+} // namespace
+
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                           const ProjectInfo& project) {
+                           const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] =
-        withCodeMethod || !project.empty() ? kInputFileFormatVersion : kPlainInputFileFormatVersion;
-    const auto text = [&boxes](int box) { return boxes[boxIndex(box)]; };
+    file[std::string(kFormatVersionKey)] = plan ? kInputFileFormatVersion
+                                           : withCodeMethod || !project.empty()
+                                               ? kExtendedInputFileFormatVersion
+                                               : kPlainInputFileFormatVersion;
+    // With a plan the form's footing is the plan's first: its load and sides
+    // stand at the top, so that the form shows footing 1.
+    const BoxTexts written =
+        plan && !plan->footings.empty() ? footingBoxes(boxes, plan->footings.front()) : boxes;
+    const auto text = [&written](int box) { return written[boxIndex(box)]; };
     for (const BasicBox& box : kBasicBoxes)
         file[std::string(box.fileKey)] = text(box.number);
     nlohmann::ordered_json layers = nlohmann::ordered_json::array();
@@ -44,6 +84,8 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
             info[std::string(kLayerNamesKey)] = project.layerNames;
         file[std::string(kProjectKey)] = std::move(info);
     }
+    if (plan)
+        file[std::string(kPlanKey)] = planJson(*plan);
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

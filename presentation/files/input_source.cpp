@@ -49,6 +49,7 @@ SourcedInput readInputSource(const std::string& file, std::istream& in) {
         input.boxes = std::move(read.boxes);
         input.project = std::move(read.project);
         input.codeMethod = std::move(read.codeMethod);
+        input.plan = std::move(read.plan);
     } else
         input.error = inputFileError(input.name, read.error);
     return input;

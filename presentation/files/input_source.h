@@ -7,6 +7,7 @@
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
+#include "calc/plan/plan_input.h"
 #include "presentation/report/project_info.h"
 
 #include <iosfwd>
@@ -29,9 +30,10 @@ inline constexpr std::string_view kStandardInputArgument = "-";
 struct SourcedInput {
     std::string name; // the file as given, "<stdin>" or "<worked example>"
     std::optional<BoxTexts> boxes;
-    ProjectInfo project;        // the report's project information, when the file gives it
-    std::string error;          // when there are no boxes: on one line, naming the file
-    CodeMethodTexts codeMethod; // the code method's inputs of the file
+    ProjectInfo project;             // the report's project information, when the file gives it
+    std::string error;               // when there are no boxes: on one line, naming the file
+    CodeMethodTexts codeMethod;      // the code method's inputs of the file
+    std::optional<PlanTexts> plan{}; // a footing plan, when the file has one
 };
 
 // The box texts of file: "" the worked example the input window opens with,

@@ -4,6 +4,7 @@
 #include "calc/constants.h"
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/report/code_method_report.h"
+#include "presentation/report/plan_report.h"
 #include "presentation/report/report_sections.h"
 #include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
@@ -449,6 +450,8 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     projectInformation(run.project, blocks);
     conditions(run.boxes, run.project, blocks);
     method(run, blocks);
+    if (source.plan)
+        blocks.push_back(paragraph(planMethodSentence(*source.plan)));
     results(run, blocks);
     blocks.push_back(heading("四、应力分布图"));
     // With nothing below the base the diagram's caption would show figures
@@ -472,6 +475,8 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     ConclusionInput judged = conclusionInput(run);
     judged.codeMethodMm = codeMethodMm;
     addConclusion(report, judged, run.project);
+    if (source.plan)
+        appendPlanSection(report, *source.plan);
     return report;
 }
 
@@ -565,6 +570,9 @@ std::string CalculationReport::plainText() const {
             break;
         case ReportBlock::Kind::Sketch:
             text += "[" + std::string(kSketchCaption) + "]\n";
+            break;
+        case ReportBlock::Kind::PlanDrawing:
+            text += "[" + std::string(kPlanDrawingCaption) + "]\n";
             break;
         }
     }

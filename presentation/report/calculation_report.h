@@ -21,6 +21,7 @@
 #pragma once
 
 #include "presentation/calculation/calculation.h"
+#include "presentation/diagram/plan_drawing_model.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/report/calculation_sketch.h"
 #include "presentation/report/project_info.h"
@@ -66,11 +67,12 @@ struct ReportTable {
 
 struct ReportBlock {
     enum class Kind {
-        Heading,   // 一、计算条件 …
-        Paragraph, // a line of text, wrapped to the width of the page
-        Table,     // its header repeated on every page it runs onto
-        Diagram,   // the stress diagram of the report
-        Sketch,    // the 计算简图 (calculation_sketch.h)
+        Heading,     // 一、计算条件 …
+        Paragraph,   // a line of text, wrapped to the width of the page
+        Table,       // its header repeated on every page it runs onto
+        Diagram,     // the stress diagram of the report
+        Sketch,      // the 计算简图 (calculation_sketch.h)
+        PlanDrawing, // the footing plan of section 九 (planDrawing)
     };
     Kind kind = Kind::Paragraph;
     std::string text;
@@ -95,6 +97,7 @@ struct CalculationReport {
     ReportTable signatures;
     StressDiagramModel diagram;
     CalculationSketch sketch;
+    PlanDrawingModel planDrawing; // with a footing plan (section 九)
 
     // Every text of the report in reading order, one per line: what a reader
     // copies out of it (the tests search it).
@@ -109,6 +112,8 @@ struct ReportSource {
     std::string fileName; // empty: never saved
     std::string createdAt;
     std::string program;
+    // A footing plan computed on the same soil: section 九 (plan_report.h).
+    const PlanCalculation* plan = nullptr;
 };
 
 // Section 七 comes when the calculation has code-method inputs, or when

@@ -80,8 +80,9 @@ enum class Command : std::size_t {
     CopyImage,
     CopyTable,
     UndoClear,
+    FootingPlan,
 };
-inline constexpr std::size_t kCommands = 23;
+inline constexpr std::size_t kCommands = 24;
 
 struct MenuWords {
     Menu menu;
@@ -126,6 +127,7 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::CopyImage, "复制图像"},
     {Command::CopyTable, "复制"},
     {Command::UndoClear, "撤销清除(&U)"},
+    {Command::FootingPlan, "基础平面(&P)…"},
 }};
 
 std::string_view menuTitle(Menu menu);

@@ -122,6 +122,13 @@ void InputWindow::setCodeMethodTexts(const CodeMethodTexts& texts) {
     Q_EMIT boxesChanged();
 }
 
+void InputWindow::setPlanTexts(const std::optional<PlanTexts>& plan) {
+    if (plan == plan_)
+        return;
+    plan_ = plan;
+    Q_EMIT boxesChanged();
+}
+
 int InputWindow::nextBoxByRows(int number) {
     static const std::vector<int> order = [] {
         std::vector<int> boxes;
@@ -248,6 +255,8 @@ void InputWindow::buildMenus() {
     connect(computeCommand_, &QAction::triggered, this, &InputWindow::computeRequested);
     codeMethodCommand_ =
         addCommand(calculation_, Command::CodeMethodInputs, QStringLiteral("codeMethodInputs"));
+    footingPlanCommand_ =
+        addCommand(calculation_, Command::FootingPlan, QStringLiteral("footingPlan"));
 
     QMenu* help = addMenu(Menu::Help);
     help_ =

@@ -6,6 +6,8 @@
 // own business.
 #pragma once
 
+#include "calc/plan/plan_input.h"
+
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "ui/common/form_window.h"
@@ -50,6 +52,11 @@ public:
     const CodeMethodTexts& codeMethodTexts() const { return codeMethod_; }
     void setCodeMethodTexts(const CodeMethodTexts& texts);
 
+    // The footing plan of 计算 → 基础平面…, if the calculation has one;
+    // setting it counts as a change of the boxes.
+    const std::optional<PlanTexts>& planTexts() const { return plan_; }
+    void setPlanTexts(const std::optional<PlanTexts>& plan);
+
     // The box after TextN in the order Enter moves through them: the basic
     // data, the base dimensions, then the soil table row by row; after the
     // last box, the first again.
@@ -68,6 +75,8 @@ public:
     QAction* exitAction() const { return exitCommand_; }
     // 计算: 规范法参数….
     QAction* codeMethodAction() const { return codeMethodCommand_; }
+    // 计算: 基础平面….
+    QAction* footingPlanAction() const { return footingPlanCommand_; }
     QMenu* calculationMenu() const { return calculation_; }
     QAction* computeAction() const { return computeCommand_; }
     // 编辑 → 撤销清除 (Ctrl+Z): enabled right after 清除.
@@ -118,6 +127,8 @@ private:
     QAction* exitCommand_ = nullptr;
     QAction* codeMethodCommand_ = nullptr;
     CodeMethodTexts codeMethod_;
+    QAction* footingPlanCommand_ = nullptr;
+    std::optional<PlanTexts> plan_;
     QMenu* calculation_ = nullptr;
     QAction* computeCommand_ = nullptr;
     QAction* help_ = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/project/project.h"
 
+#include "calc/plan/compute_plan.h"
+
 #include "presentation/files/input_file.h"
 #include "presentation/texts/startup_texts.h"
 #include "presentation/texts/window_texts.h"
@@ -187,6 +189,7 @@ bool Project::open(const QString& path, QWidget* parent) {
     window_.setBoxTexts(*file.boxes);
     info_ = file.project;
     window_.setCodeMethodTexts(file.codeMethod);
+    window_.setPlanTexts(file.plan);
     startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.project, file.codeMethod);
     rememberRecent(path_);
     return true;
@@ -199,6 +202,7 @@ void Project::newCalculation() {
     window_.setBoxTexts(texts);
     info_ = {};
     window_.setCodeMethodTexts({});
+    window_.setPlanTexts(std::nullopt);
     startFrom(QString(), texts, info_, {});
 }
 
@@ -235,10 +239,15 @@ bool Project::saveAs(QWidget* parent) {
 }
 
 bool Project::writeTo(const QString& path, QWidget* parent) {
+    // With a footing plan the form's footing is the plan's first, as the
+    // file keeps it.
+    const std::optional<PlanTexts>& plan = window_.planTexts();
+    if (plan && !plan->footings.empty())
+        window_.setBoxTexts(footingBoxes(window_.boxTexts(), plan->footings.front()));
     const BoxTexts texts = window_.boxTexts();
     const CodeMethodTexts codeMethod = window_.codeMethodTexts();
-    const int error =
-        writeFileAtomically(localPath(path), writeInputFile(texts, codeMethod, info_), write_);
+    const int error = writeFileAtomically(
+        localPath(path), writeInputFile(texts, codeMethod, info_, window_.planTexts()), write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
                                                                 error, QFileInfo::exists(path))));
@@ -255,6 +264,7 @@ void Project::startFrom(const QString& path, const BoxTexts& texts, const Projec
     saved_ = texts;
     savedInfo_ = info;
     savedCodeMethod_ = codeMethod;
+    savedPlan_ = window_.planTexts();
     modified_ = false;
     updateCaption();
 }
@@ -266,7 +276,8 @@ void Project::setInfo(const ProjectInfo& info) {
 
 void Project::boxesChanged() {
     const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_ ||
-                          window_.codeMethodTexts() != savedCodeMethod_;
+                          window_.codeMethodTexts() != savedCodeMethod_ ||
+                          window_.planTexts() != savedPlan_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();

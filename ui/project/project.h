@@ -10,8 +10,11 @@
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
+#include "calc/plan/plan_input.h"
+
 #include "presentation/files/atomic_file.h"
 #include "presentation/report/project_info.h"
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -124,6 +127,7 @@ private:
     ProjectInfo info_;
     ProjectInfo savedInfo_;
     CodeMethodTexts savedCodeMethod_;
+    std::optional<PlanTexts> savedPlan_;
     bool modified_ = false;
 };
 

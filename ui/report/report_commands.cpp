@@ -53,10 +53,11 @@ QString programName() {
 }
 
 CalculationReport reportOf(const Calculation& calculation, const QString& file,
-                           bool codeMethodAsked) {
+                           bool codeMethodAsked, const PlanCalculation* plan) {
     const ReportSource source{
         calculation, file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString(),
-        reportTimestamp(localTime(QDateTime::currentDateTime())), programName().toStdString()};
+        reportTimestamp(localTime(QDateTime::currentDateTime())), programName().toStdString(),
+        plan};
     return calculationReport(source, codeMethodAsked);
 }
 

@@ -20,8 +20,9 @@ QString programName();
 // The report of a completed calculation; file is the calculation file's
 // path, empty when it was never saved. With code-method inputs, or when
 // codeMethodAsked, the report has section 七.
+// With a footing plan, section 九 too.
 CalculationReport reportOf(const Calculation& calculation, const QString& file,
-                           bool codeMethodAsked = false);
+                           bool codeMethodAsked = false, const PlanCalculation* plan = nullptr);
 
 // The name offered for the PDF: the calculation file's, with .pdf, in its
 // folder; "地基沉降量计算书.pdf" for a calculation never saved.

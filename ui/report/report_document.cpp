@@ -5,6 +5,7 @@
 #include "presentation/report/documents/report_docx.h"
 #include "presentation/report/documents/report_odt.h"
 #include "ui/diagram/stress_diagram_painter.h"
+#include "ui/plan/plan_painter.h"
 #include "ui/report/calculation_sketch_painter.h"
 
 #include <QBuffer>
@@ -215,6 +216,12 @@ ReportPictures reportPictures(const CalculationReport& report) {
         const double height = sketchHeight(report.sketch, width);
         pictures.sketch = picture(width * 0.9, height, [&report](QPainter& p, const QRectF& area) {
             drawCalculationSketch(p, area, report.sketch);
+        });
+    }
+    if (has(report, ReportBlock::Kind::PlanDrawing)) {
+        // As the PDF's page draws it: the body's width, 0.6 of it high.
+        pictures.plan = picture(width, width * 0.6, [&report](QPainter& p, const QRectF& area) {
+            drawPlan(p, area, report.planDrawing);
         });
     }
     return pictures;

@@ -8,6 +8,7 @@
 #include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_painter.h"
 #include "ui/report/calculation_sketch_painter.h"
+#include "ui/plan/plan_painter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -98,6 +99,9 @@ public:
                 break;
             case ReportBlock::Kind::Sketch:
                 sketch();
+                break;
+            case ReportBlock::Kind::PlanDrawing:
+                planDrawing();
                 break;
             }
         }
@@ -216,6 +220,8 @@ private:
             return diagramHeight();
         case ReportBlock::Kind::Sketch:
             return sketchBoxHeight();
+        case ReportBlock::Kind::PlanDrawing:
+            return planDrawingHeight();
         }
         return 0;
     }
@@ -224,6 +230,7 @@ private:
     double sketchBoxHeight() const {
         return std::min(sketchHeight(report_.sketch, width_), (bodyBottom_ - bodyTop_) * 0.6);
     }
+    double planDrawingHeight() const { return std::min(width_ * 0.6, bodyBottom_ - bodyTop_); }
 
     // The columns of a table and the height of a row in them.
     struct Grid {
@@ -490,6 +497,15 @@ private:
             drawStressDiagram(*painter_, QRectF(0, y_, width_, height), report_.diagram);
             painter_->restore();
         }
+        y_ += height + pt(kParagraphSpace * 2);
+    }
+
+    void planDrawing() {
+        const double height = planDrawingHeight();
+        ensure(height);
+        texts_.last() << QLatin1Char('[') + toQString(kPlanDrawingCaption) + QLatin1Char(']');
+        if (painter_)
+            drawPlan(*painter_, QRectF(0, y_, width_, height), report_.planDrawing);
         y_ += height + pt(kParagraphSpace * 2);
     }
 };

@@ -202,6 +202,12 @@ std::string document(const CalculationReport& report, const ReportPictures& pict
                                 pictures.sketch.svg.empty() ? "" : "rIdSketchSvg", kSketchCaption,
                                 true);
             break;
+        case ReportBlock::Kind::PlanDrawing:
+            if (!pictures.plan.empty())
+                body += picture(pictures.plan, 3, "rIdPlanPng",
+                                pictures.plan.svg.empty() ? "" : "rIdPlanSvg", kPlanDrawingCaption,
+                                keep);
+            break;
         }
     }
     // The conclusion's last lines keep with the signatures (above).
@@ -401,8 +407,11 @@ std::string reportDocx(const CalculationReport& report, const ReportPictures& pi
         relationship("rIdFooter", "footer", "footer1.xml");
     for (const auto& [picture, name] :
          {std::pair<const ReportPicture&, std::string_view>{pictures.diagram, "Diagram"},
-          {pictures.sketch, "Sketch"}}) {
-        const std::string file = name == "Diagram" ? "stress-diagram" : "sketch";
+          {pictures.sketch, "Sketch"},
+          {pictures.plan, "Plan"}}) {
+        const std::string file = name == "Diagram" ? "stress-diagram"
+                                 : name == "Sketch" ? "sketch"
+                                                    : "footing-plan";
         if (!picture.png.empty()) {
             relationships +=
                 relationship("rId" + std::string(name) + "Png", "image", "media/" + file + ".png");

@@ -193,6 +193,11 @@ std::string content(const CalculationReport& report, const ReportPictures& pictu
                 body += "<text:p text:style-name=\"Figure\">" +
                         frame(pictures.sketch, kSketchCaption, "sketch") + "</text:p>";
             break;
+        case ReportBlock::Kind::PlanDrawing:
+            if (!pictures.plan.empty())
+                body += "<text:p text:style-name=\"Figure\">" +
+                        frame(pictures.plan, kPlanDrawingCaption, "footing-plan") + "</text:p>";
+            break;
         }
     }
     if (!report.signatures.header.empty()) {
@@ -363,7 +368,8 @@ std::string reportOdt(const CalculationReport& report, const ReportPictures& pic
     add("meta.xml", metaXml(report), "text/xml", false);
     for (const auto& [picture, file] :
          {std::pair<const ReportPicture&, std::string_view>{pictures.diagram, "stress-diagram"},
-          {pictures.sketch, "sketch"}}) {
+          {pictures.sketch, "sketch"},
+          {pictures.plan, "footing-plan"}}) {
         if (!picture.svg.empty())
             add("Pictures/" + std::string(file) + ".svg", picture.svg, "image/svg+xml", false);
         if (!picture.png.empty())

@@ -21,6 +21,7 @@ struct ReportPicture {
 struct ReportPictures {
     ReportPicture diagram; // 四、应力分布图
     ReportPicture sketch;  // 计算简图
+    ReportPicture plan;    // 基础平面图 (section 九, with a footing plan)
 };
 
 } // namespace settlement

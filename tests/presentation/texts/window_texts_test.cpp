@@ -133,9 +133,9 @@ TEST(UserGuide, ContentsListLeadsToEverySection) {
 // order a user meets them; the command line and the file format come last.
 TEST(UserGuide, SectionsInTheOrderAUserMeetsThem) {
     const std::vector<std::vector<std::string_view>> wanted = {
-        {"输入窗口", "文本框"}, {"计算结果"}, {"标出"},     {"规范法"},
-        {"工程信息", "计算书"}, {"参考深度"}, {"计算文件"}, {"快捷键"},
-        {"命令行", "文件格式"},
+        {"输入窗口", "文本框"},   {"计算结果"},           {"标出"},     {"规范法"},
+        {"工程信息", "计算书"},   {"参考深度"},           {"计算文件"}, {"快捷键"},
+        {"基础平面", "相邻荷载"}, {"命令行", "文件格式"},
     };
     const std::vector<GuideSection> sections = guideSections();
     ASSERT_EQ(sections.size(), wanted.size() + 1);

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A footing plan made once: the plan's result, and each footing as a
+// Calculation of its own (its rows as texts, its messages, its code method),
+// loaded by its neighbours. settlement-cli, the 基础平面 window and the
+// report read it. The words of the plan: its refusals, the structure types
+// and soil classes of Table 5.3.4 and the pair rules.
+#pragma once
+
+#include "calc/plan/compute_plan.h"
+#include "presentation/calculation/calculation.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace settlement {
+
+struct PlanCalculation {
+    BoxTexts boxes{};
+    CodeMethodTexts codeMethodTexts;
+    PlanTexts texts;
+    PlanResult result;
+    std::string refusal;               // the reason, when refused
+    std::vector<Calculation> footings; // parallel to result.footings
+    bool refused() const { return result.refused.has_value(); }
+};
+
+PlanCalculation calculatePlan(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
+                              const PlanTexts& plan);
+
+// Why the plan is refused, naming the footings by their names.
+std::string planRefusalText(const PlanRefusal& refusal, const PlanTexts& plan);
+
+// The code of a refusal in settlement-cli's JSON ("count", "depth", …).
+std::string_view planRefusalCode(PlanRefusalKind kind);
+
+// 变形特征 of Table 5.3.4 for a structure type, e.g. "框架结构（相邻柱基的沉降差）".
+std::string_view structureWords(StructureKind structure);
+// "中、低压缩性土" or "高压缩性土".
+std::string_view compressibilityWords(Compressibility soil);
+// The note of the bracketed 120 mm.
+inline constexpr std::string_view kBracketedLimitNote = "（120）仅适用于中压缩性土";
+// "given", "bay" or "none".
+std::string_view pairRuleKey(PairRule rule);
+// "difference", "tilt" or "settlement".
+std::string_view deformationKindKey(DeformationKind kind);
+
+} // namespace settlement

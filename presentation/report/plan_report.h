@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculation report's part of a footing plan: a sentence in 二、计算方法
+// on how the adjacent loads were taken, and section 九、基础平面与相邻荷载
+// (the footings, the pairs and their checks against GB 50007-2011 Table
+// 5.3.4, the verdict, the code method's figures governing).
+#pragma once
+
+#include "presentation/calculation/plan_calculation.h"
+#include "presentation/report/calculation_report.h"
+
+#include <string>
+
+namespace settlement {
+
+// Numbered after the sections before it: 九 after 八、结论.
+inline constexpr std::string_view kPlanSectionName = "基础平面与相邻荷载";
+
+// How the adjacent loads were taken, for 二.
+std::string planMethodSentence(const PlanCalculation& plan);
+
+// Section 九, placed before the signature block that closes the report.
+void appendPlanSection(CalculationReport& report, const PlanCalculation& plan);
+
+} // namespace settlement

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "presentation/texts/plan_window_texts.h"
+
+#include "presentation/tables/plan_table.h"
+#include "presentation/tables/result_columns.h"
+#include "presentation/texts/number_patterns.h"
+
+#include <cctype>
+
+namespace settlement {
+
+std::string_view structureChoice(StructureKind structure) {
+    return structureWords(structure);
+}
+
+std::string_view compressibilityChoice(Compressibility soil) {
+    return compressibilityWords(soil);
+}
+
+std::optional<bool> planPairWithinLimit(const PlanCalculation& plan, std::size_t pair) {
+    const PairCheck& code = plan.result.check.codeMethod.pairs.at(pair);
+    if (code.difference)
+        return code.ok;
+    return plan.result.check.layerWise.pairs.at(pair).ok;
+}
+
+std::string planPairLabel(const PlanCalculation& plan, std::size_t pair) {
+    const PairCheck& code = plan.result.check.codeMethod.pairs.at(pair);
+    const PairCheck& c = code.difference ? code : plan.result.check.layerWise.pairs.at(pair);
+    if (!c.difference)
+        return "Δs —";
+    return "Δs = " + patterns::decimals(*c.difference, 1) + " mm，倾斜 " +
+           patterns::decimals(*c.tilt, 4);
+}
+
+std::string footingDetailsCaption(const PlanFooting& footing) {
+    return std::string(kPlanFootingDetailsCaption) + " — " + footingHeading(footing);
+}
+
+std::string footingDetailsTotal(const Calculation& run) {
+    if (run.refused)
+        return run.refusal;
+    return std::string(kTotalLabel) + "  " + run.totalText + "；" + run.codeMethodView.sideBySide;
+}
+
+std::optional<std::vector<PlanPairNumbers>> readPairList(std::string_view text) {
+    std::vector<PlanPairNumbers> pairs;
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+            ++at;
+    };
+    const auto number = [&]() -> std::optional<std::int64_t> {
+        skipBlanks();
+        std::size_t digits = 0;
+        std::int64_t n = 0;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) &&
+               digits < 9) {
+            n = n * 10 + (text[at] - '0');
+            ++at;
+            ++digits;
+        }
+        if (digits == 0)
+            return std::nullopt;
+        skipBlanks();
+        return n;
+    };
+    skipBlanks();
+    while (at < text.size()) {
+        const auto i = number();
+        if (!i || at >= text.size() || text[at] != '-')
+            return std::nullopt;
+        ++at;
+        const auto j = number();
+        if (!j)
+            return std::nullopt;
+        pairs.push_back({*i, *j});
+        if (at < text.size() && (text[at] == ',' || text[at] == ';'))
+            ++at;
+        else if (at < text.size())
+            return std::nullopt;
+        skipBlanks();
+    }
+    return pairs;
+}
+
+std::string pairListText(const std::vector<PlanPairNumbers>& pairs) {
+    std::string text;
+    for (const PlanPairNumbers& p : pairs)
+        text += (text.empty() ? "" : ", ") + std::to_string(p[0]) + "-" + std::to_string(p[1]);
+    return text;
+}
+
+} // namespace settlement

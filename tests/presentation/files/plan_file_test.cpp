@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A footing plan in an input file: written as version 3 and read back the
+// same; older files open as before; what is wrong with a plan object.
+#include "calc/plan/compute_plan.h"
+#include "presentation/files/input_file.h"
+#include "presentation/texts/startup_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace settlement {
+namespace {
+
+PlanTexts framePlan() {
+    PlanTexts plan;
+    PlanFootingTexts a;
+    a.name = "A1";
+    a.x = "0";
+    a.y = "0";
+    a.l = "2.2";
+    a.b = "2.20";
+    a.load = "1000";
+    PlanFootingTexts b = a;
+    b.name = std::nullopt;
+    b.x = "6";
+    b.depth = "1.2";
+    plan.footings = {a, b};
+    plan.pairs = {{1, 2}};
+    plan.bay = "6";
+    plan.structure = "frame";
+    plan.compressibility = "medium-low";
+    plan.height = "30";
+    return plan;
+}
+
+TEST(PlanFile, RoundTrip) {
+    CodeMethodTexts code;
+    code.fak = "180";
+    const std::string text = writeInputFile(startupTexts(), code, {}, framePlan());
+    EXPECT_NE(text.find("\"formatVersion\": 3"), std::string::npos);
+    const InputFileResult read = readInputFile(text);
+    ASSERT_TRUE(read.boxes) << describe(read.error);
+    // The form's footing is footing 1: its load and sides stand at the top.
+    EXPECT_EQ(*read.boxes, footingBoxes(startupTexts(), framePlan().footings[0]));
+    EXPECT_EQ(read.codeMethod, code);
+    ASSERT_TRUE(read.plan);
+    EXPECT_EQ(*read.plan, framePlan());
+    // Without a plan, files are written as before.
+    EXPECT_NE(writeInputFile(startupTexts(), code).find("\"formatVersion\": 2"), std::string::npos);
+    EXPECT_FALSE(readInputFile(writeInputFile(startupTexts())).plan);
+}
+
+TEST(PlanFile, NumbersAreTakenAsWritten) {
+    const InputFileResult read = readInputFile(
+        R"({"plan": {"footings": [{"x": 0.10, "l": "2.2", "F": 1e3}], "pairs": [[-1, 99999999999999999999]]}})");
+    ASSERT_TRUE(read.plan) << describe(read.error);
+    EXPECT_EQ(read.plan->footings[0].x, "0.10");
+    EXPECT_EQ(read.plan->footings[0].load, "1e3");
+    EXPECT_EQ(read.plan->footings[0].y, "");
+    EXPECT_FALSE(read.plan->footings[0].name);
+    EXPECT_EQ(read.plan->pairs[0][0], -1);
+    EXPECT_GT(read.plan->pairs[0][1], 20);
+}
+
+TEST(PlanFile, WhatIsWrongWithAPlan) {
+    const struct {
+        const char* json;
+        const char* english;
+    } cases[] = {
+        {R"({"plan": []})",
+         "line 1, column 10: plan: expected an object of a footing plan, found an array"},
+        {R"({"plan": {"footings": {}}})",
+         "line 1, column 23: plan.footings: expected an array of footing objects, found an object"},
+        {R"({"plan": {"footings": [{"z": 1}]}})", "line 1, column 25: plan.footings[0]: unknown "
+                                                  "key \"z\" (expected name, x, y, l, b, F or d)"},
+        {R"({"plan": {"footings": [{"name": 1}]}})",
+         "line 1, column 33: plan.footings[0].name: expected a string, found a number"},
+        {R"({"plan": {"footings": [{"x": true}]}})",
+         "line 1, column 30: plan.footings[0].x: expected a string or a number, found true"},
+        {R"({"plan": {"pairs": [[1]]}})", "line 1, column 21: plan.pairs[0]: expected an array of "
+                                          "pairs [i, j] of footing numbers, found an array"},
+        {R"({"plan": {"structure": 1}})",
+         "line 1, column 24: plan.structure: expected a string, found a number"},
+        {R"({"plan": {"colour": 1}})",
+         "line 1, column 11: plan: unknown key \"colour\" (expected footings, pairs, bay, "
+         "structure, compressibility or height)"},
+    };
+    for (const auto& c : cases) {
+        const InputFileResult read = readInputFile(c.json);
+        EXPECT_FALSE(read.boxes) << c.json;
+        EXPECT_EQ(describe(read.error), c.english) << c.json;
+    }
+}
+
+} // namespace
+} // namespace settlement
