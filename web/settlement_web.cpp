@@ -186,8 +186,8 @@ Json diagramJson(const StressDiagramModel& model) {
 }
 
 Json reportJson(const CalculationReport& report) {
-    static constexpr const char* kKinds[] = {"heading", "paragraph", "table", "diagram", "sketch",
-                                             "planDrawing"};
+    static constexpr const char* kKinds[] = {"heading", "paragraph", "table",
+                                             "diagram", "sketch",    "planDrawing"};
     Json blocks = Json::array();
     for (const ReportBlock& block : report.blocks) {
         Json b{{"kind", kKinds[static_cast<int>(block.kind)]}, {"text", block.text}};

@@ -7,8 +7,8 @@
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
 #include "ui/diagram/stress_diagram_painter.h"
-#include "ui/report/calculation_sketch_painter.h"
 #include "ui/plan/plan_painter.h"
+#include "ui/report/calculation_sketch_painter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -409,7 +409,7 @@ std::string reportDocx(const CalculationReport& report, const ReportPictures& pi
          {std::pair<const ReportPicture&, std::string_view>{pictures.diagram, "Diagram"},
           {pictures.sketch, "Sketch"},
           {pictures.plan, "Plan"}}) {
-        const std::string file = name == "Diagram" ? "stress-diagram"
+        const std::string file = name == "Diagram"  ? "stress-diagram"
                                  : name == "Sketch" ? "sketch"
                                                     : "footing-plan";
         if (!picture.png.empty()) {
