@@ -110,6 +110,19 @@ private Q_SLOTS:
         QCOMPARE(window->footingTable()->rowCount(), 2);
         QCOMPARE(window->footingTable()->item(1, 0)->text(), QStringLiteral("乙"));
         QVERIFY(!program.frontEnd.project().isModified());
+        // The figures computed before belong to another calculation.
+        QCOMPARE(window->resultsTable()->rowCount(), 0);
+
+        // Closed, another calculation begun, opened again: its plan, not the old one.
+        window->computeButton()->click();
+        QCOMPARE(window->resultsTable()->rowCount(), 2);
+        window->close();
+        program.input.newAction()->trigger();
+        program.input.footingPlanAction()->trigger();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->footingTable()->rowCount(), 1);
+        QCOMPARE(window->resultsTable()->rowCount(), 0);
+        QVERIFY(window->verdictLabel()->text().isEmpty());
     }
 
 private:

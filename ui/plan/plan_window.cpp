@@ -233,6 +233,10 @@ void PlanWindow::deleteRow() {
 }
 
 void PlanWindow::setPlan(PlanTexts plan) {
+    // Another calculation's plan (opened, or 新建): the figures of the one
+    // before are not its figures.
+    if (last_ && last_->texts != plan)
+        forgetCalculation();
     filling_ = true;
     {
         const QSignalBlocker block(footings_);
@@ -285,6 +289,14 @@ void PlanWindow::redraw() {
     // computed; the footings as typed once it is edited.
     const PlanTexts typed = plan();
     drawing_->show(typed, last_ && last_->texts == typed ? &*last_ : nullptr);
+}
+
+void PlanWindow::forgetCalculation() {
+    last_.reset();
+    details_.reset();
+    results_->setRowCount(0);
+    pairs_->setRowCount(0);
+    verdict_->clear();
 }
 
 void PlanWindow::showCalculation(const PlanCalculation& calculation) {

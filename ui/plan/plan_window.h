@@ -83,6 +83,7 @@ private:
     void copyRow();
     void deleteRow();
     void redraw();
+    void forgetCalculation();
 };
 
 } // namespace settlement::ui
