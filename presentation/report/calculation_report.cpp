@@ -450,8 +450,10 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     projectInformation(run.project, blocks);
     conditions(run.boxes, run.project, blocks);
     method(run, blocks);
+    // Worded once the sections are numbered (below).
+    const std::size_t planSentenceAt = blocks.size();
     if (source.plan)
-        blocks.push_back(paragraph(planMethodSentence(*source.plan)));
+        blocks.push_back(paragraph(""));
     results(run, blocks);
     blocks.push_back(heading("四、应力分布图"));
     // With nothing below the base the diagram's caption would show figures
@@ -474,9 +476,23 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         appendCodeMethodSection(run, codeMethodAsked, blocks);
     ConclusionInput judged = conclusionInput(run);
     judged.codeMethodMm = codeMethodMm;
+    const auto singleFootingSections = static_cast<std::size_t>(
+        std::count_if(blocks.begin(), blocks.end(), [](const ReportBlock& block) {
+            return block.kind == ReportBlock::Kind::Heading;
+        }));
     addConclusion(report, judged, run.project);
-    if (source.plan)
+    if (source.plan) {
+        // The plan's section follows the conclusion; 二 names it and the
+        // sections of the form's footing alone.
+        const std::string planSection = sectionNumeral(singleFootingSections + 1);
+        blocks[planSentenceAt].text = planMethodSentence(*source.plan, planSection,
+                                                         sectionNumeral(singleFootingSections - 1));
+        for (ReportBlock& block : blocks) {
+            if (block.kind == ReportBlock::Kind::Paragraph && block.text == kScopeSentence)
+                block.text = planScopeSentence(planSection);
+        }
         appendPlanSection(report, *source.plan);
+    }
     return report;
 }
 
@@ -495,15 +511,18 @@ const std::array<std::string_view, kResultColumns> kReportResultHeaders{
     "分层沉降量\nΔsi (cm)",
 };
 
-std::string sectionHeading(const std::vector<ReportBlock>& blocks, std::string_view name) {
+std::string sectionNumeral(std::size_t index) {
     static constexpr std::array<std::string_view, 12> kNumerals{
         "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+    return std::string(kNumerals.at(std::min(index, kNumerals.size() - 1)));
+}
+
+std::string sectionHeading(const std::vector<ReportBlock>& blocks, std::string_view name) {
     const auto count = static_cast<std::size_t>(
         std::count_if(blocks.begin(), blocks.end(), [](const ReportBlock& block) {
             return block.kind == ReportBlock::Kind::Heading;
         }));
-    return std::string(kNumerals.at(std::min(count, kNumerals.size() - 1))) + "、" +
-           std::string(name);
+    return sectionNumeral(count) + "、" + std::string(name);
 }
 
 bool ReportTable::isMarked(std::size_t row, std::size_t column) const {

@@ -128,6 +128,8 @@ ConclusionInput conclusionInput(const Calculation& run);
 // section is appended as the heading sectionHeading(report.blocks, "…") and
 // its blocks.
 std::string sectionHeading(const std::vector<ReportBlock>& blocks, std::string_view name);
+// The numeral of the section at index (from 0): "一", "二", …
+std::string sectionNumeral(std::size_t index);
 
 // 八、结论 (七 without the code method) and the signature block.
 void addConclusion(CalculationReport& report, const ConclusionInput& input,

@@ -15,10 +15,14 @@ namespace settlement {
 // Numbered after the sections before it: 九 after 八、结论.
 inline constexpr std::string_view kPlanSectionName = "基础平面与相邻荷载";
 
-// How the adjacent loads were taken, for 二.
-std::string planMethodSentence(const PlanCalculation& plan);
+// How the adjacent loads were taken, for 二: the plan's section and the last
+// section of the form's footing alone by their numerals ("九", "七").
+std::string planMethodSentence(const PlanCalculation& plan, std::string_view planSection,
+                               std::string_view lastSingleFootingSection);
+// What the calculation leaves out when a plan takes the adjacent loads.
+std::string planScopeSentence(std::string_view planSection);
 
-// Section 九, placed before the signature block that closes the report.
+// Section 九, after the conclusion; the signature block still closes the report.
 void appendPlanSection(CalculationReport& report, const PlanCalculation& plan);
 
 } // namespace settlement

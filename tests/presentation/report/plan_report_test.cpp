@@ -41,6 +41,11 @@ TEST(PlanReport, SectionNineAfterTheConclusionBeforeTheSignatures) {
     const auto nine = text.find("九、基础平面与相邻荷载");
     ASSERT_NE(nine, std::string::npos);
     EXPECT_LT(text.find("八、结论"), nine);
+    // 二 names the plan's section and the sections of the form's footing alone.
+    EXPECT_NE(text.find("见九）"), std::string::npos);
+    EXPECT_NE(text.find("三至七为输入窗口中单个基础"), std::string::npos);
+    EXPECT_NE(text.find(planScopeSentence("九")), std::string::npos);
+    EXPECT_EQ(text.find(kScopeSentence), std::string::npos);
     EXPECT_LT(text.find("相邻荷载："), text.find("三、计算结果"));
     EXPECT_LT(nine, text.find("签名"));
     EXPECT_NE(text.find("J1–J2"), std::string::npos);
