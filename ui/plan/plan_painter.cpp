@@ -65,8 +65,10 @@ void drawPlan(QPainter& painter, const QRectF& area, const PlanDrawingModel& mod
     for (const PlanDrawingPair& pair : model.pairs) {
         const PlanDrawingFooting& a = model.footings.at(pair.from);
         const PlanDrawingFooting& b = model.footings.at(pair.to);
-        const QString text = toQString(pair.label);
-        QRectF rect = metrics.boundingRect(text).adjusted(-3, -1, 3, 1);
+        // Δs over the tilt: two short lines fit between footings a bay apart.
+        QString text = toQString(pair.label);
+        text.replace(QStringLiteral("，"), QStringLiteral("\n"));
+        QRectF rect = metrics.boundingRect(QRectF(), Qt::AlignCenter, text).adjusted(-3, -1, 3, 1);
         rect.moveCenter((at(a.x, a.y) + at(b.x, b.y)) / 2);
         painter.fillRect(rect, QColor(255, 255, 255, 230));
         painter.setPen(colourOf(pair.withinLimit));
