@@ -7,14 +7,16 @@
 const kWidth = 900;
 const kHeight = 620;
 const kLine = 18;
+// The desktop's colours (ui/diagram/stress_diagram_painter.h); the
+// references in the model's order, 0.2σc then 0.1σc.
 const kColours = {
-  selfWeight: '#1f5fbf',
-  additional: '#c0392b',
-  settlement: '#2e8b57',
-  layer: '#444',
-  sublayer: '#bbb',
-  water: '#1e90ff',
-  reference: ['#8e44ad', '#d35400'],
+  selfWeight: 'rgb(139, 90, 43)',
+  additional: 'rgb(192, 57, 43)',
+  settlement: 'rgb(30, 132, 73)',
+  layer: 'rgb(85, 85, 85)',
+  sublayer: 'rgb(190, 190, 190)',
+  water: 'rgb(46, 134, 193)',
+  reference: ['rgb(230, 126, 34)', 'rgb(142, 68, 173)'],
 };
 // The stroke of each legend entry, in the legend's order (the labels come
 // from the module).

@@ -1,33 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The input form: the 45 boxes Text1…Text45 with the labels, names and
-// tooltips of the desktop's input window, laid out for a browser.
-const kBasicFrame = [1, 2, 29]; // 基本数据
-const kBaseFrame = [3, 4]; // 基础底面尺寸
+// The inputs: the 45 boxes Text1…Text45 with the labels, names and tooltips
+// of the desktop's input window, the code method's boxes and the project
+// information, laid out for a browser from the module's description. Every
+// input carries data-input; the page knows them by element id only, and the
+// module says what each id is in a project file.
 const kTopLeftHeading = '土层';
 const kPressureHeading = '压力(kPa)';
 
-function boxInput(box) {
-  const input = document.createElement('input');
-  input.type = 'text';
-  input.id = `Text${box.number}`;
-  input.name = input.id;
-  input.className = 'box';
-  input.title = box.hint;
-  input.setAttribute('aria-label', box.name);
-  input.spellcheck = false;
-  // A numeric keypad on phones, except where a minus sign is usual.
-  if (box.number !== 29) input.inputMode = 'decimal';
-  return input;
+function input(id, { hint = '', name = '', decimal = false, placeholder = '', className = 'box' } = {}) {
+  const element = document.createElement('input');
+  element.type = 'text';
+  element.id = id;
+  element.name = id;
+  element.className = className;
+  element.dataset.input = '';
+  if (hint) element.title = hint;
+  if (name) element.setAttribute('aria-label', name);
+  if (placeholder) element.placeholder = placeholder;
+  element.spellcheck = false;
+  if (decimal) element.inputMode = 'decimal';
+  return element;
 }
 
-function field(box) {
+// The line under a box that says how it reads ("读作 64"); the box's
+// aria-describedby.
+function noteLine(id) {
+  const note = document.createElement('span');
+  note.id = `${id}-note`;
+  note.className = 'box-note';
+  return note;
+}
+
+function boxInput(box) {
+  const element = input(box.id, { hint: box.hint, name: box.name, decimal: box.decimal });
+  element.setAttribute('aria-describedby', `${box.id}-note`);
+  return element;
+}
+
+function field(id, label, control, hint = '') {
   const row = document.createElement('div');
   row.className = 'field';
-  const label = document.createElement('label');
-  label.htmlFor = `Text${box.number}`;
-  label.textContent = box.label;
-  label.title = box.hint;
-  row.append(label, boxInput(box));
+  const text = document.createElement('label');
+  text.htmlFor = id;
+  text.textContent = label;
+  const holder = document.createElement('div');
+  holder.className = 'holder';
+  holder.append(control, noteLine(id));
+  if (hint) {
+    // The hint shows while the box has the focus: on a tap as well as a click.
+    text.title = hint;
+    holder.append(Object.assign(document.createElement('span'), { className: 'tip', textContent: hint }));
+  }
+  control.setAttribute('aria-describedby', `${id}-note`);
+  row.append(text, holder);
   return row;
 }
 
@@ -38,7 +63,7 @@ function cell(tag, text, attributes = {}) {
   return element;
 }
 
-function soilTable(description, byNumber) {
+function soilTable(description) {
   const table = document.createElement('table');
   table.id = 'soil';
   const head = table.createTHead();
@@ -58,40 +83,83 @@ function soilTable(description, byNumber) {
     const layer = index + 1;
     const row = body.insertRow();
     row.append(cell('th', name, { scope: 'row' }));
-    const boxes = byNumber.filter((box) => box.layer === layer);
+    const boxes = description.boxes.filter((box) => box.layer === layer);
     const order = (box) => ({ thickness: 0, unitWeight: 1, voidRatio: 2 })[box.kind] * 10 + box.ratio;
     boxes.sort((a, b) => order(a) - order(b));
     for (const box of boxes) {
       const td = document.createElement('td');
-      td.append(boxInput(box));
+      td.append(boxInput(box), noteLine(box.id));
       row.append(td);
     }
   });
   return table;
 }
 
-// Builds the form from the module's description of the boxes.
+function codeMethodFields(description) {
+  const fieldset = document.getElementById('codeMethodInputs');
+  const code = description.codeMethod;
+  fieldset.querySelector('legend').textContent = code.title;
+  const note = Object.assign(document.createElement('p'), { className: 'hint', textContent: code.note });
+  const fields = code.boxes.map((box) =>
+    field(box.id, box.label, input(box.id, { decimal: true, placeholder: box.placeholder, name: box.label })),
+  );
+  const select = document.createElement('select');
+  select.id = code.incompressible.id;
+  select.dataset.input = '';
+  select.append(Object.assign(document.createElement('option'), { value: '0', textContent: '—' }));
+  description.layerNames.forEach((name, i) =>
+    select.append(Object.assign(document.createElement('option'), { value: String(i + 1), textContent: name })),
+  );
+  fieldset.append(note, ...fields, field(select.id, code.incompressible.label, select));
+}
+
+function projectFields(description) {
+  const fieldset = document.getElementById('projectInputs');
+  const fields = [...description.project.fields, ...description.project.layerNames].map((f) =>
+    field(f.id, f.label, input(f.id, { className: 'box text', name: f.label })),
+  );
+  fieldset.append(...fields);
+}
+
+// Builds the form from the module's description of the inputs.
 export function buildForm(description) {
-  const byNumber = description.boxes;
-  const frame = (id, numbers) => {
-    const fieldset = document.getElementById(id);
-    for (const number of numbers) fieldset.append(field(byNumber[number - 1]));
-  };
-  frame('basic', kBasicFrame);
-  frame('base', kBaseFrame);
-  document.getElementById('soil').replaceWith(soilTable(description, byNumber));
+  for (const box of description.boxes)
+    if (box.frame) document.getElementById(box.frame).append(field(box.id, box.label, boxInput(box), box.hint));
+  document.getElementById('soil').replaceWith(soilTable(description));
+  codeMethodFields(description);
+  projectFields(description);
 }
 
-export function boxInputs() {
-  return Array.from({ length: 45 }, (_, i) => document.getElementById(`Text${i + 1}`));
+export function inputs() {
+  return [...document.querySelectorAll('[data-input]')];
 }
 
-export function boxTexts() {
-  return boxInputs().map((input) => input.value);
+// Every input's text by element id.
+export function values() {
+  return Object.fromEntries(inputs().map((element) => [element.id, element.value]));
 }
 
-export function setBoxTexts(texts) {
-  boxInputs().forEach((input, i) => {
-    input.value = texts[i] ?? '';
-  });
+// Fills the inputs by id; an id not given empties its input.
+export function setValues(texts) {
+  for (const element of inputs()) {
+    const text = texts?.[element.id];
+    element.value = typeof text === 'string' ? text : element.tagName === 'SELECT' ? '0' : '';
+  }
+}
+
+// Marks the boxes the calculation points out and says how they read under
+// them; notes: [{id, note, misread}].
+export function markBoxes(notes) {
+  for (const element of inputs()) {
+    element.removeAttribute('aria-invalid');
+    const line = document.getElementById(`${element.id}-note`);
+    if (line) line.textContent = '';
+  }
+  for (const note of notes) {
+    const element = document.getElementById(note.id);
+    if (!element) continue;
+    element.setAttribute('aria-invalid', 'true');
+    const line = document.getElementById(`${note.id}-note`);
+    if (line) line.textContent = note.note;
+  }
 }
