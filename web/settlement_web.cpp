@@ -386,13 +386,12 @@ Json codeMethodJson(const Calculation& run) {
 }
 
 // One calculation of the page's inputs (element id → text) and all the page
-// shows of it: the boxes that read as another number ("读作 64") or are empty
-// where a figure is needed, the refusal and the box it names, the messages,
-// the results' rows with their marked cells, the total and its note, the
-// code method's table and figures, the table as 复制 copies it, the stress
-// diagram and the report.
-std::string calculationView(const std::string& values, const std::string& fileName,
-                            const std::string& createdAt, const std::string& program) {
+// shows of it beside the report: the boxes that read as another number
+// ("读作 64") or are empty where a figure is needed, the refusal and the box
+// it names, the messages, the results' rows with their marked cells, the
+// total and its note, the code method's table and figures, the table as 复制
+// copies it and the stress diagram.
+std::string calculationView(const std::string& values) {
     const PageInputs inputs = pageInputs(values);
     const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
     Json boxNotes = Json::array();
@@ -421,15 +420,25 @@ std::string calculationView(const std::string& values, const std::string& fileNa
     for (std::size_t j = 0; j < run.suspectCells.size(); ++j)
         for (const SuspectCell& cell : run.suspectCells[j])
             marks.push_back({{"row", j}, {"column", cell.column}, {"note", cell.note}});
-    const CalculationReport report = calculationReport({run, fileName, createdAt, program});
     json["rows"] = run.rows;
     json["totalText"] = run.totalText;
     json["marks"] = marks;
     json["copied"] = tabSeparatedTable(run.rows, run.totalText);
     json["totalNote"] = run.totalNote;
-    json["diagram"] = diagramJson(report.diagram);
-    json["report"] = reportJson(report);
+    json["diagram"] = diagramJson(stressDiagramModel(run.records));
     return dumped(json);
+}
+
+// The calculation report of the page's inputs, with its stress diagram; the
+// page sets it once the results are on the screen. Empty when refused.
+std::string reportView(const std::string& values, const std::string& fileName,
+                       const std::string& createdAt, const std::string& program) {
+    const PageInputs inputs = pageInputs(values);
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    if (run.refused)
+        return "{}";
+    const CalculationReport report = calculationReport({run, fileName, createdAt, program});
+    return dumped({{"report", reportJson(report)}, {"diagram", diagramJson(report.diagram)}});
 }
 
 } // namespace
@@ -442,4 +451,5 @@ EMSCRIPTEN_BINDINGS(settlement) {
     emscripten::function("openProject", &openProject);
     emscripten::function("saveProject", &saveProject);
     emscripten::function("calculationView", &calculationView);
+    emscripten::function("reportView", &reportView);
 }

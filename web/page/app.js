@@ -18,6 +18,7 @@ const kTitle = document.title;
 // The results follow the inputs this long after the last key.
 const kFollowDelay = 150;
 const kLinkPrefix = '#v=';
+const kReportDelay = 1500;
 
 const $ = (id) => document.getElementById(id);
 const state = {
@@ -79,9 +80,8 @@ function status(text, ms = 0) {
 // refusal names, or else the total, into view.
 function compute(pressed = false) {
   clearTimeout(state.timer);
-  const view = JSON.parse(
-    state.module.calculationView(JSON.stringify(values()), state.fileName || kUnsaved, now(), state.description.program),
-  );
+  state.timer = 0;
+  const view = JSON.parse(state.module.calculationView(JSON.stringify(values())));
   state.view = view;
   const notes = [...view.boxNotes];
   if (view.refused && view.refusedBox) notes.push({ id: view.refusedBox, note: view.refusal.split('\n').pop() });
@@ -93,8 +93,15 @@ function compute(pressed = false) {
   if (view.refused) {
     clearReport();
   } else {
-    $('diagram').innerHTML = diagramSvg(view.diagram);
-    showReport(view.report, view.diagram);
+    // The diagram, below the results, is drawn after them.
+    cancelAnimationFrame(state.diagramFrame);
+    state.diagramFrame = requestAnimationFrame(() => ($('diagram').innerHTML = diagramSvg(view.diagram)));
+    // The report is long: it is made when it is scrolled near or printed,
+    // or a while after the results are on the screen.
+    cancelIdle(state.reportTask);
+    clearTimeout(state.reportTimer);
+    state.reportTask = -1;
+    state.reportTimer = setTimeout(() => (state.reportTask = idle(setReport)), kReportDelay);
   }
   if (pressed) {
     const box = view.refusedBox && $(view.refusedBox);
@@ -102,6 +109,20 @@ function compute(pressed = false) {
     else $('total').scrollIntoView({ block: 'center' });
   }
   document.body.dataset.computed = String(Number(document.body.dataset.computed || 0) + 1);
+}
+
+const idle = (task) => (window.requestIdleCallback ? requestIdleCallback(task, { timeout: 500 }) : setTimeout(task, 50));
+const cancelIdle = (id) => (window.cancelIdleCallback ? cancelIdleCallback(id) : clearTimeout(id));
+
+function setReport() {
+  clearTimeout(state.reportTimer);
+  cancelIdle(state.reportTask);
+  state.reportTask = 0;
+  const made = JSON.parse(
+    state.module.reportView(JSON.stringify(values()), state.fileName || kUnsaved, now(), state.description.program),
+  );
+  if (made.report) showReport(made.report, made.diagram);
+  else clearReport();
 }
 
 function follow() {
@@ -240,6 +261,11 @@ function wire() {
   $('print').addEventListener('click', () => {
     if (state.view && !state.view.refused) window.print();
   });
+  // Printed at once after a change: the report of the inputs as they stand.
+  window.addEventListener('beforeprint', () => {
+    if (state.timer) compute();
+    if (state.reportTask) setReport();
+  });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
       event.preventDefault();
@@ -254,6 +280,9 @@ function wire() {
     }
   });
   for (const element of inputs()) element.addEventListener('input', () => (state.undo = null));
+  new IntersectionObserver((entries) => {
+    if (entries.some((entry) => entry.isIntersecting) && state.reportTask) setReport();
+  }, { rootMargin: '600px' }).observe($('reportEnd'));
   // Drop a project file anywhere on the page.
   document.addEventListener('dragover', (event) => {
     event.preventDefault();
@@ -277,7 +306,7 @@ function storedValues() {
 }
 
 async function start() {
-  state.module = await createSettlement(); // eslint-disable-line no-undef
+  state.module = await window.settlementModule;
   performance.mark('module ready');
   state.description = JSON.parse(state.module.formDescription());
   buildForm(state.description);
@@ -313,7 +342,7 @@ async function start() {
     },
   };
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    idle(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
 }
 
 start().catch((error) => status(`计算程序载入失败：${error.message || error}`));
