@@ -165,6 +165,13 @@ async function main() {
     assert.strictEqual(await page.$eval('#Text2', (e) => e.value), '1.5');
     await typeInto(page, 'Text2', typed.Text2);
 
+    // A file with a footing plan: the plan is not shown but kept on 保存.
+    const planFile = fs.readFileSync(path.join(__dirname, '..', '..', 'examples', 'plan-frame.json'), 'utf8');
+    await page.evaluate((text) => window.settlement.open('plan-frame.json', text), planFile);
+    const asTexts = (text) => JSON.parse(text, (key, value) => (typeof value === 'number' ? String(value) : value));
+    assert.deepStrictEqual(asTexts(await page.evaluate(() => window.settlement.projectText())).plan, asTexts(planFile).plan);
+    await page.evaluate((text) => window.settlement.open('saved.settlement', text), savedText);
+
     // 复制链接: the link opened in a new page gives the same total.
     const shared = await page.evaluate(() => window.settlement.link());
     const other = await browser.newPage();

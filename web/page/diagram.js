@@ -86,14 +86,14 @@ export function diagramSvg(model, title = '应力分布图') {
   out.push(text(axis + 4, top - 12, t.depthTitle));
   for (const tick of t.depthTicks) {
     out.push(line(axis - 4, depth(tick.value), axis, depth(tick.value), '#000'));
-    out.push(text(axis - 6, depth(tick.value) + 4, tick.text, 'text-anchor="end" font-size="10"'));
+    out.push(text(axis - 6, depth(tick.value) + 4, tick.text, 'text-anchor="end" font-size="11"'));
   }
   // Stress scale along the top.
   out.push(line(axis - half, top - 10, axis + half, top - 10, '#000'));
   for (const tick of t.stressTicks)
     for (const sign of tick.value > 0 ? [-1, 1] : []) {
       const x = axis + sign * stress(tick.value);
-      out.push(line(x, top - 14, x, top - 10, '#000'), text(x, top - 16, tick.text, 'text-anchor="middle" font-size="10"'));
+      out.push(line(x, top - 14, x, top - 10, '#000'), text(x, top - 16, tick.text, 'text-anchor="middle" font-size="11"'));
     }
   out.push(text(axis - 8, bottom + 30, t.selfWeightTitle, 'text-anchor="end"'));
   out.push(text(axis + 8, bottom + 30, t.additionalTitle));
