@@ -3,11 +3,12 @@
 // (arguments and an input file in, standard output, standard error and exit
 // status out, byte for byte as settlement-cli), and what the page draws that
 // the command line does not print: the boxes of the form, project files, the
-// marked cells, the stress diagram's model and the calculation report.
+// marked cells, the stress diagram laid out and the calculation report.
 // Everything crosses as text; the page parses the JSON.
 #include "calc/input_boxes.h"
 #include "cli/command_line.h"
 #include "presentation/calculation/calculation.h"
+#include "presentation/diagram/stress_diagram_layout.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/files/input_file.h"
@@ -226,75 +227,6 @@ std::string saveProject(const std::string& values, const std::string& opened) {
 // A table of more columns than this is set in smaller type.
 constexpr std::size_t kWideTableColumns = 9;
 
-// Ticks of a scale as the diagram writes them.
-Json scale(double limit, double maxTicks) {
-    const double step = diagram::tickStep(limit, maxTicks);
-    Json ticks = Json::array();
-    for (const double value : diagram::ticks(limit, step))
-        ticks.push_back({{"value", value}, {"text", diagram::tickText(value, step)}});
-    return ticks;
-}
-
-// The largest finite stress of the points, which the stress scale spans.
-double largestStress(const StressDiagramModel& model) {
-    double largest = 0;
-    for (const DiagramPoint& p : model.points)
-        for (const double stress : {p.selfWeightStress, p.additionalStress})
-            if (std::isfinite(stress))
-                largest = std::max(largest, std::fabs(stress));
-    return largest;
-}
-
-// Every word and tick of the diagram, as the diagram window writes them.
-Json diagramTexts(const StressDiagramModel& model) {
-    Json legend = Json::array();
-    for (const diagram::LegendEntry& entry : diagram::kLegend)
-        legend.push_back(entry.label);
-    Json unitWeights = Json::array();
-    for (const DiagramLayer& layer : model.layers)
-        unitWeights.push_back(diagram::unitWeightLabel(model, layer));
-    Json references = Json::array();
-    for (std::size_t i = 0; i < model.references.size(); ++i)
-        references.push_back(diagram::referenceLabel(model, i));
-    return {{"caption", {diagram::caption(model), diagram::waterTableCaption(model)}},
-            {"selfWeightTitle", diagram::kSelfWeightTitle},
-            {"additionalTitle", diagram::kAdditionalTitle},
-            {"depthTitle", diagram::kDepthTitle},
-            {"unitWeightTitle", diagram::kUnitWeightTitle},
-            {"waterTable", diagram::kWaterTableName},
-            {"nothingToDraw", diagram::kNothingToDraw},
-            {"settlementTitle", diagram::settlementTitle(model)},
-            {"legend", legend},
-            {"unitWeights", unitWeights},
-            {"references", references},
-            {"depthTicks", scale(bottomDepth(model), 10)},
-            {"stressTicks", scale(largestStress(model), 4)}};
-}
-
-Json diagramJson(const StressDiagramModel& model) {
-    Json points = Json::array();
-    for (const DiagramPoint& p : model.points)
-        points.push_back({p.depth, p.selfWeightStress, p.additionalStress, p.settlementBelow});
-    Json layers = Json::array();
-    for (const DiagramLayer& l : model.layers)
-        layers.push_back(
-            {{"slot", l.slot}, {"top", l.top}, {"bottom", l.bottom}, {"unitWeight", l.unitWeight}});
-    Json references = Json::array();
-    for (const ReferenceDepth& r : model.references)
-        references.push_back(
-            {{"ratio", r.ratio}, {"reached", r.reached}, {"depth", r.depth}, {"point", r.point}});
-    static constexpr const char* kWater[] = {"notConsidered", "aboveBase", "inDiagram",
-                                             "belowDiagram"};
-    return {{"points", points},
-            {"layers", layers},
-            {"waterTable", kWater[static_cast<int>(model.waterTable)]},
-            {"waterTableDepth", model.waterTableDepth},
-            {"references", references},
-            {"bottom", bottomDepth(model)},
-            {"largestStress", largestStress(model)},
-            {"texts", diagramTexts(model)}};
-}
-
 // A table of the report: its cells, which columns are figures set flush
 // right, the marked cells (shaded), whether it is kept on one page and
 // whether it needs the landscape-wide type.
@@ -389,8 +321,8 @@ Json codeMethodJson(const Calculation& run) {
 // shows of it beside the report: the boxes that read as another number
 // ("读作 64") or are empty where a figure is needed, the refusal and the box
 // it names, the messages, the results' rows with their marked cells, the
-// total and its note, the code method's table and figures, the table as 复制
-// copies it and the stress diagram.
+// total and its note, the code method's table and figures and the table as
+// 复制 copies it.
 std::string calculationView(const std::string& values) {
     const PageInputs inputs = pageInputs(values);
     const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
@@ -425,12 +357,112 @@ std::string calculationView(const std::string& values) {
     json["marks"] = marks;
     json["copied"] = tabSeparatedTable(run.rows, run.totalText);
     json["totalNote"] = run.totalNote;
-    json["diagram"] = diagramJson(stressDiagramModel(run.records));
     return dumped(json);
 }
 
-// The calculation report of the page's inputs, with its stress diagram; the
-// page sets it once the results are on the screen. Empty when refused.
+Json boxJson(const diagram::Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+Json pointJson(const diagram::Point& point) {
+    return {point.x, point.y};
+}
+Json runsJson(const std::vector<std::vector<diagram::Point>>& runs) {
+    Json json = Json::array();
+    for (const auto& run : runs) {
+        Json points = Json::array();
+        for (const diagram::Point& point : run)
+            points.push_back(pointJson(point));
+        json.push_back(points);
+    }
+    return json;
+}
+
+// The stress diagram of the page's inputs laid out in a frame of width by
+// height, its texts measured by measure(text) in the page's font (a canvas)
+// with lines of lineHeight: where the panels, scales, curves, lines and every
+// text stand, as the diagram window draws them. The kinds of ink and strokes
+// are named as in the legend's order (stress_diagram_texts.h).
+std::string diagramLayout(const std::string& values, double width, double height,
+                          const emscripten::val& measure, double lineHeight) {
+    const PageInputs inputs = pageInputs(values);
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    const StressDiagramModel model = stressDiagramModel(run.records);
+    const diagram::TextMeasure metric{
+        [&measure](std::string_view text) { return measure(std::string(text)).as<double>(); },
+        lineHeight};
+    const diagram::StressDiagramLayout l =
+        diagram::stressDiagramLayout(model, {0, 0, width, height}, metric);
+    const auto y = [&l](double depth) { return l.y(depth); };
+    static constexpr const char* kInks[] = {"black",       "grey",       "selfWeight",
+                                            "additional",  "settlement", "waterTable",
+                                            "reference02", "reference01"};
+    static constexpr const char* kAligns[] = {"left", "centre", "right"};
+    static constexpr const char* kMarks[] = {"selfWeight",    "additional",       "settlement",
+                                             "layerBoundary", "sublayerBoundary", "waterTable",
+                                             "reference02",   "reference01"};
+    Json labels = Json::array();
+    for (const diagram::PlacedLabel& label : l.labels) {
+        Json json{{"text", label.text},
+                  {"box", boxJson(label.box)},
+                  {"ink", kInks[static_cast<int>(label.ink)]},
+                  {"align", kAligns[static_cast<int>(label.align)]},
+                  {"veiled", label.veiled}};
+        if (label.leader)
+            json["leader"] = {pointJson(label.leader->a), pointJson(label.leader->b)};
+        if (label.stroke)
+            json["stroke"] = kMarks[static_cast<int>(*label.stroke)];
+        labels.push_back(json);
+    }
+    Json bands = Json::array();
+    for (std::size_t i = 1; i < model.layers.size(); i += 2)
+        bands.push_back({y(model.layers[i].top), y(model.layers[i].bottom)});
+    Json sublayers = Json::array();
+    for (std::size_t j = 1; j < model.points.size(); ++j)
+        if (std::isfinite(model.points[j].depth))
+            sublayers.push_back(y(model.points[j].depth));
+    Json boundaries = Json::array();
+    for (const DiagramLayer& layer : model.layers)
+        if (std::isfinite(layer.bottom))
+            boundaries.push_back(y(layer.bottom));
+    Json references = Json::array();
+    for (std::size_t i = 0; i < model.references.size(); ++i)
+        if (model.references[i].reached && std::isfinite(model.references[i].depth))
+            references.push_back({{"y", y(model.references[i].depth)},
+                                  {"mark", kMarks[static_cast<int>(diagram::kReferenceMarks[i])]}});
+    Json depthTicks = Json::array();
+    for (const double depth : l.depthTicks)
+        depthTicks.push_back(y(depth));
+    Json json{{"frame", boxJson(l.frame)},
+              {"drawn", model.points.size() >= 2},
+              {"stressPanel", boxJson(l.stressPanel)},
+              {"settlementPanel", boxJson(l.settlementPanel)},
+              {"left", l.stressPanel.left - l.depthColumn},
+              {"right", l.settlementPanel.right() + l.layerColumn},
+              {"axisX", l.axisX},
+              {"axisEnd", l.axisEnd},
+              {"depthTicks", depthTicks},
+              {"stressTicks", l.stressTicks},
+              {"settlementTicks", l.settlementTicks},
+              {"selfWeightCurves", runsJson(l.selfWeightCurves)},
+              {"additionalCurves", runsJson(l.additionalCurves)},
+              {"settlementCurves", runsJson(l.settlementCurves)},
+              {"bands", bands},
+              {"sublayers", sublayers},
+              {"boundaries", boundaries},
+              {"references", references},
+              {"labels", labels},
+              {"legendStroke", diagram::kLegendStroke}};
+    if (model.waterTable == WaterTableMark::InDiagram && std::isfinite(model.waterTableDepth)) {
+        json["waterTable"] = y(model.waterTableDepth);
+        if (l.hasWaterSign)
+            json["waterSign"] = pointJson(l.waterSign);
+    }
+    return dumped(json);
+}
+
+// The calculation report of the page's inputs (its stress diagram is
+// diagramLayout's); the page sets it once the results are on the screen.
+// Empty when refused.
 std::string reportView(const std::string& values, const std::string& fileName,
                        const std::string& createdAt, const std::string& program) {
     const PageInputs inputs = pageInputs(values);
@@ -438,7 +470,7 @@ std::string reportView(const std::string& values, const std::string& fileName,
     if (run.refused)
         return "{}";
     const CalculationReport report = calculationReport({run, fileName, createdAt, program});
-    return dumped({{"report", reportJson(report)}, {"diagram", diagramJson(report.diagram)}});
+    return dumped({{"report", reportJson(report)}});
 }
 
 } // namespace
@@ -452,4 +484,5 @@ EMSCRIPTEN_BINDINGS(settlement) {
     emscripten::function("saveProject", &saveProject);
     emscripten::function("calculationView", &calculationView);
     emscripten::function("reportView", &reportView);
+    emscripten::function("diagramLayout", &diagramLayout);
 }

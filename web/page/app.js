@@ -5,7 +5,7 @@
 // from the module; the results follow the inputs as they are typed.
 import { buildForm, inputs, markBoxes, setValues, values } from './form.js';
 import { clearResults, showMessages, showResults } from './results.js';
-import { diagramSvg } from './diagram.js';
+import { diagramLayout, diagramSvg } from './diagram.js';
 import { clearReport, showReport } from './report.js';
 
 const kValuesKey = 'settlement.values';
@@ -95,7 +95,9 @@ function compute(pressed = false) {
   } else {
     // The diagram, below the results, is drawn after them.
     cancelAnimationFrame(state.diagramFrame);
-    state.diagramFrame = requestAnimationFrame(() => ($('diagram').innerHTML = diagramSvg(view.diagram)));
+    state.diagramFrame = requestAnimationFrame(
+      () => ($('diagram').innerHTML = diagramSvg(diagramLayout(state.module, JSON.stringify(values())))),
+    );
     // The report is long: it is made when it is scrolled near or printed,
     // or a while after the results are on the screen.
     cancelIdle(state.reportTask);
@@ -121,7 +123,7 @@ function setReport() {
   const made = JSON.parse(
     state.module.reportView(JSON.stringify(values()), state.fileName || kUnsaved, now(), state.description.program),
   );
-  if (made.report) showReport(made.report, made.diagram);
+  if (made.report) showReport(made.report, diagramLayout(state.module, JSON.stringify(values())));
   else clearReport();
 }
 
