@@ -65,6 +65,11 @@ async function main() {
   const { server, url } = await serve(site);
   const browser = await launch(path.join(scratch, 'profile'));
   try {
+    // The form is in the static page, 计算 disabled until the module is loaded.
+    const html = await (await fetch(url)).text();
+    assert.ok(/<input[^>]*id="Text45"[^>]*value="[^"]+"/.test(html), 'the boxes with their start-up texts in the static page');
+    assert.ok(/<button[^>]*id="compute"[^>]*disabled/.test(html), '计算 disabled until the module is loaded');
+
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 900 });
     const errors = [];

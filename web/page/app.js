@@ -308,12 +308,15 @@ function storedValues() {
 }
 
 async function start() {
+  // What is typed into the static form while the module loads is kept.
+  let typedEarly = false;
+  document.addEventListener('input', () => (typedEarly = true), { once: true });
   state.module = await window.settlementModule;
   performance.mark('module ready');
   state.description = JSON.parse(state.module.formDescription());
   buildForm(state.description);
   const linked = fromLink();
-  setValues(linked ?? storedValues() ?? state.description.startup);
+  if (!typedEarly) setValues(linked ?? storedValues() ?? state.description.startup);
   state.fileName = localStorage.getItem(kFileNameKey) || '';
   state.opened = localStorage.getItem(kOpenedKey) || '';
   state.saved = localStorage.getItem(kSavedKey) || canonical(state.description.startup);

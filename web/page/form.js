@@ -7,127 +7,112 @@
 const kTopLeftHeading = '土层';
 const kPressureHeading = '压力(kPa)';
 
-function input(id, { hint = '', name = '', decimal = false, placeholder = '', className = 'box' } = {}) {
-  const element = document.createElement('input');
-  element.type = 'text';
-  element.id = id;
-  element.name = id;
-  element.className = className;
-  element.dataset.input = '';
-  if (hint) element.title = hint;
-  if (name) element.setAttribute('aria-label', name);
-  if (placeholder) element.placeholder = placeholder;
-  element.spellcheck = false;
-  if (decimal) element.inputMode = 'decimal';
-  return element;
+const escape = (text) =>
+  String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+const attributes = (list) =>
+  Object.entries(list)
+    .filter(([, value]) => value !== undefined && value !== false && value !== '')
+    .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escape(value)}"`))
+    .join('');
+
+// A text box: its id, tooltip, name for screen readers, keypad, placeholder
+// and start-up text; the line under it that says how it reads ("读作 64") is
+// its aria-describedby.
+function input(id, { hint, name, decimal, placeholder, value, className = 'box' } = {}) {
+  return `<input${attributes({
+    type: 'text',
+    id,
+    name: id,
+    class: className,
+    'data-input': true,
+    title: hint,
+    'aria-label': name,
+    'aria-describedby': `${id}-note`,
+    placeholder,
+    spellcheck: 'false',
+    inputmode: decimal ? 'decimal' : undefined,
+    value,
+  })}>`;
 }
 
-// The line under a box that says how it reads ("读作 64"); the box's
-// aria-describedby.
-function noteLine(id) {
-  const note = document.createElement('span');
-  note.id = `${id}-note`;
-  note.className = 'box-note';
-  return note;
-}
+const noteLine = (id) => `<span id="${escape(id)}-note" class="box-note"></span>`;
 
-function boxInput(box) {
-  const element = input(box.id, { hint: box.hint, name: box.name, decimal: box.decimal });
-  element.setAttribute('aria-describedby', `${box.id}-note`);
-  return element;
-}
-
+// A label and its box; the hint shows while the box has the focus, on a tap
+// as well as a click.
 function field(id, label, control, hint = '') {
-  const row = document.createElement('div');
-  row.className = 'field';
-  const text = document.createElement('label');
-  text.htmlFor = id;
-  text.textContent = label;
-  const holder = document.createElement('div');
-  holder.className = 'holder';
-  holder.append(control, noteLine(id));
-  if (hint) {
-    // The hint shows while the box has the focus: on a tap as well as a click.
-    text.title = hint;
-    holder.append(Object.assign(document.createElement('span'), { className: 'tip', textContent: hint }));
-  }
-  control.setAttribute('aria-describedby', `${id}-note`);
-  row.append(text, holder);
-  return row;
+  return (
+    `<div class="field"><label for="${escape(id)}"${attributes({ title: hint })}>${escape(label)}</label>` +
+    `<div class="holder">${control}${noteLine(id)}${hint ? `<span class="tip">${escape(hint)}</span>` : ''}</div></div>`
+  );
 }
 
-function cell(tag, text, attributes = {}) {
-  const element = document.createElement(tag);
-  element.textContent = text;
-  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
-  return element;
+const cell = (tag, text, list = {}) => `<${tag}${attributes(list)}>${escape(text)}</${tag}>`;
+
+function boxInput(box, startup) {
+  return input(box.id, { hint: box.hint, name: box.name, decimal: box.decimal, value: startup[box.id] });
 }
 
 function soilTable(description) {
-  const table = document.createElement('table');
-  table.id = 'soil';
-  const head = table.createTHead();
-  const first = head.insertRow();
-  first.append(
-    cell('th', kTopLeftHeading, { rowspan: 3, scope: 'col' }),
-    cell('th', description.thicknessLabel, { rowspan: 3, scope: 'col' }),
-    cell('th', description.unitWeightLabel, { rowspan: 3, scope: 'col' }),
-    cell('th', description.voidRatioLabel, { colspan: 6, scope: 'colgroup' }),
-  );
-  head.insertRow().append(cell('th', kPressureHeading, { colspan: 6 }));
-  const pressures = head.insertRow();
-  for (const pressure of description.pressureLabels) pressures.append(cell('th', pressure, { scope: 'col' }));
-
-  const body = table.createTBody();
-  description.layerNames.forEach((name, index) => {
-    const layer = index + 1;
-    const row = body.insertRow();
-    row.append(cell('th', name, { scope: 'row' }));
-    const boxes = description.boxes.filter((box) => box.layer === layer);
-    const order = (box) => ({ thickness: 0, unitWeight: 1, voidRatio: 2 })[box.kind] * 10 + box.ratio;
-    boxes.sort((a, b) => order(a) - order(b));
-    for (const box of boxes) {
-      const td = document.createElement('td');
-      td.append(boxInput(box), noteLine(box.id));
-      row.append(td);
-    }
+  const head =
+    `<tr>${cell('th', kTopLeftHeading, { rowspan: 3, scope: 'col' })}` +
+    `${cell('th', description.thicknessLabel, { rowspan: 3, scope: 'col' })}` +
+    `${cell('th', description.unitWeightLabel, { rowspan: 3, scope: 'col' })}` +
+    `${cell('th', description.voidRatioLabel, { colspan: 6, scope: 'colgroup' })}</tr>` +
+    `<tr>${cell('th', kPressureHeading, { colspan: 6 })}</tr>` +
+    `<tr>${description.pressureLabels.map((p) => cell('th', p, { scope: 'col' })).join('')}</tr>`;
+  const order = (box) => ({ thickness: 0, unitWeight: 1, voidRatio: 2 })[box.kind] * 10 + box.ratio;
+  const rows = description.layerNames.map((name, index) => {
+    const boxes = description.boxes.filter((box) => box.layer === index + 1).sort((a, b) => order(a) - order(b));
+    const cells = boxes.map((box) => `<td>${boxInput(box, description.startup)}${noteLine(box.id)}</td>`).join('');
+    return `<tr>${cell('th', name, { scope: 'row' })}${cells}</tr>`;
   });
-  return table;
+  return `<table id="soil"><thead>${head}</thead><tbody>${rows.join('')}</tbody></table>`;
 }
 
 function codeMethodFields(description) {
-  const fieldset = document.getElementById('codeMethodInputs');
   const code = description.codeMethod;
-  fieldset.querySelector('legend').textContent = code.title;
-  const note = Object.assign(document.createElement('p'), { className: 'hint', textContent: code.note });
-  const fields = code.boxes.map((box) =>
+  const boxes = code.boxes.map((box) =>
     field(box.id, box.label, input(box.id, { decimal: true, placeholder: box.placeholder, name: box.label })),
   );
-  const select = document.createElement('select');
-  select.id = code.incompressible.id;
-  select.dataset.input = '';
-  select.append(Object.assign(document.createElement('option'), { value: '0', textContent: '—' }));
-  description.layerNames.forEach((name, i) =>
-    select.append(Object.assign(document.createElement('option'), { value: String(i + 1), textContent: name })),
+  const options = ['—', ...description.layerNames]
+    .map((name, i) => `<option value="${i}">${escape(name)}</option>`)
+    .join('');
+  const select = `<select id="${code.incompressible.id}" data-input aria-describedby="${code.incompressible.id}-note">${options}</select>`;
+  return (
+    `<legend>${escape(code.title)}</legend><p class="hint">${escape(code.note)}</p>` +
+    `${boxes.join('')}${field(code.incompressible.id, code.incompressible.label, select)}`
   );
-  fieldset.append(note, ...fields, field(select.id, code.incompressible.label, select));
 }
 
 function projectFields(description) {
-  const fieldset = document.getElementById('projectInputs');
-  const fields = [...description.project.fields, ...description.project.layerNames].map((f) =>
-    field(f.id, f.label, input(f.id, { className: 'box text', name: f.label })),
-  );
-  fieldset.append(...fields);
+  return [...description.project.fields, ...description.project.layerNames]
+    .map((f) => field(f.id, f.label, input(f.id, { className: 'box text', name: f.label })))
+    .join('');
 }
 
-// Builds the form from the module's description of the inputs.
+// The form's parts as HTML, by the id of the element each fills: the page's
+// static HTML carries them (written when the page is built, so the form
+// shows before the module is loaded); a page without them gets them here.
+export function formParts(description) {
+  const frame = (name) =>
+    description.boxes
+      .filter((box) => box.frame === name)
+      .map((box) => field(box.id, box.label, boxInput(box, description.startup), box.hint))
+      .join('');
+  return {
+    basic: frame('basic'),
+    base: frame('base'),
+    soilTable: soilTable(description),
+    codeMethodInputs: codeMethodFields(description),
+    projectFields: projectFields(description),
+  };
+}
+
+// Builds the form from the module's description of the inputs, unless the
+// static HTML holds it already.
 export function buildForm(description) {
-  for (const box of description.boxes)
-    if (box.frame) document.getElementById(box.frame).append(field(box.id, box.label, boxInput(box), box.hint));
-  document.getElementById('soil').replaceWith(soilTable(description));
-  codeMethodFields(description);
-  projectFields(description);
+  if (document.querySelector('[data-input]')) return;
+  for (const [id, html] of Object.entries(formParts(description))) document.getElementById(id).innerHTML = html;
 }
 
 export function inputs() {
