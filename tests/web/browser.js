@@ -120,10 +120,17 @@ async function main() {
     assert.strictEqual(await page.$eval('#Text1', (e) => e.getAttribute('aria-invalid')), 'true');
     assert.strictEqual(await page.$eval('#Text1', (e) => e.getAttribute('aria-describedby')), 'Text1-note');
 
-    // A refusal: no printing offered.
+    // An empty load says so under its box.
+    await typeInto(page, 'Text1', '');
+    await page.waitForFunction(() => document.getElementById('Text1-note').textContent === '未填写，按 0 计算', { timeout: 2000 });
+
+    // A refusal: its box marked, and after 计算 the cursor in it; no printing offered.
     await typeInto(page, 'Text1', '640');
     await typeInto(page, 'Text3', '0');
     await page.waitForFunction(() => document.getElementById('print').disabled, { timeout: 2000 });
+    await page.click('#compute');
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'Text3');
+    assert.strictEqual(await page.$eval('#Text3', (e) => e.getAttribute('aria-invalid')), 'true');
     await typeInto(page, 'Text3', '2');
     await page.waitForFunction(() => !document.getElementById('print').disabled, { timeout: 2000 });
 
