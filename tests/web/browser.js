@@ -86,7 +86,7 @@ async function main() {
     assert.deepStrictEqual(rows[2], ['1', '0.80', '0.80', '28.00', '129.94', '0.800', '24.80', '146.17', '170.97', '1.128', '0.931', '7.40']);
     assert.deepStrictEqual(rows[28], ['27', '20.70', '0.80', '238.60', '0.72', '0.004', '233.80', '0.75', '234.55', '0.633', '0.633', '0.02']);
     for (let n = 1; n <= 45; ++n) assert.ok(await page.$(`#Text${n}`), `Text${n}`);
-    assert.ok(await page.$('#diagram svg'), 'the stress diagram');
+    assert.ok(await page.waitForSelector('#diagram svg'), 'the stress diagram');
 
     // A heavier load: the total and the marked cells of settlement-cli.
     await typeInto(page, 'Text1', '2500');

@@ -19,6 +19,7 @@ const kTitle = document.title;
 const kFollowDelay = 150;
 const kLinkPrefix = '#v=';
 const kReportDelay = 1500;
+const kDiagramDelay = 400;
 
 const $ = (id) => document.getElementById(id);
 const state = {
@@ -92,12 +93,14 @@ function compute(pressed = false) {
   $('print').disabled = view.refused;
   if (view.refused) {
     clearReport();
+    $('diagram').replaceChildren();
   } else {
-    // The diagram, below the results, is drawn after them.
-    cancelAnimationFrame(state.diagramFrame);
-    state.diagramFrame = requestAnimationFrame(
-      () => ($('diagram').innerHTML = diagramSvg(diagramLayout(state.module, JSON.stringify(values())))),
-    );
+    // The diagram, below the results, is drawn when it is scrolled near, or
+    // a moment after them.
+    clearTimeout(state.diagramTimer);
+    state.diagramPending = true;
+    if (state.diagramNear) drawDiagram();
+    else state.diagramTimer = setTimeout(drawDiagram, kDiagramDelay);
     // The report is long: it is made when it is scrolled near or printed,
     // or a while after the results are on the screen.
     cancelIdle(state.reportTask);
@@ -115,6 +118,13 @@ function compute(pressed = false) {
 
 const idle = (task) => (window.requestIdleCallback ? requestIdleCallback(task, { timeout: 500 }) : setTimeout(task, 50));
 const cancelIdle = (id) => (window.cancelIdleCallback ? cancelIdleCallback(id) : clearTimeout(id));
+
+function drawDiagram() {
+  clearTimeout(state.diagramTimer);
+  if (!state.diagramPending || state.view?.refused) return;
+  state.diagramPending = false;
+  $('diagram').innerHTML = diagramSvg(diagramLayout(state.module, JSON.stringify(values())));
+}
 
 function setReport() {
   clearTimeout(state.reportTimer);
@@ -285,6 +295,10 @@ function wire() {
   new IntersectionObserver((entries) => {
     if (entries.some((entry) => entry.isIntersecting) && state.reportTask) setReport();
   }, { rootMargin: '600px' }).observe($('reportEnd'));
+  new IntersectionObserver((entries) => {
+    state.diagramNear = entries.some((entry) => entry.isIntersecting);
+    if (state.diagramNear) drawDiagram();
+  }, { rootMargin: '300px' }).observe($('diagram'));
   // Drop a project file anywhere on the page.
   document.addEventListener('dragover', (event) => {
     event.preventDefault();

@@ -43,7 +43,6 @@ export function clearResults(columns) {
   setTotal('');
   document.getElementById('summary').textContent = '';
   document.getElementById('codeMethod').replaceChildren();
-  document.getElementById('diagram').replaceChildren();
 }
 
 const element = (tag, text, className) => {
