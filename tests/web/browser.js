@@ -177,6 +177,14 @@ async function main() {
     assert.strictEqual(await page.$eval('#Text2', (e) => e.value), '1.5');
     await typeInto(page, 'Text2', typed.Text2);
 
+    // 清除 empties the boxes; Ctrl+Z brings them back.
+    await page.click('#clear');
+    await page.waitForFunction(() => document.getElementById('Text1').value === '');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    assert.deepStrictEqual(await boxesOf(page), typed);
+
     // A file with a footing plan: the plan is not shown but kept on 保存.
     const planFile = fs.readFileSync(path.join(__dirname, '..', '..', 'examples', 'plan-frame.json'), 'utf8');
     await page.evaluate((text) => window.settlement.open('plan-frame.json', text), planFile);
