@@ -2,7 +2,8 @@
 // Writes the form into the built page's index.html, so that it shows before
 // the module is loaded: asks the module for its description of the inputs
 // and lays it out with the page's own form.js, each part in place of its
-// <!--form:ID--> in the page.
+// <!--form:ID--> in the page, the description itself as JSON in place of
+// <!--form:description-->.
 //   node web/prerender_page.mjs PAGE_DIR SITE_DIR
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -15,7 +16,10 @@ const module = await createSettlement({ wasmBinary: readFileSync(path.resolve(si
 const form = await import(
   `data:text/javascript,${encodeURIComponent(readFileSync(path.join(pageDir, 'form.js'), 'utf8'))}`
 );
-const parts = form.formParts(JSON.parse(module.formDescription()));
+const description = module.formDescription();
+const parts = form.formParts(JSON.parse(description));
+// The description itself, which the page then need not ask the module for.
+parts.description = `<script type="application/json" id="formDescription">${description.replace(/<\//g, '<\\/')}</script>`;
 let page = readFileSync(path.join(pageDir, 'index.html'), 'utf8');
 for (const [id, html] of Object.entries(parts)) {
   const marker = `<!--form:${id}-->`;

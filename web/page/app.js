@@ -327,7 +327,9 @@ async function start() {
   document.addEventListener('input', () => (typedEarly = true), { once: true });
   state.module = await window.settlementModule;
   performance.mark('module ready');
-  state.description = JSON.parse(state.module.formDescription());
+  // The description the page was built with, or the module's.
+  const built = document.getElementById('formDescription');
+  state.description = JSON.parse(built ? built.textContent : state.module.formDescription());
   buildForm(state.description);
   const linked = fromLink();
   if (!typedEarly) setValues(linked ?? storedValues() ?? state.description.startup);
