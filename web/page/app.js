@@ -209,7 +209,7 @@ async function copyText(text) {
 
 // The inputs in the link's fragment, which the browser never sends.
 function link() {
-  const typed = Object.fromEntries(Object.entries(values()).filter(([, text]) => text !== '' && text !== '0'));
+  const typed = Object.fromEntries(Object.entries(values()).filter(([, text]) => text !== ''));
   return `${location.origin}${location.pathname}${kLinkPrefix}${encodeURIComponent(JSON.stringify(typed))}`;
 }
 
