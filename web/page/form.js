@@ -63,7 +63,9 @@ function soilTable(description) {
   const order = (box) => ({ thickness: 0, unitWeight: 1, voidRatio: 2 })[box.kind] * 10 + box.ratio;
   const rows = description.layerNames.map((name, index) => {
     const boxes = description.boxes.filter((box) => box.layer === index + 1).sort((a, b) => order(a) - order(b));
-    const cells = boxes.map((box) => `<td>${boxInput(box, description.startup)}${noteLine(box.id)}</td>`).join('');
+    const cells = boxes
+      .map((box) => `<td>${boxInput(box, description.startup)}${noteLine(box.id)}<span class="tip">${escape(box.hint)}</span></td>`)
+      .join('');
     return `<tr>${cell('th', name, { scope: 'row' })}${cells}</tr>`;
   });
   return `<table id="soil"><thead>${head}</thead><tbody>${rows.join('')}</tbody></table>`;
