@@ -91,6 +91,8 @@ function compute(pressed = false) {
   showResults(state.description.columns, view);
   $('marks').textContent = notes.length > 0 ? `⚠${notes.length}` : '';
   $('print').disabled = view.refused;
+  // Printed anyway (Ctrl+P) after a refusal: the refusal, not a blank page.
+  document.body.classList.toggle('refused', view.refused);
   if (view.refused) {
     clearReport();
     $('diagram').replaceChildren();
