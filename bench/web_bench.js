@@ -82,7 +82,9 @@ async function pageLoad() {
 function downloadSize() {
   let raw = 0;
   let gzipped = 0;
-  for (const name of fs.readdirSync(site)) {
+  // The gzip copies scripts/web writes beside the files are what a server
+  // sends instead of them, not more.
+  for (const name of fs.readdirSync(site).filter((n) => !n.endsWith('.gz'))) {
     const data = fs.readFileSync(path.join(site, name));
     raw += data.length;
     gzipped += zlib.gzipSync(data, { level: 9 }).length;

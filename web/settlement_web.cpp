@@ -3,16 +3,18 @@
 // (arguments and an input file in, standard output, standard error and exit
 // status out, byte for byte as settlement-cli), and what the page draws that
 // the command line does not print: the boxes of the form, project files, the
-// marked cells, the stress diagram's model and the calculation report.
+// marked cells, the stress diagram laid out and the calculation report.
 // Everything crosses as text; the page parses the JSON.
 #include "calc/input_boxes.h"
 #include "cli/command_line.h"
 #include "presentation/calculation/calculation.h"
+#include "presentation/diagram/stress_diagram_layout.h"
 #include "presentation/diagram/stress_diagram_model.h"
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/files/input_file.h"
 #include "presentation/files/input_file_messages.h"
 #include "presentation/report/calculation_report.h"
+#include "presentation/report/project_info.h"
 #include "presentation/tables/copied_table.h"
 #include "presentation/tables/result_columns.h"
 #include "presentation/texts/float_text.h"
@@ -23,7 +25,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,19 +59,96 @@ emscripten::val runCommandLine(const emscripten::val& arguments, const std::stri
     return result;
 }
 
-// The 45 boxes: number, where they stand, their label, tooltip and start-up
-// text; the soil table's headings; the result columns' headers and tooltips.
+// The element ids of the page's inputs beside the 45 boxes TextN: the code
+// method's boxes, its choice of the incompressible layer, the project
+// information's fields (in the order of kProjectFields) and the layers' names.
+constexpr std::array<const char*, 3> kCodeMethodIds{"fak", "psiS", "zn"};
+constexpr const char* kIncompressibleId = "incompressibleFrom";
+constexpr std::array<const char*, kProjectFields.size()> kProjectIds{
+    "projectName", "projectNumber", "footing", "calculatedBy",
+    "checkedBy",   "approvedBy",    "basis",   "allowableSettlement"};
+
+std::string boxId(int number) {
+    return "Text" + std::to_string(number);
+}
+std::string modulusId(int layer) {
+    return "Es" + std::to_string(layer);
+}
+std::string layerNameId(int layer) {
+    return "layerName" + std::to_string(layer);
+}
+
+// What the page's inputs hold, by element id: every text as typed.
+struct PageInputs {
+    BoxTexts boxes;
+    CodeMethodTexts codeMethod;
+    ProjectInfo project;
+};
+
+Json pageValues(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
+                const ProjectInfo& project) {
+    Json values = Json::object();
+    for (int number = 1; number <= kInputBoxes; ++number)
+        values[boxId(number)] = boxes[boxIndex(number)];
+    values[kCodeMethodIds[0]] = codeMethod.fak;
+    values[kCodeMethodIds[1]] = codeMethod.psiS;
+    values[kCodeMethodIds[2]] = codeMethod.zn;
+    for (int layer = 1; layer <= kInputLayers; ++layer)
+        values[modulusId(layer)] = codeMethod.es[static_cast<std::size_t>(layer - 1)];
+    values[kIncompressibleId] = std::to_string(codeMethod.incompressibleFrom);
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i)
+        values[kProjectIds[i]] = project.*kProjectFields[i].field;
+    for (int layer = 1; layer <= kInputLayers; ++layer)
+        values[layerNameId(layer)] = project.layerNames[static_cast<std::size_t>(layer - 1)];
+    return values;
+}
+
+PageInputs pageInputs(const std::string& valuesJson) {
+    const Json values = Json::parse(valuesJson, nullptr, false);
+    const auto text = [&](const std::string& id) {
+        if (!values.is_object())
+            return std::string();
+        const auto found = values.find(id);
+        return found != values.end() && found->is_string() ? found->get<std::string>()
+                                                           : std::string();
+    };
+    PageInputs inputs;
+    for (int number = 1; number <= kInputBoxes; ++number)
+        inputs.boxes[boxIndex(number)] = text(boxId(number));
+    inputs.codeMethod.fak = text(kCodeMethodIds[0]);
+    inputs.codeMethod.psiS = text(kCodeMethodIds[1]);
+    inputs.codeMethod.zn = text(kCodeMethodIds[2]);
+    for (int layer = 1; layer <= kInputLayers; ++layer)
+        inputs.codeMethod.es[static_cast<std::size_t>(layer - 1)] = text(modulusId(layer));
+    const std::string from = text(kIncompressibleId);
+    if (from.size() == 1 && from[0] >= '1' && from[0] <= '5')
+        inputs.codeMethod.incompressibleFrom = from[0] - '0';
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i)
+        inputs.project.*kProjectFields[i].field = text(kProjectIds[i]);
+    for (int layer = 1; layer <= kInputLayers; ++layer)
+        inputs.project.layerNames[static_cast<std::size_t>(layer - 1)] = text(layerNameId(layer));
+    return inputs;
+}
+
+// The inputs of the page: the 45 boxes (number, id, where they stand, label,
+// tooltip, start-up text), the soil table's headings, the code method's boxes
+// and the project information's fields, with the start-up values of every
+// input by id; the result columns' headers and tooltips.
 std::string formDescription() {
     const BoxTexts startup = startupTexts();
     Json boxes = Json::array();
     for (int number = 1; number <= kInputBoxes; ++number) {
         const InputBox box = inputBox(number);
         Json b{{"number", number},
+               {"id", boxId(number)},
                {"name", boxName(number)},
                {"hint", boxHint(number)},
-               {"startup", startup[boxIndex(number)]}};
+               {"decimal", box.kind != InputBox::Kind::Basic ||
+                               &kBasicBoxes[static_cast<std::size_t>(box.basic)] !=
+                                   &basicBox(&SettlementInput::waterTableDepth)}};
         if (box.kind == InputBox::Kind::Basic) {
             b["label"] = kBasicBoxes[static_cast<std::size_t>(box.basic)].label;
+            b["frame"] = number <= 2 || number == 29 ? "basic" : "base";
         } else {
             static constexpr const char* kKinds[] = {"basic", "thickness", "unitWeight",
                                                      "voidRatio"};
@@ -88,101 +169,81 @@ std::string formDescription() {
     Json pressures = Json::array();
     for (const auto pressure : kPressureLabels)
         pressures.push_back(pressure);
-    return dumped({{"boxes", boxes},
-                   {"layerNames", layers},
-                   {"thicknessLabel", kThicknessLabel},
-                   {"unitWeightLabel", kUnitWeightLabel},
-                   {"voidRatioLabel", kVoidRatioLabel},
-                   {"pressureLabels", pressures},
-                   {"columns", columns},
-                   {"totalLabel", kTotalLabel},
-                   {"program", "settlement " SETTLEMENT_VERSION}});
+    Json codeBoxes = Json::array();
+    const CodeMethodBoxLabel labels[] = {kFakLabel, kPsiSLabel, kZnLabel};
+    for (std::size_t i = 0; i < 3; ++i)
+        codeBoxes.push_back({{"id", kCodeMethodIds[i]},
+                             {"label", codeMethodBoxText(labels[i])},
+                             {"placeholder", i == 0 ? kFakBoxHint : kCodeMethodBoxHint}});
+    for (int layer = 1; layer <= kInputLayers; ++layer)
+        codeBoxes.push_back({{"id", modulusId(layer)},
+                             {"label", codeMethodBoxText({modulusLabel(layer), kModulusUnit})},
+                             {"placeholder", kCodeMethodBoxHint}});
+    Json projectFields = Json::array();
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i)
+        projectFields.push_back({{"id", kProjectIds[i]}, {"label", kProjectFields[i].label}});
+    Json layerNameFields = Json::array();
+    for (int layer = 1; layer <= kInputLayers; ++layer)
+        layerNameFields.push_back({{"id", layerNameId(layer)},
+                                   {"label", kLayerNames[static_cast<std::size_t>(layer - 1)]}});
+    return dumped(
+        {{"boxes", boxes},
+         {"layerNames", layers},
+         {"thicknessLabel", kThicknessLabel},
+         {"unitWeightLabel", kUnitWeightLabel},
+         {"voidRatioLabel", kVoidRatioLabel},
+         {"pressureLabels", pressures},
+         {"columns", columns},
+         {"totalLabel", kTotalLabel},
+         {"codeMethod",
+          {{"title", kCodeMethodDialogTitle},
+           {"note", codeMethodDialogNote()},
+           {"boxes", codeBoxes},
+           {"incompressible", {{"id", kIncompressibleId}, {"label", kIncompressibleLabel}}}}},
+         {"project", {{"fields", projectFields}, {"layerNames", layerNameFields}}},
+         {"startup", pageValues(startup, {}, {})},
+         {"program", "settlement " SETTLEMENT_VERSION}});
 }
 
-// A project file's boxes, or what is wrong with it in Chinese.
+// A project file's inputs by element id, or what is wrong with it in Chinese.
 std::string openProject(const std::string& text) {
     const InputFileResult read = readInputFile(text);
     if (!read.boxes)
         return dumped({{"error", describeInChinese(read.error)}});
-    return dumped({{"boxes", *read.boxes}});
+    return dumped({{"values", pageValues(*read.boxes, read.codeMethod, read.project)},
+                   {"hasPlan", read.plan.has_value()}});
 }
 
-// The boxes as a project file, every text as typed.
-std::string saveProject(const emscripten::val& texts) {
-    const auto list = emscripten::vecFromJSArray<std::string>(texts);
-    BoxTexts boxes;
-    for (std::size_t i = 0; i < boxes.size() && i < list.size(); ++i)
-        boxes[i] = list[i];
-    return writeInputFile(boxes);
+// The page's inputs as a project file, every text as typed; the footing plan
+// of the file they were opened from (opened, may be empty) is kept.
+std::string saveProject(const std::string& values, const std::string& opened) {
+    const PageInputs inputs = pageInputs(values);
+    std::optional<PlanTexts> plan;
+    if (!opened.empty())
+        plan = readInputFile(opened).plan;
+    return writeInputFile(inputs.boxes, inputs.codeMethod, inputs.project, plan);
 }
 
-// Ticks of a scale as the diagram writes them.
-Json scale(double limit, double maxTicks) {
-    const double step = diagram::tickStep(limit, maxTicks);
-    Json ticks = Json::array();
-    for (const double value : diagram::ticks(limit, step))
-        ticks.push_back({{"value", value}, {"text", diagram::tickText(value, step)}});
-    return ticks;
-}
+// A table of more columns than this is set in smaller type.
+constexpr std::size_t kWideTableColumns = 9;
 
-// The largest finite stress of the points, which the stress scale spans.
-double largestStress(const StressDiagramModel& model) {
-    double largest = 0;
-    for (const DiagramPoint& p : model.points)
-        for (const double stress : {p.selfWeightStress, p.additionalStress})
-            if (std::isfinite(stress))
-                largest = std::max(largest, std::fabs(stress));
-    return largest;
-}
-
-// Every word and tick of the diagram, as the diagram window writes them.
-Json diagramTexts(const StressDiagramModel& model) {
-    Json legend = Json::array();
-    for (const diagram::LegendEntry& entry : diagram::kLegend)
-        legend.push_back(entry.label);
-    Json unitWeights = Json::array();
-    for (const DiagramLayer& layer : model.layers)
-        unitWeights.push_back(diagram::unitWeightLabel(model, layer));
-    Json references = Json::array();
-    for (std::size_t i = 0; i < model.references.size(); ++i)
-        references.push_back(diagram::referenceLabel(model, i));
-    return {{"caption", {diagram::caption(model), diagram::waterTableCaption(model)}},
-            {"selfWeightTitle", diagram::kSelfWeightTitle},
-            {"additionalTitle", diagram::kAdditionalTitle},
-            {"depthTitle", diagram::kDepthTitle},
-            {"unitWeightTitle", diagram::kUnitWeightTitle},
-            {"waterTable", diagram::kWaterTableName},
-            {"nothingToDraw", diagram::kNothingToDraw},
-            {"settlementTitle", diagram::settlementTitle(model)},
-            {"legend", legend},
-            {"unitWeights", unitWeights},
-            {"references", references},
-            {"depthTicks", scale(bottomDepth(model), 10)},
-            {"stressTicks", scale(largestStress(model), 4)}};
-}
-
-Json diagramJson(const StressDiagramModel& model) {
-    Json points = Json::array();
-    for (const DiagramPoint& p : model.points)
-        points.push_back({p.depth, p.selfWeightStress, p.additionalStress, p.settlementBelow});
-    Json layers = Json::array();
-    for (const DiagramLayer& l : model.layers)
-        layers.push_back(
-            {{"slot", l.slot}, {"top", l.top}, {"bottom", l.bottom}, {"unitWeight", l.unitWeight}});
-    Json references = Json::array();
-    for (const ReferenceDepth& r : model.references)
-        references.push_back(
-            {{"ratio", r.ratio}, {"reached", r.reached}, {"depth", r.depth}, {"point", r.point}});
-    static constexpr const char* kWater[] = {"notConsidered", "aboveBase", "inDiagram",
-                                             "belowDiagram"};
-    return {{"points", points},
-            {"layers", layers},
-            {"waterTable", kWater[static_cast<int>(model.waterTable)]},
-            {"waterTableDepth", model.waterTableDepth},
-            {"references", references},
-            {"bottom", bottomDepth(model)},
-            {"largestStress", largestStress(model)},
-            {"texts", diagramTexts(model)}};
+// A table of the report: its cells, which columns are figures set flush
+// right, the marked cells (shaded), whether it is kept on one page and
+// whether it needs the landscape-wide type.
+Json tableJson(const ReportTable& table) {
+    Json numeric = Json::array();
+    for (std::size_t column = 0; column < table.header.size(); ++column)
+        numeric.push_back(table.isNumeric(column));
+    Json marked = Json::array();
+    for (const auto& [row, column] : table.marked)
+        marked.push_back({row, column});
+    return {{"header", table.header},
+            {"weights", table.weights},
+            {"rows", table.rows},
+            {"numeric", numeric},
+            {"marked", marked},
+            {"keepTogether", table.keepTogether},
+            {"wide", table.header.size() > kWideTableColumns}};
 }
 
 Json reportJson(const CalculationReport& report) {
@@ -192,46 +253,224 @@ Json reportJson(const CalculationReport& report) {
     for (const ReportBlock& block : report.blocks) {
         Json b{{"kind", kKinds[static_cast<int>(block.kind)]}, {"text", block.text}};
         if (block.kind == ReportBlock::Kind::Table)
-            b["table"] = {{"header", block.table.header},
-                          {"weights", block.table.weights},
-                          {"rows", block.table.rows}};
+            b["table"] = tableJson(block.table);
         blocks.push_back(b);
     }
-    return {{"title", report.title},
-            {"subtitle", report.subtitle},
-            {"pageHeader", report.pageHeader},
-            {"signatures",
-             {{"header", report.signatures.header},
-              {"weights", report.signatures.weights},
-              {"rows", report.signatures.rows}}},
-            {"fileName", report.fileName},
-            {"createdAt", report.createdAt},
-            {"program", report.program},
-            {"blocks", blocks}};
+    return {{"title", report.title},           {"subtitle", report.subtitle},
+            {"pageHeader", report.pageHeader}, {"signatures", tableJson(report.signatures)},
+            {"fileName", report.fileName},     {"createdAt", report.createdAt},
+            {"program", report.program},       {"blocks", blocks}};
 }
 
-// What the page shows beside the command line's JSON: the tooltips of the
-// marked cells and of the total, the table as 复制 copies it, the stress
-// diagram and the report.
-std::string calculationView(const std::string& text, const std::string& fileName,
-                            const std::string& createdAt, const std::string& program) {
-    const InputFileResult read = readInputFile(text);
-    if (!read.boxes)
-        return dumped({{"error", describeInChinese(read.error)}});
-    const Calculation run = calculate({*read.boxes, read.codeMethod, read.project});
-    if (run.refused)
-        return dumped({{"refused", true}});
+// The element id of the box a refusal names, if it names one.
+std::string refusedBox(const Calculation& run) {
+    for (const RunEvent& event : run.events)
+        if (event.kind == RunEventKind::Refused) {
+            switch (event.refusal.kind) {
+            case RefusalKind::NotFinite:
+            case RefusalKind::BaseLength:
+            case RefusalKind::BaseWidth:
+            case RefusalKind::WidthTooLarge:
+                if (event.refusal.number >= 1 && event.refusal.number <= kInputBoxes)
+                    return boxId(event.refusal.number);
+                break;
+            default:
+                break;
+            }
+        }
+    return {};
+}
+
+std::string codeMethodBoxId(const CodeMethodBoxProblem& problem) {
+    switch (problem.box) {
+    case CodeMethodBox::Fak:
+        return kCodeMethodIds[0];
+    case CodeMethodBox::PsiS:
+        return kCodeMethodIds[1];
+    case CodeMethodBox::Zn:
+        return kCodeMethodIds[2];
+    case CodeMethodBox::Es:
+        return modulusId(problem.layer);
+    }
+    return {};
+}
+
+Json codeMethodJson(const Calculation& run) {
+    const CodeMethodView& view = run.codeMethodView;
+    Json json{{"title", kCodeMethodTitle}};
+    if (!view.refusal.empty()) {
+        json["refusal"] = std::string(kCodeMethodRefusedPrefix) + view.refusal;
+        if (run.codeMethod.refused &&
+            run.codeMethod.refused->kind == CodeMethodRefusalKind::BoxNotPositive)
+            json["box"] = codeMethodBoxId(run.codeMethod.refused->box);
+        return json;
+    }
+    json["header"] = view.header;
+    json["weights"] = view.weights;
+    json["rows"] = view.rows;
+    json["figures"] = view.figures;
+    Json notes = Json::array();
+    for (const std::string& note : view.notes)
+        notes.push_back(std::string(kCodeMethodNotePrefix) + note);
+    json["notes"] = notes;
+    json["sideBySide"] = view.sideBySide;
+    return json;
+}
+
+// One calculation of the page's inputs (element id → text) and all the page
+// shows of it beside the report: the boxes that read as another number
+// ("读作 64") or are empty where a figure is needed, the refusal and the box
+// it names, the messages, the results' rows with their marked cells, the
+// total and its note, the code method's table and figures and the table as
+// 复制 copies it.
+std::string calculationView(const std::string& values) {
+    const PageInputs inputs = pageInputs(values);
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    Json boxNotes = Json::array();
+    for (const InputNote& note : run.inputNotes)
+        // The code method's boxes are named as their ids are: fak, psiS, zn, Es1 to Es5.
+        boxNotes.push_back({{"id", note.box > 0 ? boxId(note.box) : note.codeMethodBox},
+                            {"note", readAsText(note.value)},
+                            {"misread", true}});
+    for (const auto field : {&SettlementInput::load, &SettlementInput::baseDepth})
+        if (const int number = basicBox(field).number;
+            inputs.boxes[boxIndex(number)].find_first_not_of(" \t") == std::string::npos)
+            boxNotes.push_back(
+                {{"id", boxId(number)}, {"note", kEmptyBoxNote}, {"misread", false}});
+    Json json{{"boxNotes", boxNotes},
+              {"summary", misreadCount(run.inputNotes.size())},
+              {"messages", run.messages},
+              {"refused", run.refused}};
+    if (!inputs.codeMethod.blank() && (run.codeMethodComputed || run.refused))
+        json["codeMethod"] = codeMethodJson(run);
+    if (run.refused) {
+        json["refusal"] = run.refusal;
+        json["refusedBox"] = refusedBox(run);
+        return dumped(json);
+    }
     Json marks = Json::array();
     for (std::size_t j = 0; j < run.suspectCells.size(); ++j)
         for (const SuspectCell& cell : run.suspectCells[j])
             marks.push_back({{"row", j}, {"column", cell.column}, {"note", cell.note}});
-    // Section 七 and its judgement when the file has code-method inputs.
+    json["rows"] = run.rows;
+    json["totalText"] = run.totalText;
+    json["marks"] = marks;
+    json["copied"] = tabSeparatedTable(run.rows, run.totalText);
+    json["totalNote"] = run.totalNote;
+    return dumped(json);
+}
+
+Json boxJson(const diagram::Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+Json pointJson(const diagram::Point& point) {
+    return {point.x, point.y};
+}
+Json runsJson(const std::vector<std::vector<diagram::Point>>& runs) {
+    Json json = Json::array();
+    for (const auto& run : runs) {
+        Json points = Json::array();
+        for (const diagram::Point& point : run)
+            points.push_back(pointJson(point));
+        json.push_back(points);
+    }
+    return json;
+}
+
+// The stress diagram of the page's inputs laid out in a frame of width by
+// height, its texts measured by measure(text) in the page's font (a canvas)
+// with lines of lineHeight: where the panels, scales, curves, lines and every
+// text stand, as the diagram window draws them. The kinds of ink and strokes
+// are named as in the legend's order (stress_diagram_texts.h).
+std::string diagramLayout(const std::string& values, double width, double height,
+                          const emscripten::val& measure, double lineHeight) {
+    const PageInputs inputs = pageInputs(values);
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    const StressDiagramModel model = stressDiagramModel(run.records);
+    const diagram::TextMeasure metric{
+        [&measure](std::string_view text) { return measure(std::string(text)).as<double>(); },
+        lineHeight};
+    const diagram::StressDiagramLayout l =
+        diagram::stressDiagramLayout(model, {0, 0, width, height}, metric);
+    const auto y = [&l](double depth) { return l.y(depth); };
+    static constexpr const char* kInks[] = {"black",       "grey",       "selfWeight",
+                                            "additional",  "settlement", "waterTable",
+                                            "reference02", "reference01"};
+    static constexpr const char* kAligns[] = {"left", "centre", "right"};
+    static constexpr const char* kMarks[] = {"selfWeight",    "additional",       "settlement",
+                                             "layerBoundary", "sublayerBoundary", "waterTable",
+                                             "reference02",   "reference01"};
+    Json labels = Json::array();
+    for (const diagram::PlacedLabel& label : l.labels) {
+        Json json{{"text", label.text},
+                  {"box", boxJson(label.box)},
+                  {"ink", kInks[static_cast<int>(label.ink)]},
+                  {"align", kAligns[static_cast<int>(label.align)]},
+                  {"veiled", label.veiled}};
+        if (label.leader)
+            json["leader"] = {pointJson(label.leader->a), pointJson(label.leader->b)};
+        if (label.stroke)
+            json["stroke"] = kMarks[static_cast<int>(*label.stroke)];
+        labels.push_back(json);
+    }
+    Json bands = Json::array();
+    for (std::size_t i = 1; i < model.layers.size(); i += 2)
+        bands.push_back({y(model.layers[i].top), y(model.layers[i].bottom)});
+    Json sublayers = Json::array();
+    for (std::size_t j = 1; j < model.points.size(); ++j)
+        if (std::isfinite(model.points[j].depth))
+            sublayers.push_back(y(model.points[j].depth));
+    Json boundaries = Json::array();
+    for (const DiagramLayer& layer : model.layers)
+        if (std::isfinite(layer.bottom))
+            boundaries.push_back(y(layer.bottom));
+    Json references = Json::array();
+    for (std::size_t i = 0; i < model.references.size(); ++i)
+        if (model.references[i].reached && std::isfinite(model.references[i].depth))
+            references.push_back({{"y", y(model.references[i].depth)},
+                                  {"mark", kMarks[static_cast<int>(diagram::kReferenceMarks[i])]}});
+    Json depthTicks = Json::array();
+    for (const double depth : l.depthTicks)
+        depthTicks.push_back(y(depth));
+    Json json{{"frame", boxJson(l.frame)},
+              {"drawn", model.points.size() >= 2},
+              {"stressPanel", boxJson(l.stressPanel)},
+              {"settlementPanel", boxJson(l.settlementPanel)},
+              {"left", l.stressPanel.left - l.depthColumn},
+              {"right", l.settlementPanel.right() + l.layerColumn},
+              {"axisX", l.axisX},
+              {"axisEnd", l.axisEnd},
+              {"depthTicks", depthTicks},
+              {"stressTicks", l.stressTicks},
+              {"settlementTicks", l.settlementTicks},
+              {"selfWeightCurves", runsJson(l.selfWeightCurves)},
+              {"additionalCurves", runsJson(l.additionalCurves)},
+              {"settlementCurves", runsJson(l.settlementCurves)},
+              {"bands", bands},
+              {"sublayers", sublayers},
+              {"boundaries", boundaries},
+              {"references", references},
+              {"labels", labels},
+              {"legendStroke", diagram::kLegendStroke}};
+    if (model.waterTable == WaterTableMark::InDiagram && std::isfinite(model.waterTableDepth)) {
+        json["waterTable"] = y(model.waterTableDepth);
+        if (l.hasWaterSign)
+            json["waterSign"] = pointJson(l.waterSign);
+    }
+    return dumped(json);
+}
+
+// The calculation report of the page's inputs (its stress diagram is
+// diagramLayout's); the page sets it once the results are on the screen.
+// Empty when refused.
+std::string reportView(const std::string& values, const std::string& fileName,
+                       const std::string& createdAt, const std::string& program) {
+    const PageInputs inputs = pageInputs(values);
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    if (run.refused)
+        return "{}";
     const CalculationReport report = calculationReport({run, fileName, createdAt, program});
-    return dumped({{"marks", marks},
-                   {"copied", tabSeparatedTable(run.rows, run.totalText)},
-                   {"totalNote", run.totalNote},
-                   {"diagram", diagramJson(report.diagram)},
-                   {"report", reportJson(report)}});
+    return dumped({{"report", reportJson(report)}});
 }
 
 } // namespace
@@ -244,4 +483,6 @@ EMSCRIPTEN_BINDINGS(settlement) {
     emscripten::function("openProject", &openProject);
     emscripten::function("saveProject", &saveProject);
     emscripten::function("calculationView", &calculationView);
+    emscripten::function("reportView", &reportView);
+    emscripten::function("diagramLayout", &diagramLayout);
 }

@@ -52,6 +52,10 @@ std::string misreadCount(std::size_t count);
 // The number a box is read as, for its tooltip: "读作 64".
 std::string readAsText(Stored value);
 
+// Under an empty box whose figure the calculation needs (the load, the base
+// depth): it computes as 0.
+inline constexpr std::string_view kEmptyBoxNote = "未填写，按 0 计算";
+
 // The question before computing with such boxes, one line for each box.
 std::string inputNotesQuestion(const std::vector<InputNote>& notes);
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a real browser (Debian's chromium, headless, driven by
 // puppeteer-core): the worked example on load, a new load with its total and
-// marked cells as settlement-cli computes them, a project file saved and
-// opened again, the boxes kept over a reload, the report printed to PDF with
-// the rows of the results, offline use, and a phone's screen.
+// marked cells as settlement-cli computes them, results that follow the boxes
+// without 计算, a box that reads as another number marked as it is typed,
+// the code method's table, a project file saved and opened again, a question
+// before unsaved boxes are replaced, the boxes kept over a reload and carried
+// by a link, no printing after a refusal, the report printed to PDF with the
+// rows of the results, offline use, a phone's screen and the cold load.
 //
 //   node tests/web/browser.js SITE_DIR NATIVE_CLI
 'use strict';
@@ -35,6 +38,8 @@ async function launch(profile) {
   });
 }
 
+const staticPage = '<!doctype html><meta charset="utf-8"><title>沉降</title><p>地基沉降量计算</p>';
+
 const ready = (page) => page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
 const total = (page) => page.$eval('#total', (e) => e.textContent);
 const tableRows = (page) =>
@@ -60,6 +65,11 @@ async function main() {
   const { server, url } = await serve(site);
   const browser = await launch(path.join(scratch, 'profile'));
   try {
+    // The form is in the static page, 计算 disabled until the module is loaded.
+    const html = await (await fetch(url)).text();
+    assert.ok(/<input[^>]*id="Text45"[^>]*value="[^"]+"/.test(html), 'the boxes with their start-up texts in the static page');
+    assert.ok(/<button[^>]*id="compute"[^>]*disabled/.test(html), '计算 disabled until the module is loaded');
+
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 900 });
     const errors = [];
@@ -76,12 +86,12 @@ async function main() {
     assert.deepStrictEqual(rows[2], ['1', '0.80', '0.80', '28.00', '129.94', '0.800', '24.80', '146.17', '170.97', '1.128', '0.931', '7.40']);
     assert.deepStrictEqual(rows[28], ['27', '20.70', '0.80', '238.60', '0.72', '0.004', '233.80', '0.75', '234.55', '0.633', '0.633', '0.02']);
     for (let n = 1; n <= 45; ++n) assert.ok(await page.$(`#Text${n}`), `Text${n}`);
-    assert.ok(await page.$('#diagram svg'), 'the stress diagram');
+    assert.ok(await page.waitForSelector('#diagram svg'), 'the stress diagram');
 
     // A heavier load: the total and the marked cells of settlement-cli.
     await typeInto(page, 'Text1', '2500');
     await computed(page, () => page.click('#compute'));
-    const file = await page.evaluate(() => window.settlement.module.saveProject([...document.querySelectorAll('input.box')].sort((a, b) => Number(a.id.slice(4)) - Number(b.id.slice(4))).map((i) => i.value)));
+    const file = await page.evaluate(() => window.settlement.projectText());
     const expected = native(file);
     assert.strictEqual(await total(page), expected.totalText);
     const expectedMarks = expected.points.flatMap((p, row) =>
@@ -93,6 +103,46 @@ async function main() {
     assert.ok(await page.$eval('#total', (e) => e.classList.contains('marked')));
     assert.deepStrictEqual(await page.$$eval('#messages li', (l) => l.map((i) => i.textContent)), expected.messages);
     assert.deepStrictEqual((await tableRows(page)).slice(1), expected.rows);
+
+    // An edit of the load: the total follows within 300 ms, without 计算.
+    await typeInto(page, 'Text1', '1000');
+    const typedAt = Date.now();
+    await page.waitForFunction(
+      (t) => document.getElementById('total').textContent === t,
+      { timeout: 2000 },
+      native(await page.evaluate(() => window.settlement.projectText())).totalText,
+    );
+    assert.ok(Date.now() - typedAt <= 300, `the total followed the load in ${Date.now() - typedAt} ms`);
+
+    // A load of "64o" reads as 64: marked at the box as it is typed.
+    await typeInto(page, 'Text1', '64o');
+    await page.waitForFunction(() => document.getElementById('Text1-note').textContent === '读作 64', { timeout: 2000 });
+    assert.strictEqual(await page.$eval('#Text1', (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.strictEqual(await page.$eval('#Text1', (e) => e.getAttribute('aria-describedby')), 'Text1-note');
+
+    // An empty load says so under its box.
+    await typeInto(page, 'Text1', '');
+    await page.waitForFunction(() => document.getElementById('Text1-note').textContent === '未填写，按 0 计算', { timeout: 2000 });
+
+    // A refusal: its box marked, and after 计算 the cursor in it; no printing offered.
+    await typeInto(page, 'Text1', '640');
+    await typeInto(page, 'Text3', '0');
+    await page.waitForFunction(() => document.getElementById('print').disabled, { timeout: 2000 });
+    await page.click('#compute');
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'Text3');
+    assert.strictEqual(await page.$eval('#Text3', (e) => e.getAttribute('aria-invalid')), 'true');
+    await typeInto(page, 'Text3', '2');
+    await page.waitForFunction(() => !document.getElementById('print').disabled, { timeout: 2000 });
+
+    // fak 180: the code method's table and its s, as settlement-cli computes it.
+    await typeInto(page, 'fak', '180');
+    const withFak = native(await page.evaluate(() => window.settlement.projectText()));
+    const sText = `${withFak.codeMethod.s.toFixed(1)} mm`;
+    await page.waitForFunction((s) => document.getElementById('codeMethod').textContent.includes(s), { timeout: 2000 }, sText);
+    assert.ok(await page.$('#codeMethod table'), 'the code method as a table');
+    assert.ok(!(await page.evaluate(() => document.body.innerText.includes('deltaZ'))), 'no JSON keys on the page');
+    await typeInto(page, 'fak', '');
+    await typeInto(page, 'Text1', '2500');
 
     // Save (a download), start anew, open the file again: every box as typed.
     await typeInto(page, 'Text7', ' 0.70 ');
@@ -117,6 +167,38 @@ async function main() {
     await page.waitForFunction(() => document.getElementById('Text1').value === '2500');
     assert.deepStrictEqual(await boxesOf(page), typed);
     assert.strictEqual(await page.$eval('#fileName', (e) => e.textContent), saved);
+    assert.strictEqual(await total(page), native(savedText).totalText, 'the opened file\'s total');
+
+    // 新建 after an edit asks first.
+    await typeInto(page, 'Text2', '1.5');
+    await page.click('#new');
+    await page.waitForSelector('#confirm[open]');
+    await page.click('#confirmNo');
+    assert.strictEqual(await page.$eval('#Text2', (e) => e.value), '1.5');
+    await typeInto(page, 'Text2', typed.Text2);
+
+    // 清除 empties the boxes; Ctrl+Z brings them back.
+    await page.click('#clear');
+    await page.waitForFunction(() => document.getElementById('Text1').value === '');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    assert.deepStrictEqual(await boxesOf(page), typed);
+
+    // A file with a footing plan: the plan is not shown but kept on 保存.
+    const planFile = fs.readFileSync(path.join(__dirname, '..', '..', 'examples', 'plan-frame.json'), 'utf8');
+    await page.evaluate((text) => window.settlement.open('plan-frame.json', text), planFile);
+    const asTexts = (text) => JSON.parse(text, (key, value) => (typeof value === 'number' ? String(value) : value));
+    assert.deepStrictEqual(asTexts(await page.evaluate(() => window.settlement.projectText())).plan, asTexts(planFile).plan);
+    await page.evaluate((text) => window.settlement.open('saved.settlement', text), savedText);
+
+    // 复制链接: the link opened in a new page gives the same total.
+    const shared = await page.evaluate(() => window.settlement.link());
+    const other = await browser.newPage();
+    await other.goto(shared);
+    await ready(other);
+    assert.strictEqual(await total(other), await total(page));
+    await other.close();
 
     // A bad file changes no box and says what is wrong.
     fs.writeFileSync(path.join(scratch, 'bad.settlement'), '{"load": 1, "load": 2}');
@@ -159,6 +241,22 @@ async function main() {
     await page.reload();
     await ready(page);
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 391), 'no sideways page scroll');
+    const small = await page.evaluate(() =>
+      [...document.querySelectorAll('button, input, select, summary')]
+        .filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden')
+        .filter((e) => e.getBoundingClientRect().height < 44)
+        .map((e) => e.id || e.textContent),
+    );
+    assert.deepStrictEqual(small, [], 'tap targets at least 44 px high');
+    await page.tap('#compute');
+    await new Promise((r) => setTimeout(r, 300));
+    assert.ok(
+      await page.$eval('#total', (e) => {
+        const r = e.getBoundingClientRect();
+        return r.top >= 0 && r.bottom <= innerHeight;
+      }),
+      'the total in view after 计算',
+    );
     if (process.env.SETTLEMENT_WEB_SHOTS) {
       await page.screenshot({ path: path.join(process.env.SETTLEMENT_WEB_SHOTS, 'phone.png'), fullPage: true });
       await page.setViewport({ width: 1280, height: 900 });
@@ -166,6 +264,33 @@ async function main() {
       fs.copyFileSync(pdf, path.join(process.env.SETTLEMENT_WEB_SHOTS, 'report.pdf'));
     }
     assert.deepStrictEqual(errors, [], 'no script errors');
+
+    // Cold load: the page to the computed example, against a static one-line
+    // page from the same server, each in a fresh context without a cache,
+    // both timed from the navigation to their text being found. The figures
+    // are printed, not judged: on a machine shared with other work they
+    // vary by half from one run to the next.
+    const coldLoad = async (address, done) => {
+      const context = await browser.createBrowserContext();
+      const fresh = await context.newPage();
+      await fresh.setCacheEnabled(false);
+      const started = Date.now();
+      await fresh.goto(address);
+      await done(fresh);
+      const ms = Date.now() - started;
+      await context.close();
+      return ms;
+    };
+    fs.writeFileSync(path.join(site, 'static-test.html'), staticPage);
+    const times = { page: [], static: [] };
+    for (let i = 0; i < 3; ++i) {
+      times.static.push(await coldLoad(`${url}static-test.html`, (p) => p.waitForSelector('p')));
+      times.page.push(await coldLoad(url, ready));
+    }
+    fs.rmSync(path.join(site, 'static-test.html'));
+    const median = (list) => [...list].sort((a, b) => a - b)[1];
+    const ratio = (median(times.page) / median(times.static)).toFixed(1);
+    console.log(`cold load: page to the computed example ${median(times.page)} ms, static page ${median(times.static)} ms (${ratio}×)`);
     console.log('browser: the page computes, marks, saves, opens, keeps, prints and works offline');
   } finally {
     await browser.close();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A static file server on 127.0.0.1 for the page's tests and benchmark.
+// A static file server on 127.0.0.1 for the page's tests and benchmark; like
+// scripts/serve-web, it sends FILE.gz, where scripts/web made one, to a
+// browser that accepts gzip.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -23,12 +25,14 @@ function serve(site) {
       response.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (error, data) => {
+    const type = kTypes[path.extname(file)] || 'application/octet-stream';
+    const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '') && fs.existsSync(`${file}.gz`);
+    fs.readFile(gzip ? `${file}.gz` : file, (error, data) => {
       if (error) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+      response.writeHead(200, gzip ? { 'Content-Type': type, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : { 'Content-Type': type });
       response.end(data);
     });
   });

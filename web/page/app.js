@@ -1,41 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page: loads the module, builds the form, and wires the buttons, the
-// project files, the browser's storage, the results, the diagram and the
-// report. Every figure comes from the module, as settlement-cli computes it.
-import { boxTexts, buildForm, setBoxTexts, boxInputs } from './form.js';
+// project files, the browser's storage, the link, the results, the diagram
+// and the report. Every figure, word of the program and file format comes
+// from the module; the results follow the inputs as they are typed.
+import { buildForm, inputs, markBoxes, setValues, values } from './form.js';
 import { clearResults, showMessages, showResults } from './results.js';
-import { diagramSvg } from './diagram.js';
+import { diagramLayout, diagramSvg } from './diagram.js';
 import { clearReport, showReport } from './report.js';
 
-const kStorageKey = 'settlement.boxes';
+const kValuesKey = 'settlement.values';
 const kFileNameKey = 'settlement.fileName';
+const kOpenedKey = 'settlement.opened';
+const kSavedKey = 'settlement.saved';
 const kDefaultFileName = '计算.settlement';
 const kUnsaved = '未保存';
-
-const kExtrasKey = 'settlement.extras';
-// The keys of a project file that the 45 boxes fill; a file's other keys
-// (what the desktop adds beside the boxes) are kept as they were opened.
-const kBoxKeys = new Set(['formatVersion', 'load', 'baseDepth', 'baseLength', 'baseWidth', 'waterTableDepth', 'layers']);
+const kTitle = document.title;
+// The results follow the inputs this long after the last key.
+const kFollowDelay = 150;
+const kLinkPrefix = '#v=';
+const kReportDelay = 1500;
+const kDiagramDelay = 400;
 
 const $ = (id) => document.getElementById(id);
-const state = { module: null, description: null, fileName: '', extras: {}, run: null, view: null };
-
-// The project file of the boxes as typed, with the opened file's other keys.
-// A file that carries any of them is of format version 2.
-function projectText() {
-  const text = state.module.saveProject(boxTexts());
-  if (Object.keys(state.extras).length === 0) return text;
-  const file = JSON.parse(text);
-  Object.assign(file, state.extras);
-  const nonEmpty = (value) => value && typeof value === 'object' && Object.keys(value).length > 0;
-  if (Object.values(state.extras).some(nonEmpty)) file.formatVersion = Math.max(file.formatVersion, 2);
-  return `${JSON.stringify(file, null, 2)}\n`;
-}
-
-function setExtras(extras) {
-  state.extras = extras;
-  localStorage.setItem(kExtrasKey, JSON.stringify(extras));
-}
+const state = {
+  module: null,
+  description: null,
+  fileName: '',
+  // The text of the project file the inputs were opened from: what the page
+  // does not show of it (a footing plan) is written back on 保存.
+  opened: '',
+  // The inputs as last opened or saved, to tell whether any was changed.
+  saved: '',
+  view: null,
+  undo: null,
+  timer: 0,
+};
 
 function now() {
   const d = new Date();
@@ -43,51 +42,119 @@ function now() {
   return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}`;
 }
 
-function setFileName(name) {
+// The inputs as one text, whatever the order of their ids.
+const canonical = (texts) =>
+  JSON.stringify(
+    Object.keys(texts)
+      .sort()
+      .map((id) => [id, texts[id] ?? '']),
+  );
+const changed = () => canonical(values()) !== state.saved;
+
+function showDirty() {
+  const dirty = changed();
+  document.title = `${dirty ? '*' : ''}${state.fileName || kUnsaved} - ${kTitle}`;
+  $('fileName').textContent = `${dirty ? '*' : ''}${state.fileName || kUnsaved}`;
+}
+
+function setFile(name, opened, saved = canonical(values())) {
   state.fileName = name;
-  $('fileName').textContent = name || kUnsaved;
+  state.opened = opened;
+  state.saved = saved;
   localStorage.setItem(kFileNameKey, name);
+  localStorage.setItem(kOpenedKey, opened);
+  localStorage.setItem(kSavedKey, saved);
+  showDirty();
 }
 
 function remember() {
-  localStorage.setItem(kStorageKey, JSON.stringify(boxTexts()));
+  localStorage.setItem(kValuesKey, JSON.stringify(values()));
+  showDirty();
 }
 
-function status(text) {
+function status(text, ms = 0) {
   $('status').textContent = text;
+  if (ms) setTimeout(() => $('status').textContent === text && status(''), ms);
 }
 
-// 计算: the boxes as a project file through the command line's JSON, and
-// the module's view of the same file for the marks, diagram and report.
-function compute() {
-  const m = state.module;
-  const file = projectText();
-  const cli = m.runCommandLine(['--format', 'json', '-'], file);
-  if (cli.exitStatus === 1) {
-    clearResults(state.description.columns);
-    clearReport();
-    showMessages([cli.stderr.trim()]);
-    return;
-  }
-  const run = JSON.parse(cli.stdout);
-  const view = JSON.parse(m.calculationView(file, state.fileName, now(), state.description.program));
-  state.run = run;
+// Computes the inputs as they stand; a press of 计算 also brings the box a
+// refusal names, or else the total, into view.
+function compute(pressed = false) {
+  clearTimeout(state.timer);
+  state.timer = 0;
+  const view = JSON.parse(state.module.calculationView(JSON.stringify(values())));
   state.view = view;
-  // The code method's figures are shown when the file has its inputs, as the
-  // desktop's 规范法 window and report section 七 are.
-  const codeMethodInputs = state.extras.codeMethod;
-  const typed = (value) =>
-    typeof value === 'number' || (typeof value === 'string' ? value.trim() !== '' : Array.isArray(value) && value.some(typed));
-  const withCodeMethod = codeMethodInputs && typeof codeMethodInputs === 'object' && Object.values(codeMethodInputs).some(typed);
-  const shown = withCodeMethod ? run : { ...run, codeMethod: undefined };
-  showResults(state.description.columns, shown, view);
-  if (run.refused) {
+  const notes = [...view.boxNotes];
+  if (view.refused && view.refusedBox) notes.push({ id: view.refusedBox, note: view.refusal.split('\n').pop() });
+  if (view.codeMethod?.box) notes.push({ id: view.codeMethod.box, note: view.codeMethod.refusal });
+  markBoxes(notes);
+  showResults(state.description.columns, view);
+  $('marks').textContent = notes.length > 0 ? `⚠${notes.length}` : '';
+  $('print').disabled = view.refused;
+  // Printed anyway (Ctrl+P) after a refusal: the refusal, not a blank page.
+  document.body.classList.toggle('refused', view.refused);
+  if (view.refused) {
     clearReport();
+    $('diagram').replaceChildren();
   } else {
-    $('diagram').innerHTML = diagramSvg(view.diagram);
-    showReport(view.report, view.diagram);
+    // The diagram, below the results, is drawn when it is scrolled near, or
+    // a moment after them.
+    clearTimeout(state.diagramTimer);
+    state.diagramPending = true;
+    if (state.diagramNear) drawDiagram();
+    else state.diagramTimer = setTimeout(drawDiagram, kDiagramDelay);
+    // The report is long: it is made when it is scrolled near or printed,
+    // or a while after the results are on the screen.
+    cancelIdle(state.reportTask);
+    clearTimeout(state.reportTimer);
+    state.reportTask = -1;
+    state.reportTimer = setTimeout(() => (state.reportTask = idle(setReport)), kReportDelay);
+  }
+  if (pressed) {
+    const box = view.refusedBox && $(view.refusedBox);
+    if (box) box.focus();
+    else $('total').scrollIntoView({ block: 'center' });
   }
   document.body.dataset.computed = String(Number(document.body.dataset.computed || 0) + 1);
+}
+
+const idle = (task) => (window.requestIdleCallback ? requestIdleCallback(task, { timeout: 500 }) : setTimeout(task, 50));
+const cancelIdle = (id) => (window.cancelIdleCallback ? cancelIdleCallback(id) : clearTimeout(id));
+
+function drawDiagram() {
+  clearTimeout(state.diagramTimer);
+  if (!state.diagramPending || state.view?.refused) return;
+  state.diagramPending = false;
+  $('diagram').innerHTML = diagramSvg(diagramLayout(state.module, JSON.stringify(values())));
+}
+
+function setReport() {
+  clearTimeout(state.reportTimer);
+  cancelIdle(state.reportTask);
+  state.reportTask = 0;
+  const made = JSON.parse(
+    state.module.reportView(JSON.stringify(values()), state.fileName || kUnsaved, now(), state.description.program),
+  );
+  if (made.report) showReport(made.report, diagramLayout(state.module, JSON.stringify(values())));
+  else clearReport();
+}
+
+function follow() {
+  clearTimeout(state.timer);
+  state.timer = setTimeout(compute, kFollowDelay);
+}
+
+// Asks before the inputs are replaced when they differ from the file last
+// opened or saved; resolves to whether to go on.
+function ask(text) {
+  if (!changed()) return Promise.resolve(true);
+  const dialog = $('confirm');
+  $('confirmText').textContent = text;
+  dialog.returnValue = '';
+  dialog.showModal();
+  return new Promise((resolve) =>
+    dialog.addEventListener('close', () => resolve(dialog.returnValue === 'yes'), { once: true }),
+  );
 }
 
 function openText(name, text) {
@@ -96,17 +163,10 @@ function openText(name, text) {
     showMessages([`无法打开“${name}”。\n${opened.error}`]);
     return false;
   }
-  setBoxTexts(opened.boxes);
-  let extras = {};
-  try {
-    extras = Object.fromEntries(Object.entries(JSON.parse(text)).filter(([key]) => !kBoxKeys.has(key)));
-  } catch {
-    // What the module reads but JavaScript does not (a byte-order mark…) has no other keys.
-  }
-  setExtras(extras);
-  setFileName(name);
+  setValues(opened.values);
+  setFile(name, text);
   remember();
-  showMessages([]);
+  compute();
   return true;
 }
 
@@ -116,7 +176,12 @@ async function openFile(file) {
     showMessages([`无法打开“${file.name}”。\n文件大于 1 MiB。`]);
     return;
   }
-  openText(file.name, await file.text());
+  const text = await file.text();
+  if (await ask(`打开“${file.name}”将替换当前未保存的输入。继续吗？`)) openText(file.name, text);
+}
+
+function projectText() {
+  return state.module.saveProject(JSON.stringify(values()), state.opened);
 }
 
 function save() {
@@ -129,56 +194,113 @@ function save() {
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  setFileName(name);
+  setFile(name, text);
 }
 
-async function copyTable() {
-  if (!state.view?.copied) return;
+async function copyText(text) {
   try {
-    await navigator.clipboard.writeText(state.view.copied);
-    status('已复制');
+    await navigator.clipboard.writeText(text);
   } catch {
-    const area = Object.assign(document.createElement('textarea'), { value: state.view.copied });
+    const area = Object.assign(document.createElement('textarea'), { value: text });
     document.body.append(area);
     area.select();
     document.execCommand('copy');
     area.remove();
-    status('已复制');
   }
-  setTimeout(() => status(''), 1500);
+}
+
+// The inputs in the link's fragment, which the browser never sends.
+function link() {
+  const typed = Object.fromEntries(Object.entries(values()).filter(([, text]) => text !== ''));
+  return `${location.origin}${location.pathname}${kLinkPrefix}${encodeURIComponent(JSON.stringify(typed))}`;
+}
+
+function fromLink() {
+  if (!location.hash.startsWith(kLinkPrefix)) return null;
+  try {
+    const typed = JSON.parse(decodeURIComponent(location.hash.slice(kLinkPrefix.length)));
+    return typed && typeof typed === 'object' ? typed : null;
+  } catch {
+    return null;
+  }
+}
+
+async function replaceAll(question, texts, after) {
+  if (!(await ask(question))) return;
+  state.undo = values();
+  setValues(texts);
+  after();
+  remember();
+  compute();
 }
 
 function wire() {
-  const startup = state.description.boxes.map((box) => box.startup);
   $('form1').addEventListener('submit', (event) => {
     event.preventDefault();
-    compute();
+    compute(true);
   });
-  $('form1').addEventListener('input', remember);
-  $('clear').addEventListener('click', () => {
-    for (const input of boxInputs()) input.value = '';
+  $('form1').addEventListener('input', () => {
     remember();
+    follow();
   });
-  $('new').addEventListener('click', () => {
-    setBoxTexts(startup);
-    setExtras({});
-    setFileName('');
+  $('form1').addEventListener('change', () => {
     remember();
+    follow();
   });
+  $('clear').addEventListener('click', () =>
+    replaceAll('清除将清空当前未保存的输入。继续吗？', {}, () => status('已清除（Ctrl+Z 撤销）', 4000)),
+  );
+  $('new').addEventListener('click', () =>
+    replaceAll('新建将替换当前未保存的输入。继续吗？', state.description.startup, () =>
+      setFile('', '', canonical(state.description.startup)),
+    ),
+  );
   $('open').addEventListener('click', () => $('file').click());
   $('file').addEventListener('change', (event) => {
     openFile(event.target.files[0]);
     event.target.value = '';
   });
   $('save').addEventListener('click', save);
-  $('copy').addEventListener('click', copyTable);
-  $('print').addEventListener('click', () => window.print());
+  $('copy').addEventListener('click', async () => {
+    if (!state.view?.copied) return;
+    await copyText(state.view.copied);
+    status('已复制', 1500);
+  });
+  $('link').addEventListener('click', async () => {
+    const text = link();
+    $('linkText').value = text;
+    await copyText(text);
+    status('已复制链接', 1500);
+  });
+  $('print').addEventListener('click', () => {
+    if (state.view && !state.view.refused) window.print();
+  });
+  // Printed at once after a change: the report of the inputs as they stand.
+  window.addEventListener('beforeprint', () => {
+    if (state.timer) compute();
+    if (state.reportTask) setReport();
+  });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
       event.preventDefault();
+      compute(true);
+    } else if (event.key === 'z' && (event.ctrlKey || event.metaKey) && state.undo) {
+      // Undoes 清除 or 新建 as long as no box was typed into since.
+      event.preventDefault();
+      setValues(state.undo);
+      state.undo = null;
+      remember();
       compute();
     }
   });
+  for (const element of inputs()) element.addEventListener('input', () => (state.undo = null));
+  new IntersectionObserver((entries) => {
+    if (entries.some((entry) => entry.isIntersecting) && state.reportTask) setReport();
+  }, { rootMargin: '600px' }).observe($('reportEnd'));
+  new IntersectionObserver((entries) => {
+    state.diagramNear = entries.some((entry) => entry.isIntersecting);
+    if (state.diagramNear) drawDiagram();
+  }, { rootMargin: '300px' }).observe($('diagram'));
   // Drop a project file anywhere on the page.
   document.addEventListener('dragover', (event) => {
     event.preventDefault();
@@ -192,29 +314,41 @@ function wire() {
   });
 }
 
+function storedValues() {
+  try {
+    const saved = JSON.parse(localStorage.getItem(kValuesKey));
+    return saved && typeof saved === 'object' && !Array.isArray(saved) ? saved : null;
+  } catch {
+    return null;
+  }
+}
+
 async function start() {
-  state.module = await createSettlement(); // eslint-disable-line no-undef
+  // What is typed into the static form while the module loads is kept.
+  let typedEarly = false;
+  document.addEventListener('input', () => (typedEarly = true), { once: true });
+  state.module = await window.settlementModule;
   performance.mark('module ready');
-  state.description = JSON.parse(state.module.formDescription());
+  // The description the page was built with, or the module's.
+  const built = document.getElementById('formDescription');
+  state.description = JSON.parse(built ? built.textContent : state.module.formDescription());
   buildForm(state.description);
-  let saved = null;
-  try {
-    saved = JSON.parse(localStorage.getItem(kStorageKey));
-  } catch {
-    saved = null;
+  const linked = fromLink();
+  if (!typedEarly) setValues(linked ?? storedValues() ?? state.description.startup);
+  state.fileName = localStorage.getItem(kFileNameKey) || '';
+  state.opened = localStorage.getItem(kOpenedKey) || '';
+  state.saved = localStorage.getItem(kSavedKey) || canonical(state.description.startup);
+  if (linked) {
+    state.fileName = '';
+    state.opened = '';
+    history.replaceState(null, '', location.pathname);
   }
-  setBoxTexts(Array.isArray(saved) && saved.length === 45 ? saved : state.description.boxes.map((b) => b.startup));
-  setFileName(localStorage.getItem(kFileNameKey) || '');
-  try {
-    const extras = JSON.parse(localStorage.getItem(kExtrasKey));
-    state.extras = extras && typeof extras === 'object' && !Array.isArray(extras) ? extras : {};
-  } catch {
-    state.extras = {};
-  }
+  remember();
   clearResults(state.description.columns);
   wire();
   performance.mark('form built');
   compute();
+  $('compute').disabled = false;
   status('');
   // Milliseconds from navigation to the worked example computed (scripts/bench).
   document.body.dataset.computedAt = performance.now().toFixed(1);
@@ -224,12 +358,14 @@ async function start() {
     module: state.module,
     compute,
     open: openText,
-    get run() {
-      return state.run;
+    link,
+    projectText,
+    get view() {
+      return state.view;
     },
   };
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    idle(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
 }
 
 start().catch((error) => status(`计算程序载入失败：${error.message || error}`));

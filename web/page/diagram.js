@@ -1,126 +1,135 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stress diagram as SVG, from the module's model and with the texts of
-// the desktop's diagram window: depth below the base pointing down, the
-// self-weight stress σc to the left of the depth axis and the additional
-// stress σz to the right, layer and sublayer boundaries, the water table,
-// the settlement accumulated from the bottom up, and the reference depths.
-const kWidth = 900;
-const kHeight = 620;
-const kLine = 18;
-const kColours = {
-  selfWeight: '#1f5fbf',
-  additional: '#c0392b',
-  settlement: '#2e8b57',
-  layer: '#444',
-  sublayer: '#bbb',
-  water: '#1e90ff',
-  reference: ['#8e44ad', '#d35400'],
+// The stress diagram as SVG, drawn as the desktop's diagram window draws it:
+// the module lays it out (presentation/diagram/stress_diagram_layout.h) with
+// the texts measured here in the page's font on a canvas, and this draws the
+// bands, lines, curves and texts where the layout puts them, in the desktop's
+// colours (ui/diagram/stress_diagram_painter.h).
+export const kDiagramWidth = 900;
+export const kDiagramHeight = 620;
+const kFontSize = 12;
+const kFont = `${kFontSize}px "WenQuanYi Zen Hei", "Noto Sans CJK SC", sans-serif`;
+const kLineHeight = Math.round(kFontSize * 1.4);
+const kTick = 4;
+
+const kInk = {
+  black: '#000',
+  grey: 'rgb(80, 80, 80)',
+  selfWeight: 'rgb(139, 90, 43)',
+  additional: 'rgb(192, 57, 43)',
+  settlement: 'rgb(30, 132, 73)',
+  waterTable: 'rgb(46, 134, 193)',
+  layerBoundary: 'rgb(85, 85, 85)',
+  sublayerBoundary: 'rgb(190, 190, 190)',
+  reference02: 'rgb(230, 126, 34)',
+  reference01: 'rgb(142, 68, 173)',
 };
-// The stroke of each legend entry, in the legend's order (the labels come
-// from the module).
-const kLegendStrokes = [
-  [kColours.selfWeight, ''],
-  [kColours.additional, ''],
-  [kColours.settlement, ''],
-  [kColours.layer, ''],
-  [kColours.sublayer, '2 3'],
-  [kColours.water, ''],
-  [kColours.reference[0], '6 4'],
-  [kColours.reference[1], '6 4'],
-];
+const kFill = { selfWeight: 'rgb(234, 217, 198)', additional: 'rgb(245, 213, 208)' };
+const kDash = { sublayerBoundary: '1 3', reference02: '6 4', reference01: '6 4' };
+
+let canvas = null;
+let clips = 0;
+function measure(text) {
+  canvas ??= document.createElement('canvas').getContext('2d');
+  canvas.font = kFont;
+  return canvas.measureText(text).width;
+}
+
+// The layout of the inputs' diagram, from the module.
+export function diagramLayout(module, valuesJson) {
+  return JSON.parse(module.diagramLayout(valuesJson, kDiagramWidth, kDiagramHeight, measure, kLineHeight));
+}
 
 const escape = (text) =>
   String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
-const text = (x, y, content, attributes = '') =>
-  `<text x="${x.toFixed(1)}" y="${y.toFixed(1)}" ${attributes}>${escape(content)}</text>`;
-const line = (x1, y1, x2, y2, colour, extra = '') =>
-  `<line x1="${x1.toFixed(1)}" y1="${y1.toFixed(1)}" x2="${x2.toFixed(1)}" y2="${y2.toFixed(1)}" stroke="${colour}" ${extra}/>`;
-const polyline = (points, colour, width = 2) =>
-  `<polyline fill="none" stroke="${colour}" stroke-width="${width}" points="${points
-    .map(([x, y]) => `${x.toFixed(1)},${y.toFixed(1)}`)
-    .join(' ')}"/>`;
+const f = (n) => n.toFixed(1);
+const line = (x1, y1, x2, y2, colour, width = 1, dash = '') =>
+  `<line x1="${f(x1)}" y1="${f(y1)}" x2="${f(x2)}" y2="${f(y2)}" stroke="${colour}" stroke-width="${width}"${dash ? ` stroke-dasharray="${dash}"` : ''}/>`;
+const points = (run) => run.map(([x, y]) => `${f(x)},${f(y)}`).join(' ');
 
-export function diagramSvg(model, title = '应力分布图') {
-  const out = [];
-  const open = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${kWidth} ${kHeight}" role="img" aria-label="${escape(title)}" font-size="12" font-family="sans-serif">`;
-  out.push(open, `<rect width="${kWidth}" height="${kHeight}" fill="#fff"/>`);
-  const t = model.texts;
-  out.push(text(10, 20, t.caption[0]), text(10, 20 + kLine, t.caption[1], 'fill="#505050"'));
-  if (model.points.length === 0) {
-    out.push(text(kWidth / 2, kHeight / 2, t.nothingToDraw, 'text-anchor="middle"'), '</svg>');
-    return out.join('');
+function stressCurves(out, l, runs, kind) {
+  for (const run of runs) {
+    const area = [...run, [l.axisX, run[run.length - 1][1]], [l.axisX, run[0][1]]];
+    out.push(`<polygon points="${points(area)}" fill="${kFill[kind]}" stroke="none"/>`);
+    if (run.length === 1) out.push(line(l.axisX, run[0][1], run[0][0], run[0][1], kInk[kind], 2));
+    else out.push(`<polyline points="${points(run)}" fill="none" stroke="${kInk[kind]}" stroke-width="2"/>`);
   }
-  const top = 80;
-  const bottom = kHeight - 150;
-  const layerLeft = 10;
-  const axis = 390; // the depth axis: σc to the left, σz to the right
-  const half = 230;
-  const settleLeft = 700;
-  const settleWidth = 170;
-  const finite = (v) => Number.isFinite(v);
-  const maxStress = Math.max(1e-9, model.largestStress);
-  const maxSettle = Math.max(1e-9, ...model.points.map((p) => p[3]).filter(finite).map(Math.abs));
-  const depth = (z) => top + ((bottom - top) * z) / Math.max(model.bottom, 1e-9);
-  const stress = (s) => (half * s) / maxStress;
-  const settle = (s) => settleLeft + (settleWidth * s) / maxSettle;
+}
 
-  // Layers and sublayers.
-  out.push(text(layerLeft, top - 8, t.unitWeightTitle));
-  for (const p of model.points)
-    out.push(line(axis - half, depth(p[0]), axis + half, depth(p[0]), kColours.sublayer, 'stroke-dasharray="2 3"'));
-  model.layers.forEach((layer, i) => {
-    out.push(line(layerLeft, depth(layer.bottom), settleLeft + settleWidth, depth(layer.bottom), kColours.layer));
-    out.push(text(layerLeft, (depth(layer.top) + depth(layer.bottom)) / 2 + 4, t.unitWeights[i]));
-  });
-  out.push(line(layerLeft, depth(0), settleLeft + settleWidth, depth(0), kColours.layer, 'stroke-width="2"'));
-  if (model.waterTable === 'inDiagram') {
-    const y = depth(model.waterTableDepth);
-    out.push(line(layerLeft, y, settleLeft + settleWidth, y, kColours.water, 'stroke-width="1.5"'));
-    out.push(text(layerLeft + 70, y + 14, t.waterTable, `fill="${kColours.water}"`));
+function label(out, item, legendStroke) {
+  let [left, top, width, height] = item.box;
+  const colour = kInk[item.ink];
+  if (item.leader) {
+    const [[x1, y1], [x2, y2]] = item.leader;
+    out.push(line(x1, y1, x2, y2, colour, 0.8));
   }
+  if (item.veiled)
+    out.push(`<rect x="${f(left)}" y="${f(top)}" width="${f(width)}" height="${f(height)}" fill="#fff" fill-opacity="0.82"/>`);
+  if (item.stroke) {
+    const mid = top + height / 2;
+    out.push(line(left, mid, left + 20, mid, kInk[item.stroke], 2, kDash[item.stroke]));
+    left += legendStroke;
+    width -= legendStroke;
+  }
+  const [x, anchor] =
+    item.align === 'left' ? [left, 'start'] : item.align === 'right' ? [left + width, 'end'] : [left + width / 2, 'middle'];
+  out.push(
+    `<text x="${f(x)}" y="${f(top + height / 2)}" text-anchor="${anchor}" dominant-baseline="central" fill="${colour}">${escape(item.text)}</text>`,
+  );
+}
 
-  // The depth axis with its ticks.
-  out.push(line(axis, top - 10, axis, bottom + 10, '#000'));
-  out.push(text(axis + 4, top - 12, t.depthTitle));
-  for (const tick of t.depthTicks) {
-    out.push(line(axis - 4, depth(tick.value), axis, depth(tick.value), '#000'));
-    out.push(text(axis - 6, depth(tick.value) + 4, tick.text, 'text-anchor="end" font-size="10"'));
-  }
-  // Stress scale along the top.
-  out.push(line(axis - half, top - 10, axis + half, top - 10, '#000'));
-  for (const tick of t.stressTicks)
-    for (const sign of tick.value > 0 ? [-1, 1] : []) {
-      const x = axis + sign * stress(tick.value);
-      out.push(line(x, top - 14, x, top - 10, '#000'), text(x, top - 16, tick.text, 'text-anchor="middle" font-size="10"'));
+export function diagramSvg(l, title = '应力分布图') {
+  const [, , width, height] = l.frame;
+  const out = [
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" role="img" aria-label="${escape(title)}" style="font: ${kFont.replace(/"/g, "'")}">`,
+    `<rect width="${width}" height="${height}" fill="#fff"/>`,
+  ];
+  if (l.drawn) {
+    const [sLeft, sTop, sWidth, sHeight] = l.stressPanel;
+    const [pLeft, pTop, pWidth, pHeight] = l.settlementPanel;
+    for (const [top, bottom] of l.bands)
+      out.push(`<rect x="${f(l.left)}" y="${f(top)}" width="${f(l.right - l.left)}" height="${f(bottom - top)}" fill="rgb(246, 246, 246)"/>`);
+    for (const y of l.sublayers) {
+      out.push(line(sLeft, y, sLeft + sWidth, y, kInk.sublayerBoundary, 1, kDash.sublayerBoundary));
+      out.push(line(pLeft, y, pLeft + pWidth, y, kInk.sublayerBoundary, 1, kDash.sublayerBoundary));
     }
-  out.push(text(axis - 8, bottom + 30, t.selfWeightTitle, 'text-anchor="end"'));
-  out.push(text(axis + 8, bottom + 30, t.additionalTitle));
-
-  // The curves.
-  const pts = model.points.filter((p) => p.every(finite));
-  out.push(polyline(pts.map((p) => [axis - stress(p[1]), depth(p[0])]), kColours.selfWeight));
-  out.push(polyline(pts.map((p) => [axis + stress(p[2]), depth(p[0])]), kColours.additional));
-  out.push(line(settleLeft, top - 10, settleLeft, bottom + 10, '#000'));
-  out.push(polyline(pts.map((p) => [settle(p[3]), depth(p[0])]), kColours.settlement));
-  out.push(text(settleLeft, top - 12, t.settlementTitle));
-
-  // Reference depths.
-  model.references.forEach((reference, i) => {
-    if (!reference.reached) return;
-    const y = depth(reference.depth);
-    const colour = kColours.reference[i];
-    out.push(line(axis - half, y, settleLeft + settleWidth, y, colour, 'stroke-dasharray="6 4" stroke-width="1.5"'));
-    out.push(text(axis + half - 4, y - 4, t.references[i], `text-anchor="end" fill="${colour}"`));
-  });
-
-  // Legend.
-  t.legend.forEach((label, i) => {
-    const [colour, dash] = kLegendStrokes[i] ?? ['#000', ''];
-    const x = 10 + (i % 4) * 220;
-    const y = kHeight - 60 + Math.floor(i / 4) * kLine * 1.3;
-    out.push(line(x, y - 4, x + 28, y - 4, colour, `stroke-width="2" ${dash ? `stroke-dasharray="${dash}"` : ''}`));
-    out.push(text(x + 34, y, label));
-  });
+    // The stress curves clipped to their panel.
+    const clip = `stress-panel-${++clips}`;
+    out.push(
+      `<clipPath id="${clip}"><rect x="${f(sLeft - 1)}" y="${f(sTop - 1)}" width="${f(sWidth + 2)}" height="${f(sHeight + 2)}"/></clipPath>`,
+      `<g clip-path="url(#${clip})">`,
+    );
+    stressCurves(out, l, l.selfWeightCurves, 'selfWeight');
+    stressCurves(out, l, l.additionalCurves, 'additional');
+    out.push('</g>');
+    for (const y of l.boundaries) out.push(line(sLeft - kTick, y, pLeft + pWidth, y, kInk.layerBoundary, 1.2));
+    for (const reference of l.references)
+      out.push(line(sLeft, reference.y, sLeft + sWidth, reference.y, kInk[reference.mark], 1.5, kDash[reference.mark]));
+    // The depth axis with its arrow, its ticks and those on the depth column.
+    out.push(line(l.axisX, sTop, l.axisX, l.axisEnd, '#000', 1.2));
+    out.push(`<polygon points="${points([[l.axisX - 4, l.axisEnd - 7], [l.axisX + 4, l.axisEnd - 7], [l.axisX, l.axisEnd]])}" fill="#000"/>`);
+    for (const y of l.depthTicks) {
+      out.push(line(sLeft - kTick, y, sLeft, y, '#000'));
+      out.push(line(l.axisX - kTick, y, l.axisX + kTick, y, '#000'));
+    }
+    out.push(line(sLeft, sTop, sLeft, sTop + sHeight, '#000'));
+    // The scales along the top of both panels.
+    out.push(line(sLeft, sTop, sLeft + sWidth, sTop, '#000', 2));
+    out.push(line(pLeft, pTop, pLeft + pWidth, pTop, '#000', 1.2));
+    out.push(line(pLeft, pTop, pLeft, pTop + pHeight, '#000', 1.2));
+    for (const x of [...l.stressTicks, ...l.settlementTicks]) out.push(line(x, sTop - kTick, x, sTop, '#000'));
+    if (l.waterTable !== undefined) {
+      out.push(line(sLeft, l.waterTable, l.right, l.waterTable, kInk.waterTable, 1.5));
+      if (l.waterSign) {
+        const [x, y] = l.waterSign;
+        out.push(`<polygon points="${points([[x - 6, y - 9], [x + 6, y - 9], [x, y]])}" fill="#fff" stroke="${kInk.waterTable}" stroke-width="1.2"/>`);
+      }
+    }
+    for (const run of l.settlementCurves) {
+      out.push(`<polyline points="${points(run)}" fill="none" stroke="${kInk.settlement}" stroke-width="2"/>`);
+      for (const [x, y] of run) out.push(`<circle cx="${f(x)}" cy="${f(y)}" r="2.2" fill="${kInk.settlement}"/>`);
+    }
+  }
+  for (const item of l.labels) label(out, item, l.legendStroke);
   out.push('</svg>');
   return out.join('');
 }

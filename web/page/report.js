@@ -14,8 +14,9 @@ function element(tag, text, className) {
 
 function table(content, className) {
   const t = element('table');
-  if (content.header.length > 9) t.className = 'wide';
-  if (className) t.className = className;
+  t.classList.toggle('wide', content.wide);
+  t.classList.toggle('keep', content.keepTogether);
+  if (className) t.classList.add(className);
   const total = content.weights.reduce((a, b) => a + b, 0);
   const colgroup = element('colgroup');
   for (const weight of content.weights) {
@@ -27,10 +28,16 @@ function table(content, className) {
   const headRow = t.createTHead().insertRow();
   for (const text of content.header) headRow.append(element('th', text));
   const body = t.createTBody();
-  for (const row of content.rows) {
+  const marked = new Set(content.marked.map(([row, column]) => `${row}:${column}`));
+  content.rows.forEach((row, r) => {
     const tr = body.insertRow();
-    for (const text of row) tr.insertCell().textContent = text;
-  }
+    row.forEach((text, c) => {
+      const td = tr.insertCell();
+      td.textContent = text;
+      if (content.numeric[c]) td.classList.add('number');
+      if (marked.has(`${r}:${c}`)) td.classList.add('marked');
+    });
+  });
   return t;
 }
 

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results: the twelve columns with the texts of the desktop's results
-// window, marked cells, the total as its box shows it, and the run's
-// messages in order.
-import { boxInputs } from './form.js';
-
-// Columns of e1 and e2, the void ratios read off the e-p curve, and of the
-// settlement that rests on them.
-const kVoidRatioColumns = { e1: 9, e2: 10 };
-const kSettlementColumn = 11;
+// window, the cells the calculation marks, the total as its box shows it,
+// the run's messages in order and the code method's table and figures. The
+// module says which cells to mark and what every text is.
 
 export function showMessages(messages) {
   const list = document.getElementById('messages');
@@ -33,97 +28,80 @@ function header(columns) {
   return head;
 }
 
-// The cells to mark, from the out-of-range flags of the JSON, and their
-// tooltips from the module's notes.
-function markedCells(run, view) {
-  const marks = new Map();
-  const note = (row, column) =>
-    view?.marks?.find((m) => m.row === row && m.column === column)?.note ?? '';
-  (run.points ?? []).forEach((point, row) => {
-    for (const [key, column] of Object.entries(kVoidRatioColumns))
-      if (point[`${key}OutOfRange`]) {
-        marks.set(`${row}:${column}`, note(row, column));
-        marks.set(`${row}:${kSettlementColumn}`, note(row, kSettlementColumn));
-      }
-  });
-  return marks;
+function setTotal(text, marked = false, note = '') {
+  for (const id of ['total', 'barTotal']) {
+    const total = document.getElementById(id);
+    total.textContent = text;
+    total.classList.toggle('marked', marked);
+    total.title = note;
+  }
 }
 
 export function clearResults(columns) {
   const table = document.getElementById('results');
   table.replaceChildren(header(columns), document.createElement('tbody'));
-  const total = document.getElementById('total');
-  total.textContent = '';
-  total.classList.remove('marked');
-  total.title = '';
-  document.getElementById('extra').replaceChildren();
-  document.getElementById('diagram').replaceChildren();
+  setTotal('');
+  document.getElementById('summary').textContent = '';
+  document.getElementById('codeMethod').replaceChildren();
 }
 
-// Notes on boxes whose text does not read as itself, where the JSON has them.
-function markBoxes(notes) {
-  for (const input of boxInputs()) {
-    input.classList.remove('marked');
-    input.removeAttribute('data-note');
-  }
-  for (const note of Array.isArray(notes) ? notes : []) {
-    const number = note.box ?? note.number;
-    const input = document.getElementById(`Text${number}`);
-    if (!input) continue;
-    input.classList.add('marked');
-    input.dataset.note = note.note ?? note.text ?? note.message ?? '';
-  }
-}
+const element = (tag, text, className) => {
+  const e = document.createElement(tag);
+  if (text !== undefined) e.textContent = text;
+  if (className) e.className = className;
+  return e;
+};
 
-function noteText(note) {
-  if (typeof note === 'string') return note;
-  return note.note ?? note.text ?? note.message ?? JSON.stringify(note);
-}
-
-// Keys of the JSON beyond the table, shown as they come (the code method's
-// figures, notes on the inputs).
-function extras(run) {
-  const parts = [];
-  if (Array.isArray(run.inputNotes) && run.inputNotes.length > 0) {
-    const section = document.createElement('section');
-    section.id = 'inputNotes';
-    section.append(Object.assign(document.createElement('h2'), { textContent: '输入提示' }));
-    const list = document.createElement('ul');
-    for (const note of run.inputNotes)
-      list.append(Object.assign(document.createElement('li'), { textContent: noteText(note) }));
-    section.append(list);
-    parts.push(section);
+// The code method as its window shows it: the table a textbook prints, the
+// figures down to s, the notes and the line beside the layer-wise total.
+function showCodeMethod(code) {
+  const section = document.getElementById('codeMethod');
+  if (!code) {
+    section.replaceChildren();
+    return;
   }
-  if (run.codeMethod && typeof run.codeMethod === 'object') {
-    const section = document.createElement('section');
-    section.id = 'codeMethod';
-    section.append(Object.assign(document.createElement('h2'), { textContent: '规范法' }));
-    const list = document.createElement('dl');
-    for (const [key, value] of Object.entries(run.codeMethod)) {
-      list.append(Object.assign(document.createElement('dt'), { textContent: key }));
-      const text = typeof value === 'object' ? JSON.stringify(value) : String(value);
-      list.append(Object.assign(document.createElement('dd'), { textContent: text }));
+  const parts = [element('h2', code.title)];
+  if (code.refusal) {
+    parts.push(element('p', code.refusal, 'refusal'));
+  } else {
+    const table = element('table');
+    const row = table.createTHead().insertRow();
+    for (const text of code.header) row.append(Object.assign(element('th', text), { scope: 'col' }));
+    const body = table.createTBody();
+    for (const cells of code.rows) {
+      const tr = body.insertRow();
+      cells.forEach((text, i) => {
+        const td = i === 0 ? Object.assign(element('th', text), { scope: 'row' }) : element('td', text);
+        tr.append(td);
+      });
     }
-    section.append(list);
-    parts.push(section);
+    const scroll = element('div', undefined, 'scroll');
+    scroll.append(table);
+    parts.push(scroll);
+    const figures = element('ul', undefined, 'figures');
+    for (const text of code.figures) figures.append(element('li', text));
+    parts.push(figures);
+    for (const text of code.notes) parts.push(element('p', text, 'note'));
+    parts.push(element('p', code.sideBySide, 'side-by-side'));
   }
-  document.getElementById('extra').replaceChildren(...parts);
+  section.replaceChildren(...parts);
 }
 
-// run: the command line's JSON of the calculation; view: the module's notes.
-export function showResults(columns, run, view) {
+// view: the module's calculation of the inputs.
+export function showResults(columns, view) {
   clearResults(columns);
-  showMessages(run.messages ?? []);
-  markBoxes(run.inputNotes);
-  extras(run);
-  if (run.refused) return;
-  const marks = markedCells(run, view);
+  showMessages(view.messages);
+  document.getElementById('summary').textContent = view.summary;
+  showCodeMethod(view.codeMethod);
+  if (view.refused) return;
+  const marks = new Map(view.marks.map((m) => [`${m.row}:${m.column}`, m.note]));
   const body = document.querySelector('#results tbody');
-  run.rows.forEach((texts, row) => {
+  view.rows.forEach((texts, row) => {
     const tr = body.insertRow();
     texts.forEach((text, column) => {
-      const td = tr.insertCell();
+      const td = column === 0 ? Object.assign(document.createElement('th'), { scope: 'row' }) : document.createElement('td');
       td.textContent = text;
+      tr.append(td);
       const key = `${row}:${column}`;
       if (marks.has(key)) {
         td.classList.add('marked');
@@ -131,8 +109,5 @@ export function showResults(columns, run, view) {
       }
     });
   });
-  const total = document.getElementById('total');
-  total.textContent = run.totalText;
-  total.classList.toggle('marked', marks.size > 0);
-  total.title = view?.totalNote ?? '';
+  setTotal(view.totalText, marks.size > 0, view.totalNote);
 }
