@@ -69,6 +69,10 @@ async function main() {
     const html = await (await fetch(url)).text();
     assert.ok(/<input[^>]*id="Text45"[^>]*value="[^"]+"/.test(html), 'the boxes with their start-up texts in the static page');
     assert.ok(/<button[^>]*id="compute"[^>]*disabled/.test(html), '计算 disabled until the module is loaded');
+    // And the example computed, the rows and the total, before the module is loaded.
+    assert.ok(html.includes('<output id="total">17.39</output>'), 'the computed total in the static page');
+    const table = html.slice(html.indexOf('<table id="results">'), html.indexOf('</table>', html.indexOf('<table id="results">')));
+    assert.strictEqual((table.match(/<tr><th scope="row">/g) || []).length, 28, 'the example\'s 28 rows in the static page');
 
     const page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 900 });
@@ -267,7 +271,8 @@ async function main() {
 
     // Cold load: the page to the computed example, against a static one-line
     // page from the same server, each in a fresh context without a cache,
-    // both timed from the navigation to their text being found. The figures
+    // both timed from the navigation to their text being found (for the
+    // page: the module loaded and the example computed by it). The figures
     // are printed, not judged: on a machine shared with other work they
     // vary by half from one run to the next.
     const coldLoad = async (address, done) => {

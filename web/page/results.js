@@ -15,17 +15,31 @@ export function showMessages(messages) {
   );
 }
 
-function header(columns) {
-  const head = document.createElement('thead');
-  const row = head.insertRow();
-  for (const column of columns) {
-    const th = document.createElement('th');
-    th.scope = 'col';
-    th.textContent = column.header;
-    th.title = column.tooltip;
-    row.append(th);
+// The texts as HTML: the same table is written into the static page when it
+// is built (web/prerender_page.mjs) and by the page after each calculation.
+const escaped = (text) =>
+  String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+
+// The table of the twelve columns: the header, and the rows of view (none
+// without one) with the cells it marks.
+export function resultsTableHtml(columns, view) {
+  const head = columns.map((c) => `<th scope="col" title="${escaped(c.tooltip)}">${escaped(c.header)}</th>`).join('');
+  let body = '';
+  if (view && !view.refused) {
+    const marks = new Map(view.marks.map((m) => [`${m.row}:${m.column}`, m.note]));
+    body = view.rows
+      .map((texts, row) => {
+        const cells = texts.map((text, column) => {
+          const tag = column === 0 ? 'th scope="row"' : 'td';
+          const note = marks.get(`${row}:${column}`);
+          const mark = note === undefined ? '' : ` class="marked" title="${escaped(note)}"`;
+          return `<${tag}${mark}>${escaped(text)}</${column === 0 ? 'th' : 'td'}>`;
+        });
+        return `<tr>${cells.join('')}</tr>`;
+      })
+      .join('');
   }
-  return head;
+  return `<thead><tr>${head}</tr></thead><tbody>${body}</tbody>`;
 }
 
 function setTotal(text, marked = false, note = '') {
@@ -38,8 +52,7 @@ function setTotal(text, marked = false, note = '') {
 }
 
 export function clearResults(columns) {
-  const table = document.getElementById('results');
-  table.replaceChildren(header(columns), document.createElement('tbody'));
+  document.getElementById('results').innerHTML = resultsTableHtml(columns, null);
   setTotal('');
   document.getElementById('summary').textContent = '';
   document.getElementById('codeMethod').replaceChildren();
@@ -94,20 +107,6 @@ export function showResults(columns, view) {
   document.getElementById('summary').textContent = view.summary;
   showCodeMethod(view.codeMethod);
   if (view.refused) return;
-  const marks = new Map(view.marks.map((m) => [`${m.row}:${m.column}`, m.note]));
-  const body = document.querySelector('#results tbody');
-  view.rows.forEach((texts, row) => {
-    const tr = body.insertRow();
-    texts.forEach((text, column) => {
-      const td = column === 0 ? Object.assign(document.createElement('th'), { scope: 'row' }) : document.createElement('td');
-      td.textContent = text;
-      tr.append(td);
-      const key = `${row}:${column}`;
-      if (marks.has(key)) {
-        td.classList.add('marked');
-        td.title = marks.get(key);
-      }
-    });
-  });
-  setTotal(view.totalText, marks.size > 0, view.totalNote);
+  document.getElementById('results').innerHTML = resultsTableHtml(columns, view);
+  setTotal(view.totalText, view.marks.length > 0, view.totalNote);
 }
