@@ -24,7 +24,7 @@ std::vector<std::size_t> distinct(const std::vector<T>& items, std::vector<T>& v
 
 } // namespace
 
-SharedCornerAreas::SharedCornerAreas(std::vector<std::array<double, 2>> rectangles)
+CornerAreas::CornerAreas(std::vector<std::array<double, 2>> rectangles)
     : rectangles_(std::move(rectangles)) {
     std::vector<double> sides;
     for (const auto& [a, c] : rectangles_) {
@@ -37,29 +37,37 @@ SharedCornerAreas::SharedCornerAreas(std::vector<std::array<double, 2>> rectangl
     sideLogs_.resize(sides_.size());
 }
 
+void CornerAreas::at(double z, std::vector<double>& values) const {
+    for (std::size_t k = 0; k < sides_.size(); ++k)
+        sideLogs_[k] = sideLogarithm(sides_[k], z);
+    for (std::size_t k = 0; k < rectangles_.size(); ++k)
+        values[k] =
+            cornerDepthTimesAlphaFromLogs(rectangles_[k][0], rectangles_[k][1], z,
+                                          sideLogs_[sidesOf_[k][0]], sideLogs_[sidesOf_[k][1]]);
+}
+
+SharedCornerAreas::SharedCornerAreas(std::vector<std::array<double, 2>> rectangles)
+    : areas_(std::move(rectangles)) {}
+
 std::size_t SharedCornerAreas::indexOf(const std::array<double, 2>& rectangle) const {
+    const auto& rectangles = areas_.rectangles();
     return static_cast<std::size_t>(
-        std::lower_bound(rectangles_.begin(), rectangles_.end(), rectangle) - rectangles_.begin());
+        std::lower_bound(rectangles.begin(), rectangles.end(), rectangle) - rectangles.begin());
 }
 
 const std::vector<double>& SharedCornerAreas::at(double z) {
     const auto known = values_.find(z);
     if (known != values_.end())
         return known->second;
-    for (std::size_t k = 0; k < sides_.size(); ++k)
-        sideLogs_[k] = sideLogarithm(sides_[k], z);
-    std::vector<double> values(rectangles_.size());
-    for (std::size_t k = 0; k < rectangles_.size(); ++k)
-        values[k] =
-            cornerDepthTimesAlphaFromLogs(rectangles_[k][0], rectangles_[k][1], z,
-                                          sideLogs_[sidesOf_[k][0]], sideLogs_[sidesOf_[k][1]]);
+    std::vector<double> values(areas_.rectangles().size());
+    areas_.at(z, values);
     return values_.emplace(z, std::move(values)).first->second;
 }
 
 void NeighbourLoads::shareAreas(SharedCornerAreas* shared) {
     shared_ = shared;
     sharedIndex_.clear();
-    for (const auto& rectangle : rectangles_)
+    for (const auto& rectangle : rectangles())
         sharedIndex_.push_back(shared->indexOf(rectangle));
 }
 
@@ -82,7 +90,8 @@ NeighbourLoads::NeighbourLoads(double x, double y, const std::vector<NeighbourLo
                           {cornerOf(r.x2 - x, r.y2 - y), cornerOf(r.x1 - x, r.y2 - y),
                            cornerOf(r.x2 - x, r.y1 - y), cornerOf(r.x1 - x, r.y1 - y)}});
     }
-    const std::vector<std::size_t> rectangleOf = distinct(all, rectangles_);
+    std::vector<std::array<double, 2>> rectangles;
+    const std::vector<std::size_t> rectangleOf = distinct(all, rectangles);
     for (Term& term : terms_) {
         for (Corner& corner : term.corners) {
             if (corner.rectangle >= 0)
@@ -90,31 +99,8 @@ NeighbourLoads::NeighbourLoads(double x, double y, const std::vector<NeighbourLo
                     static_cast<int>(rectangleOf[static_cast<std::size_t>(corner.rectangle)]);
         }
     }
-    values_.resize(rectangles_.size());
-    std::vector<double> sides;
-    for (const auto& [a, c] : rectangles_) {
-        sides.push_back(a);
-        sides.push_back(c);
-    }
-    const std::vector<std::size_t> sideOf = distinct(sides, sides_);
-    for (std::size_t k = 0; k < rectangles_.size(); ++k)
-        sidesOf_.push_back({sideOf[2 * k], sideOf[2 * k + 1]});
-    sideLogs_.resize(sides_.size());
-}
-
-double NeighbourLoads::sum(double z, double (*corner)(double, double, double)) const {
-    if (corner == &cornerDepthTimesAlpha) {
-        for (std::size_t k = 0; k < sides_.size(); ++k)
-            sideLogs_[k] = sideLogarithm(sides_[k], z);
-        for (std::size_t k = 0; k < rectangles_.size(); ++k)
-            values_[k] =
-                cornerDepthTimesAlphaFromLogs(rectangles_[k][0], rectangles_[k][1], z,
-                                              sideLogs_[sidesOf_[k][0]], sideLogs_[sidesOf_[k][1]]);
-    } else {
-        for (std::size_t k = 0; k < rectangles_.size(); ++k)
-            values_[k] = corner(rectangles_[k][0], rectangles_[k][1], z);
-    }
-    return stressFrom(values_);
+    values_.resize(rectangles.size());
+    areas_ = CornerAreas(std::move(rectangles));
 }
 
 double NeighbourLoads::stressFrom(const std::vector<double>& values) const {
@@ -133,25 +119,27 @@ double NeighbourLoads::stressFrom(const std::vector<double>& values) const {
 }
 
 double NeighbourLoads::stress(double z) const {
-    return sum(z, &cornerCoefficient);
+    const auto& rectangles = areas_.rectangles();
+    for (std::size_t k = 0; k < rectangles.size(); ++k)
+        values_[k] = cornerCoefficient(rectangles[k][0], rectangles[k][1], z);
+    return stressFrom(values_);
 }
 
 double NeighbourLoads::area(double z) const {
     if (z == 0)
         return 0;
-    const auto known = areas_.find(z);
-    if (known != areas_.end())
+    const auto known = areaAt_.find(z);
+    if (known != areaAt_.end())
         return known->second;
-    double a = 0;
     if (shared_) {
         const std::vector<double>& values = shared_->at(z);
         for (std::size_t k = 0; k < sharedIndex_.size(); ++k)
             values_[k] = values[sharedIndex_[k]];
-        a = stressFrom(values_);
     } else {
-        a = sum(z, &cornerDepthTimesAlpha);
+        areas_.at(z, values_);
     }
-    areas_.emplace(z, a);
+    const double a = stressFrom(values_);
+    areaAt_.emplace(z, a);
     return a;
 }
 

@@ -18,6 +18,25 @@ struct NeighbourLoad {
     double netPressure = 0; // p0, kPa: the stored 32-bit value
 };
 
+// z·ᾱ of a set of distinct corner rectangles at one depth: the logarithms
+// that belong to one side length are taken once per depth for all the
+// rectangles that have that side.
+class CornerAreas {
+public:
+    // rectangles: sorted, each once.
+    CornerAreas() = default;
+    explicit CornerAreas(std::vector<std::array<double, 2>> rectangles);
+    const std::vector<std::array<double, 2>>& rectangles() const { return rectangles_; }
+    // values[k]: z·ᾱ of rectangle k at depth z; values has their size.
+    void at(double z, std::vector<double>& values) const;
+
+private:
+    std::vector<std::array<double, 2>> rectangles_;
+    std::vector<double> sides_;                       // the distinct side lengths
+    std::vector<std::array<std::size_t, 2>> sidesOf_; // each rectangle's two of them
+    mutable std::vector<double> sideLogs_;
+};
+
 // z·ᾱ of a set of corner rectangles, computed once per depth for all the
 // footings that share it (those of one width ask the code method's scan for
 // the same depths).
@@ -29,10 +48,7 @@ public:
     const std::vector<double>& at(double z);
 
 private:
-    std::vector<std::array<double, 2>> rectangles_;
-    std::vector<double> sides_;
-    std::vector<std::array<std::size_t, 2>> sidesOf_;
-    std::vector<double> sideLogs_;
+    CornerAreas areas_;
     std::unordered_map<double, std::vector<double>> values_;
 };
 
@@ -50,7 +66,7 @@ public:
     // The distinct corner rectangles (a, c) the sums take, and σz,nb from
     // their αc at one depth, given in that order: footings at the same depths
     // share the corner rectangles' values.
-    const std::vector<std::array<double, 2>>& rectangles() const { return rectangles_; }
+    const std::vector<std::array<double, 2>>& rectangles() const { return areas_.rectangles(); }
     double stressFrom(const std::vector<double>& values) const;
     // Takes z·ᾱ from shared, which holds every rectangle of rectangles().
     void shareAreas(SharedCornerAreas* shared);
@@ -72,17 +88,10 @@ private:
         double netPressure = 0;
         std::array<Corner, 4> corners{}; // (X2, Y2), (X1, Y2), (X2, Y1), (X1, Y1)
     };
-    std::vector<std::array<double, 2>> rectangles_; // the distinct sides a, c
-    // The distinct side lengths, and each rectangle's two of them: the
-    // logarithms of z·ᾱ that belong to one side are taken once per depth.
-    std::vector<double> sides_;
-    std::vector<std::array<std::size_t, 2>> sidesOf_;
-    mutable std::vector<double> sideLogs_;
+    CornerAreas areas_; // of the distinct corner rectangles (a, c)
     std::vector<Term> terms_;
     mutable std::vector<double> values_;
-    mutable std::unordered_map<double, double> areas_;
-
-    double sum(double z, double (*corner)(double, double, double)) const;
+    mutable std::unordered_map<double, double> areaAt_;
 };
 
 } // namespace settlement
