@@ -474,7 +474,7 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     // settlement is judged in the conclusion beside the layer-wise total.
     const std::optional<double> codeMethodMm =
         appendCodeMethodSection(run, codeMethodAsked, blocks);
-    ConclusionInput judged = conclusionInput(run);
+    ConclusionInput judged = conclusionInput(run, report.diagram);
     judged.codeMethodMm = codeMethodMm;
     const auto singleFootingSections = static_cast<std::size_t>(
         std::count_if(blocks.begin(), blocks.end(), [](const ReportBlock& block) {
@@ -529,7 +529,7 @@ bool ReportTable::isMarked(std::size_t row, std::size_t column) const {
     return std::find(marked.begin(), marked.end(), std::pair{row, column}) != marked.end();
 }
 
-ConclusionInput conclusionInput(const Calculation& run) {
+ConclusionInput conclusionInput(const Calculation& run, const StressDiagramModel& diagram) {
     const CalcRecords& r = run.records;
     ConclusionInput input;
     input.computed = !noSublayers(r);
@@ -539,7 +539,7 @@ ConclusionInput conclusionInput(const Calculation& run) {
     input.suspectSublayers = run.suspectSublayers;
     input.suspectShare = suspectShare(run);
     input.allowableMm = allowableSettlementMm(run.project);
-    input.profileTooShallow = profileTooShallow(run, stressDiagramModel(r));
+    input.profileTooShallow = profileTooShallow(run, diagram);
     input.misreadInputs = static_cast<int>(run.misreadLines.size());
     return input;
 }

@@ -123,7 +123,7 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
 // What the conclusion judges of the calculation: the layer-wise total with
 // its caveats; the code method's s is set by the report when its section
 // shows one.
-ConclusionInput conclusionInput(const Calculation& run);
+ConclusionInput conclusionInput(const Calculation& run, const StressDiagramModel& diagram);
 // The heading of the next section: "八、结论" after seven sections. A further
 // section is appended as the heading sectionHeading(report.blocks, "…") and
 // its blocks.
