@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition's figures: the module's calculation against the native
 // settlement-cli for 1,000 runs in one instance each, the time from
-// navigation to the computed worked example in headless Chromium, and the
+// navigation to the worked example ready to edit in headless Chromium, and the
 // gzipped size of what the page downloads.
 //
 //   node bench/web_bench.js SITE_DIR NATIVE_CLI EXAMPLES_DIR [--quick]
@@ -68,7 +68,7 @@ async function pageLoad() {
       const page = await context.newPage();
       await page.goto(url);
       await page.waitForSelector('body[data-ready="true"]');
-      times.push(Number(await page.$eval('body', (b) => b.dataset.computedAt)));
+      times.push(Number(await page.$eval('body', (b) => b.dataset.readyAt)));
       await context.close();
     }
   } finally {
@@ -76,7 +76,7 @@ async function pageLoad() {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  console.log(`page load to the computed worked example (headless Chromium, nothing cached): ${median(times).toFixed(0)} ms (median of ${loads})`);
+  console.log(`page load to the worked example ready to edit (headless Chromium, nothing cached; the module loaded): ${median(times).toFixed(0)} ms (median of ${loads})`);
 }
 
 function downloadSize() {

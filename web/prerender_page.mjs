@@ -6,7 +6,9 @@
 // <!--form:description-->. The calculation of the start-up inputs goes in
 // too (<!--results:ID-->, the table by the page's own results.js): the page
 // opens on the computed example, the module's own figures, before the module
-// has loaded; the page computes again once it has, from what the boxes hold.
+// has loaded; once it has, the results stand while the boxes hold the start-up
+// inputs (the module computes them again when the browser is idle), and
+// anything else in the boxes (a link, stored inputs, typing) is computed.
 //   node web/prerender_page.mjs PAGE_DIR SITE_DIR
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';

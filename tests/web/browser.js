@@ -272,13 +272,18 @@ async function main() {
     // Cold load: the page to the computed example, against a static one-line
     // page from the same server, each in a fresh context without a cache,
     // both timed from the navigation to their text being found (for the
-    // page: the module loaded and the example computed by it). The figures
-    // are printed, not judged: on a machine shared with other work they
-    // vary by half from one run to the next.
+    // page: the example's results shown and the module loaded, 计算 enabled).
+    // A fresh context opens a window, and Chromium starts the hidden parts
+    // of its own window (the address bar's popup) for some hundreds of
+    // milliseconds of processor: the navigation waits until they are done, as
+    // a user's address typed into a window would. The figures are printed,
+    // not judged: on a machine shared with other work they vary by half from
+    // one run to the next.
     const coldLoad = async (address, done) => {
       const context = await browser.createBrowserContext();
       const fresh = await context.newPage();
       await fresh.setCacheEnabled(false);
+      await new Promise((resolve) => setTimeout(resolve, 1000));
       const started = Date.now();
       await fresh.goto(address);
       await done(fresh);
@@ -288,12 +293,12 @@ async function main() {
     };
     fs.writeFileSync(path.join(site, 'static-test.html'), staticPage);
     const times = { page: [], static: [] };
-    for (let i = 0; i < 3; ++i) {
+    for (let i = 0; i < 9; ++i) {
       times.static.push(await coldLoad(`${url}static-test.html`, (p) => p.waitForSelector('p')));
       times.page.push(await coldLoad(url, ready));
     }
     fs.rmSync(path.join(site, 'static-test.html'));
-    const median = (list) => [...list].sort((a, b) => a - b)[1];
+    const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
     const ratio = (median(times.page) / median(times.static)).toFixed(1);
     console.log(`cold load: page to the computed example ${median(times.page)} ms, static page ${median(times.static)} ms (${ratio}×)`);
     console.log('browser: the page computes, marks, saves, opens, keeps, prints and works offline');

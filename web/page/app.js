@@ -20,6 +20,11 @@ const kFollowDelay = 150;
 const kLinkPrefix = '#v=';
 const kReportDelay = 1500;
 const kDiagramDelay = 400;
+// Work left for after the first screen: computing the start-up example again
+// (for the diagram, the report and 复制), and the offline copy, whose
+// installing fetches every file once more.
+const kExampleDelay = 1000;
+const kOfflineDelay = 3000;
 
 const $ = (id) => document.getElementById(id);
 const state = {
@@ -34,6 +39,10 @@ const state = {
   view: null,
   undo: null,
   timer: 0,
+  // The start-up inputs the static page shows, computed again after the
+  // first screen: a timer, then a task for when the browser is idle.
+  exampleTimer: 0,
+  exampleTask: 0,
 };
 
 function now() {
@@ -82,6 +91,8 @@ function status(text, ms = 0) {
 function compute(pressed = false) {
   clearTimeout(state.timer);
   state.timer = 0;
+  clearTimeout(state.exampleTimer);
+  cancelIdle(state.exampleTask);
   const view = JSON.parse(state.module.calculationView(JSON.stringify(values())));
   state.view = view;
   const notes = [...view.boxNotes];
@@ -116,6 +127,13 @@ function compute(pressed = false) {
     else $('total').scrollIntoView({ block: 'center' });
   }
   document.body.dataset.computed = String(Number(document.body.dataset.computed || 0) + 1);
+}
+
+// The calculation of the inputs as they stand; computed now when the results
+// shown are still the static page's.
+function currentView() {
+  if (!state.view || state.timer) compute();
+  return state.view;
 }
 
 const idle = (task) => (window.requestIdleCallback ? requestIdleCallback(task, { timeout: 500 }) : setTimeout(task, 50));
@@ -262,22 +280,24 @@ function wire() {
   });
   $('save').addEventListener('click', save);
   $('copy').addEventListener('click', async () => {
-    if (!state.view?.copied) return;
-    await copyText(state.view.copied);
+    const copied = currentView().copied;
+    if (!copied) return;
+    await copyText(copied);
     status('已复制', 1500);
   });
   $('link').addEventListener('click', async () => {
     const text = link();
     $('linkText').value = text;
+    $('linkText').parentElement.hidden = false;
     await copyText(text);
     status('已复制链接', 1500);
   });
   $('print').addEventListener('click', () => {
-    if (state.view && !state.view.refused) window.print();
+    if (!currentView().refused) window.print();
   });
   // Printed at once after a change: the report of the inputs as they stand.
   window.addEventListener('beforeprint', () => {
-    if (state.timer) compute();
+    currentView();
     if (state.reportTask) setReport();
   });
   document.addEventListener('keydown', (event) => {
@@ -295,11 +315,14 @@ function wire() {
   });
   for (const element of inputs()) element.addEventListener('input', () => (state.undo = null));
   new IntersectionObserver((entries) => {
-    if (entries.some((entry) => entry.isIntersecting) && state.reportTask) setReport();
+    if (!entries.some((entry) => entry.isIntersecting)) return;
+    currentView();
+    if (state.reportTask) setReport();
   }, { rootMargin: '600px' }).observe($('reportEnd'));
   new IntersectionObserver((entries) => {
     state.diagramNear = entries.some((entry) => entry.isIntersecting);
-    if (state.diagramNear) drawDiagram();
+    if (state.diagramNear && state.view) drawDiagram();
+    else if (state.diagramNear) compute();
   }, { rootMargin: '300px' }).observe($('diagram'));
   // Drop a project file anywhere on the page.
   document.addEventListener('dragover', (event) => {
@@ -344,14 +367,25 @@ async function start() {
     history.replaceState(null, '', location.pathname);
   }
   remember();
-  clearResults(state.description.columns);
   wire();
   performance.mark('form built');
-  compute();
+  // The static page shows the start-up inputs computed by this module when
+  // the page was built: while the boxes hold those inputs the results stand,
+  // and the module computes them again a moment later, when the browser is
+  // idle (for the diagram, the report and 复制), or at once when one of them
+  // is asked for.
+  if (!typedEarly && $('total').textContent && canonical(values()) === canonical(state.description.startup)) {
+    $('print').disabled = false;
+    state.exampleTimer = setTimeout(() => (state.exampleTask = idle(() => compute())), kExampleDelay);
+  } else {
+    clearResults(state.description.columns);
+    compute();
+  }
   $('compute').disabled = false;
   status('');
-  // Milliseconds from navigation to the worked example computed (scripts/bench).
-  document.body.dataset.computedAt = performance.now().toFixed(1);
+  // Milliseconds from navigation to the page ready: the module loaded and the
+  // results those of the boxes (scripts/bench).
+  document.body.dataset.readyAt = performance.now().toFixed(1);
   document.body.dataset.ready = 'true';
   // For the tests and users' own scripts.
   window.settlement = {
@@ -361,11 +395,11 @@ async function start() {
     link,
     projectText,
     get view() {
-      return state.view;
+      return currentView();
     },
   };
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-    idle(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    setTimeout(() => idle(() => navigator.serviceWorker.register('sw.js').catch(() => {})), kOfflineDelay);
 }
 
 start().catch((error) => status(`计算程序载入失败：${error.message || error}`));
