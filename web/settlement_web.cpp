@@ -14,6 +14,7 @@
 #include "presentation/files/input_file.h"
 #include "presentation/files/input_file_messages.h"
 #include "presentation/report/calculation_report.h"
+#include "presentation/report/calculation_sketch_layout.h"
 #include "presentation/report/project_info.h"
 #include "presentation/tables/copied_table.h"
 #include "presentation/tables/result_columns.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -460,8 +462,59 @@ std::string diagramLayout(const std::string& values, double width, double height
     return dumped(json);
 }
 
+// The 计算简图 of the page's inputs laid out in a frame width wide and as
+// high as the sketch wants, its texts in a font of fontPixels whose line
+// height lineHeightOf(fontPixels) measures in the page: every line,
+// rectangle, triangle and text in the order the report's painter draws them,
+// with pens by name and their widths. Empty when the calculation is refused.
+std::string sketchLayout(const std::string& values, double width,
+                         const emscripten::val& lineHeightOf) {
+    static constexpr const char* kKinds[] = {"line", "polyline", "rectangle", "triangle", "text"};
+    static constexpr const char* kPens[] = {"thin", "thick", "plain", "waterDashed",
+                                            "waterOutline"};
+    static constexpr const char* kFills[] = {"none", "footing", "ink"};
+    static constexpr const char* kInks[] = {"black", "water"};
+    static constexpr const char* kAligns[] = {"left", "centre", "right"};
+    const PageInputs inputs = pageInputs(values);
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    if (run.refused)
+        return "{}";
+    const CalculationSketch sketch = calculationSketch(run);
+    const double height = sketchHeight(sketch, width);
+    const double fontPixels = sketchFontPixels(width);
+    const SketchLayout layout = calculationSketchLayout(sketch, {0, 0, width, height},
+                                                        lineHeightOf(fontPixels).as<double>());
+    Json pens = Json::object();
+    for (int pen = 0; pen < static_cast<int>(std::size(kPens)); ++pen)
+        pens[kPens[pen]] = layout.penWidth(static_cast<SketchPen>(pen));
+    Json shapes = Json::array();
+    for (const SketchShape& shape : layout.shapes) {
+        Json points = Json::array();
+        for (const SketchPoint& point : shape.points)
+            points.push_back({point.x, point.y});
+        Json json{{"kind", kKinds[static_cast<int>(shape.kind)]}, {"points", points}};
+        if (shape.kind == SketchShape::Kind::Text) {
+            json["text"] = shape.text;
+            json["ink"] = kInks[static_cast<int>(shape.ink)];
+            json["align"] = kAligns[static_cast<int>(shape.align)];
+            json["top"] = shape.top;
+        } else {
+            json["pen"] = kPens[static_cast<int>(shape.pen)];
+            json["fill"] = kFills[static_cast<int>(shape.fill)];
+        }
+        shapes.push_back(json);
+    }
+    return dumped({{"caption", kSketchCaption},
+                   {"width", width},
+                   {"height", height},
+                   {"fontPixels", fontPixels},
+                   {"pens", pens},
+                   {"shapes", shapes}});
+}
+
 // The calculation report of the page's inputs (its stress diagram is
-// diagramLayout's); the page sets it once the results are on the screen.
+// diagramLayout's, its sketch sketchLayout's); the page sets it once the
+// results are on the screen.
 // Empty when refused.
 std::string reportView(const std::string& values, const std::string& fileName,
                        const std::string& createdAt, const std::string& program) {
@@ -485,4 +538,5 @@ EMSCRIPTEN_BINDINGS(settlement) {
     emscripten::function("calculationView", &calculationView);
     emscripten::function("reportView", &reportView);
     emscripten::function("diagramLayout", &diagramLayout);
+    emscripten::function("sketchLayout", &sketchLayout);
 }

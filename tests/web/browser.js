@@ -229,6 +229,11 @@ async function main() {
     for (const heading of ['一、计算条件', '三、计算结果', '五、提示', '地基最终沉降量计算书'])
       assert.ok(text.includes(heading), heading);
     assert.ok(/第\s*1\s*页\s*共\s*\d+\s*页/.test(text), "page numbers");
+    // The 计算简图 drawn as the desktop's report draws it: the footing, the
+    // water table and each layer's texts.
+    const sketchTexts = await page.$$eval('#report figure.sketch svg text', (t) => t.map((e) => e.textContent));
+    assert.ok(sketchTexts.includes('F = 640 kN') && sketchTexts.includes('▽ 地下水位 1.2 m'), 'the sketch drawn');
+    assert.ok(text.includes('h = 3.2 m，γ = 18 kN/m³，γ\' = 8 kN/m³'), 'the sketch printed');
 
     // Offline once loaded: the service worker serves the page.
     await page.evaluate(() => navigator.serviceWorker.ready);

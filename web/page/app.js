@@ -7,6 +7,7 @@ import { buildForm, inputs, markBoxes, setValues, values } from './form.js';
 import { clearResults, showMessages, showResults } from './results.js';
 import { diagramLayout, diagramSvg } from './diagram.js';
 import { clearReport, showReport } from './report.js';
+import { sketchLayout } from './sketch.js';
 
 const kValuesKey = 'settlement.values';
 const kFileNameKey = 'settlement.fileName';
@@ -150,10 +151,9 @@ function setReport() {
   clearTimeout(state.reportTimer);
   cancelIdle(state.reportTask);
   state.reportTask = 0;
-  const made = JSON.parse(
-    state.module.reportView(JSON.stringify(values()), state.fileName || kUnsaved, now(), state.description.program),
-  );
-  if (made.report) showReport(made.report, diagramLayout(state.module, JSON.stringify(values())));
+  const inputs = JSON.stringify(values());
+  const made = JSON.parse(state.module.reportView(inputs, state.fileName || kUnsaved, now(), state.description.program));
+  if (made.report) showReport(made.report, diagramLayout(state.module, inputs), sketchLayout(state.module, inputs));
   else clearReport();
 }
 

@@ -4,6 +4,7 @@
 // table headers repeated on every page, headings kept with what follows,
 // table rows and the diagram never split.
 import { diagramSvg } from './diagram.js';
+import { sketchSvg } from './sketch.js';
 
 function element(tag, text, className) {
   const e = document.createElement(tag);
@@ -41,7 +42,9 @@ function table(content, className) {
   return t;
 }
 
-export function showReport(report, diagram) {
+// report: the module's report content; diagram and sketch: the layouts of
+// its stress diagram and its 计算简图.
+export function showReport(report, diagram, sketch) {
   const article = document.getElementById('report');
   const parts = [element('h1', report.title), element('p', `（${report.subtitle}）`, 'subtitle')];
   const meta = element('div', undefined, 'meta');
@@ -56,7 +59,11 @@ export function showReport(report, diagram) {
       figure.innerHTML = diagramSvg(diagram, '应力分布图');
       parts.push(figure);
     }
-    // The 计算简图 is drawn by the desktop program only.
+    else if (block.kind === 'sketch') {
+      const figure = element('figure', undefined, 'sketch');
+      figure.innerHTML = sketchSvg(sketch);
+      parts.push(figure);
+    }
   }
   if (report.signatures.header.length > 0) parts.push(table(report.signatures, 'signatures'));
   parts.push(element('p', report.program, 'footer-program'));

@@ -4,7 +4,7 @@
 // and kept; without a network the kept copy is served.
 const kCache = 'settlement-web';
 const kFiles = [
-  './', 'index.html', 'style.css', 'app.js', 'form.js', 'results.js', 'diagram.js', 'report.js',
+  './', 'index.html', 'style.css', 'app.js', 'form.js', 'results.js', 'diagram.js', 'report.js', 'sketch.js',
   'settlement.js', 'settlement.wasm',
 ];
 
