@@ -20,6 +20,7 @@
 #include "presentation/tables/result_columns.h"
 #include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
+#include "presentation/texts/plan_window_texts.h"
 #include "presentation/texts/startup_texts.h"
 
 #include <emscripten/bind.h>
@@ -207,13 +208,17 @@ std::string formDescription() {
          {"program", "settlement " SETTLEMENT_VERSION}});
 }
 
-// A project file's inputs by element id, or what is wrong with it in Chinese.
+// A project file's inputs by element id, with a note when it holds a footing
+// plan (which the page keeps but does not compute), or what is wrong with it
+// in Chinese.
 std::string openProject(const std::string& text) {
     const InputFileResult read = readInputFile(text);
     if (!read.boxes)
         return dumped({{"error", describeInChinese(read.error)}});
-    return dumped({{"values", pageValues(*read.boxes, read.codeMethod, read.project)},
-                   {"hasPlan", read.plan.has_value()}});
+    Json opened{{"values", pageValues(*read.boxes, read.codeMethod, read.project)}};
+    if (read.plan)
+        opened["planNote"] = planKeptNote(read.plan->footings.size());
+    return dumped(opened);
 }
 
 // The page's inputs as a project file, every text as typed; the footing plan

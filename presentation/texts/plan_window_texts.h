@@ -13,6 +13,13 @@
 
 namespace settlement {
 
+// What the web page, which computes no plan, says of a file that holds one.
+inline std::string planKeptNote(std::size_t footings) {
+    return "此文件含基础平面（" + std::to_string(footings) +
+           " 个基础）。网页只计算表单中的基础，不计其余基础的荷载；基础平面在保存时原样保留，"
+           "计算它请用桌面程序（计算 → 基础平面…）或 settlement-cli。";
+}
+
 inline constexpr std::string_view kPlanCaption = "基础平面与相邻荷载";
 inline constexpr std::string_view kPlanFootingsFrame = "基础";
 inline constexpr std::string_view kPlanCheckFrame = "验算（GB 50007-2011 表5.3.4）";

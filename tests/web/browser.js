@@ -189,12 +189,15 @@ async function main() {
     await page.keyboard.up('Control');
     assert.deepStrictEqual(await boxesOf(page), typed);
 
-    // A file with a footing plan: the plan is not shown but kept on 保存.
+    // A file with a footing plan: the page says it holds a plan it does not
+    // compute, and keeps the plan on 保存; a file without one, no note.
     const planFile = fs.readFileSync(path.join(__dirname, '..', '..', 'examples', 'plan-frame.json'), 'utf8');
     await page.evaluate((text) => window.settlement.open('plan-frame.json', text), planFile);
+    assert.match(await page.$eval('#fileNote', (e) => (e.hidden ? '' : e.textContent)), /^此文件含基础平面（6 个基础）/);
     const asTexts = (text) => JSON.parse(text, (key, value) => (typeof value === 'number' ? String(value) : value));
     assert.deepStrictEqual(asTexts(await page.evaluate(() => window.settlement.projectText())).plan, asTexts(planFile).plan);
     await page.evaluate((text) => window.settlement.open('saved.settlement', text), savedText);
+    assert.ok(await page.$eval('#fileNote', (e) => e.hidden), 'no note for a file without a plan');
 
     // 复制链接: the link opened in a new page gives the same total.
     const shared = await page.evaluate(() => window.settlement.link());

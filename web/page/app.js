@@ -75,6 +75,15 @@ function setFile(name, opened, saved = canonical(values())) {
   localStorage.setItem(kOpenedKey, opened);
   localStorage.setItem(kSavedKey, saved);
   showDirty();
+  showFileNote();
+}
+
+// What the page says of the file the inputs came from: that it holds a
+// footing plan, kept on 保存 but not computed here.
+function showFileNote() {
+  const note = state.opened ? JSON.parse(state.module.openProject(state.opened)).planNote : '';
+  $('fileNote').textContent = note || '';
+  $('fileNote').hidden = !note;
 }
 
 function remember() {
@@ -367,6 +376,7 @@ async function start() {
     history.replaceState(null, '', location.pathname);
   }
   remember();
+  showFileNote();
   wire();
   performance.mark('form built');
   // The static page shows the start-up inputs computed by this module when
