@@ -467,24 +467,19 @@ std::string diagramLayout(const std::string& values, double width, double height
     return dumped(json);
 }
 
-// The 计算简图 of the page's inputs laid out in a frame width wide and as
-// high as the sketch wants, its texts in a font of fontPixels whose line
-// height lineHeightOf(fontPixels) measures in the page: every line,
-// rectangle, triangle and text in the order the report's painter draws them,
-// with pens by name and their widths. Empty when the calculation is refused.
-std::string sketchLayout(const std::string& values, double width,
-                         const emscripten::val& lineHeightOf) {
+// The report's 计算简图 laid out in a frame width wide and as high as the
+// sketch wants, its texts in a font of fontPixels whose line height
+// lineHeightOf(fontPixels) measures in the page: every line, rectangle,
+// triangle and text in the order the report's painter draws them, with pens
+// by name and their widths.
+Json sketchJson(const CalculationSketch& sketch, double width,
+                const emscripten::val& lineHeightOf) {
     static constexpr const char* kKinds[] = {"line", "polyline", "rectangle", "triangle", "text"};
     static constexpr const char* kPens[] = {"thin", "thick", "plain", "waterDashed",
                                             "waterOutline"};
     static constexpr const char* kFills[] = {"none", "footing", "ink"};
     static constexpr const char* kInks[] = {"black", "water"};
     static constexpr const char* kAligns[] = {"left", "centre", "right"};
-    const PageInputs inputs = pageInputs(values);
-    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
-    if (run.refused)
-        return "{}";
-    const CalculationSketch sketch = calculationSketch(run);
     const double height = sketchHeight(sketch, width);
     const double fontPixels = sketchFontPixels(width);
     const SketchLayout layout = calculationSketchLayout(sketch, {0, 0, width, height},
@@ -509,26 +504,24 @@ std::string sketchLayout(const std::string& values, double width,
         }
         shapes.push_back(json);
     }
-    return dumped({{"caption", kSketchCaption},
-                   {"width", width},
-                   {"height", height},
-                   {"fontPixels", fontPixels},
-                   {"pens", pens},
-                   {"shapes", shapes}});
+    return {{"caption", kSketchCaption}, {"width", width}, {"height", height},
+            {"fontPixels", fontPixels},  {"pens", pens},   {"shapes", shapes}};
 }
 
-// The calculation report of the page's inputs (its stress diagram is
-// diagramLayout's, its sketch sketchLayout's); the page sets it once the
-// results are on the screen.
+// The calculation report of the page's inputs with its 计算简图 laid out
+// sketchWidth wide (sketchJson; its stress diagram is diagramLayout's); the
+// page sets it once the results are on the screen.
 // Empty when refused.
 std::string reportView(const std::string& values, const std::string& fileName,
-                       const std::string& createdAt, const std::string& program) {
+                       const std::string& createdAt, const std::string& program, double sketchWidth,
+                       const emscripten::val& lineHeightOf) {
     const PageInputs inputs = pageInputs(values);
     const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
     if (run.refused)
         return "{}";
     const CalculationReport report = calculationReport({run, fileName, createdAt, program});
-    return dumped({{"report", reportJson(report)}});
+    return dumped({{"report", reportJson(report)},
+                   {"sketch", sketchJson(report.sketch, sketchWidth, lineHeightOf)}});
 }
 
 } // namespace
@@ -543,5 +536,4 @@ EMSCRIPTEN_BINDINGS(settlement) {
     emscripten::function("calculationView", &calculationView);
     emscripten::function("reportView", &reportView);
     emscripten::function("diagramLayout", &diagramLayout);
-    emscripten::function("sketchLayout", &sketchLayout);
 }

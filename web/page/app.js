@@ -7,7 +7,7 @@ import { buildForm, inputs, markBoxes, setValues, values } from './form.js';
 import { clearResults, showMessages, showResults } from './results.js';
 import { diagramLayout, diagramSvg } from './diagram.js';
 import { clearReport, showReport } from './report.js';
-import { sketchLayout } from './sketch.js';
+import { kSketchWidth, sketchLineHeight } from './sketch.js';
 
 const kValuesKey = 'settlement.values';
 const kFileNameKey = 'settlement.fileName';
@@ -75,13 +75,12 @@ function setFile(name, opened, saved = canonical(values())) {
   localStorage.setItem(kOpenedKey, opened);
   localStorage.setItem(kSavedKey, saved);
   showDirty();
-  showFileNote();
+  if (!opened) showFileNote('');
 }
 
-// What the page says of the file the inputs came from: that it holds a
-// footing plan, kept on 保存 but not computed here.
-function showFileNote() {
-  const note = state.opened ? JSON.parse(state.module.openProject(state.opened)).planNote : '';
+// What the page says of the file the inputs came from (openProject's note):
+// that it holds a footing plan, kept on 保存 but not computed here.
+function showFileNote(note) {
   $('fileNote').textContent = note || '';
   $('fileNote').hidden = !note;
 }
@@ -161,8 +160,10 @@ function setReport() {
   cancelIdle(state.reportTask);
   state.reportTask = 0;
   const inputs = JSON.stringify(values());
-  const made = JSON.parse(state.module.reportView(inputs, state.fileName || kUnsaved, now(), state.description.program));
-  if (made.report) showReport(made.report, diagramLayout(state.module, inputs), sketchLayout(state.module, inputs));
+  const made = JSON.parse(
+    state.module.reportView(inputs, state.fileName || kUnsaved, now(), state.description.program, kSketchWidth, sketchLineHeight),
+  );
+  if (made.report) showReport(made.report, diagramLayout(state.module, inputs), made.sketch);
   else clearReport();
 }
 
@@ -192,6 +193,7 @@ function openText(name, text) {
   }
   setValues(opened.values);
   setFile(name, text);
+  showFileNote(opened.planNote);
   remember();
   compute();
   return true;
@@ -376,7 +378,7 @@ async function start() {
     history.replaceState(null, '', location.pathname);
   }
   remember();
-  showFileNote();
+  if (state.opened) showFileNote(JSON.parse(state.module.openProject(state.opened)).planNote);
   wire();
   performance.mark('form built');
   // The static page shows the start-up inputs computed by this module when

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report's 计算简图 as SVG, drawn as the desktop's report draws it: the
 // module lays it out (presentation/report/calculation_sketch_layout.h) with
-// the height of a line of its font measured here on a canvas, and this draws
-// the lines, rectangles, triangles and texts where the layout puts them, in
-// the desktop's colours (ui/report/calculation_sketch_painter.cpp).
-const kSketchWidth = 900;
+// the height of a line of its font measured here on a canvas, and reportView
+// brings the layout with the report; this draws the lines, rectangles,
+// triangles and texts where the layout puts them, in the desktop's colours
+// (ui/report/calculation_sketch_painter.cpp).
+export const kSketchWidth = 900;
 const kFontFamily = '"DejaVu Serif", "SimSun", "宋体", "AR PL UMing CN", serif';
 const kWater = 'rgb(31, 95, 191)';
 const kPenColour = { thin: '#000', thick: '#000', plain: '#000', waterDashed: kWater, waterOutline: kWater };
@@ -16,17 +17,13 @@ const kAnchor = { left: 'start', centre: 'middle', right: 'end' };
 const wholePixels = (pixels) => Math.max(1, Math.round(pixels));
 
 let canvas = null;
-function lineHeight(pixels) {
+// The height of a line of the sketch's font, for the module's layout.
+export function sketchLineHeight(pixels) {
   canvas ??= document.createElement('canvas').getContext('2d');
   canvas.font = `${wholePixels(pixels)}px ${kFontFamily}`;
   const metrics = canvas.measureText('基础');
   const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
   return Number.isFinite(height) && height > 0 ? height : wholePixels(pixels) * 1.2;
-}
-
-// The layout of the inputs' sketch, from the module ({} when refused).
-export function sketchLayout(module, valuesJson) {
-  return JSON.parse(module.sketchLayout(valuesJson, kSketchWidth, lineHeight));
 }
 
 const escape = (text) =>
