@@ -142,18 +142,29 @@ std::string table(const ReportTable& t, bool keepWithNext, double rowHeightMm = 
     return xml + "</w:tbl>";
 }
 
-std::string picture(const ReportPicture& p, int id, const std::string& pngId,
-                    const std::string& svgId, std::string_view name, bool keepNext) {
+// A figure's number in the document: its place among the figures, from 1.
+int figureNumber(const ReportFigure& figure) {
+    return static_cast<int>(&figure - kReportFigures.data()) + 1;
+}
+
+// The relationship id of a figure's picture of one kind ("Png", "Svg").
+std::string pictureId(const ReportFigure& figure, std::string_view kind) {
+    return "rIdFigure" + std::to_string(figureNumber(figure)) + std::string(kind);
+}
+
+std::string picture(const ReportPictures& pictures, const ReportFigure& figure, bool keepNext) {
+    const ReportPicture& p = pictures.*figure.picture;
+    const std::string_view name = figure.caption;
     const std::string cx = number(emu(p.widthMm));
     const std::string cy = number(emu(p.heightMm));
-    std::string blip = "<a:blip r:embed=\"" + pngId + "\">";
-    if (!svgId.empty())
+    std::string blip = "<a:blip r:embed=\"" + pictureId(figure, "Png") + "\">";
+    if (!p.svg.empty())
         blip += "<a:extLst><a:ext uri=\"{96DAC541-7B7A-43D3-8B79-37D633B846F1}\">"
                 "<asvg:svgBlip xmlns:asvg=\"http://schemas.microsoft.com/office/drawing/2016/SVG/"
                 "main\" r:embed=\"" +
-                svgId + "\"/></a:ext></a:extLst>";
+                pictureId(figure, "Svg") + "\"/></a:ext></a:extLst>";
     blip += "</a:blip>";
-    const std::string idText = std::to_string(id);
+    const std::string idText = std::to_string(figureNumber(figure));
     return "<w:p><w:pPr><w:pStyle w:val=\"Figure\"/>" +
            std::string(keepNext ? "<w:keepNext/>" : "") +
            "</w:pPr><w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
@@ -191,23 +202,14 @@ std::string document(const CalculationReport& report, const ReportPictures& pict
             body += table(block.table, keep);
             break;
         case ReportBlock::Kind::Diagram:
-            if (!pictures.diagram.empty())
-                body += picture(pictures.diagram, 1, "rIdDiagramPng",
-                                pictures.diagram.svg.empty() ? "" : "rIdDiagramSvg",
-                                kDiagramCaption, keep);
-            break;
         case ReportBlock::Kind::Sketch:
-            if (!pictures.sketch.empty())
-                body += picture(pictures.sketch, 2, "rIdSketchPng",
-                                pictures.sketch.svg.empty() ? "" : "rIdSketchSvg", kSketchCaption,
-                                true);
+        case ReportBlock::Kind::PlanDrawing: {
+            const ReportFigure& figure = *reportFigure(block.kind);
+            if (!(pictures.*figure.picture).empty())
+                // The sketch keeps with its caption, the paragraph under it.
+                body += picture(pictures, figure, keep || block.kind == ReportBlock::Kind::Sketch);
             break;
-        case ReportBlock::Kind::PlanDrawing:
-            if (!pictures.plan.empty())
-                body += picture(pictures.plan, 3, "rIdPlanPng",
-                                pictures.plan.svg.empty() ? "" : "rIdPlanSvg", kPlanDrawingCaption,
-                                keep);
-            break;
+        }
         }
     }
     // The conclusion's last lines keep with the signatures (above).
@@ -405,22 +407,16 @@ std::string reportDocx(const CalculationReport& report, const ReportPictures& pi
         relationship("rIdFonts", "fontTable", "fontTable.xml") +
         relationship("rIdHeader", "header", "header1.xml") +
         relationship("rIdFooter", "footer", "footer1.xml");
-    for (const auto& [picture, name] :
-         {std::pair<const ReportPicture&, std::string_view>{pictures.diagram, "Diagram"},
-          {pictures.sketch, "Sketch"},
-          {pictures.plan, "Plan"}}) {
-        const std::string file = name == "Diagram"  ? "stress-diagram"
-                                 : name == "Sketch" ? "sketch"
-                                                    : "footing-plan";
+    for (const ReportFigure& figure : kReportFigures) {
+        const ReportPicture& picture = pictures.*figure.picture;
+        const std::string file = "media/" + std::string(figure.file);
         if (!picture.png.empty()) {
-            relationships +=
-                relationship("rId" + std::string(name) + "Png", "image", "media/" + file + ".png");
-            entries.push_back({"word/media/" + file + ".png", picture.png, true});
+            relationships += relationship(pictureId(figure, "Png"), "image", file + ".png");
+            entries.push_back({"word/" + file + ".png", picture.png, true});
         }
         if (!picture.svg.empty()) {
-            relationships +=
-                relationship("rId" + std::string(name) + "Svg", "image", "media/" + file + ".svg");
-            entries.push_back({"word/media/" + file + ".svg", picture.svg});
+            relationships += relationship(pictureId(figure, "Svg"), "image", file + ".svg");
+            entries.push_back({"word/" + file + ".svg", picture.svg});
         }
     }
     entries.push_back({"word/_rels/document.xml.rels", relationships + "</Relationships>"});

@@ -184,20 +184,15 @@ std::string content(const CalculationReport& report, const ReportPictures& pictu
             break;
         }
         case ReportBlock::Kind::Diagram:
-            if (!pictures.diagram.empty())
-                body += "<text:p text:style-name=\"Figure\">" +
-                        frame(pictures.diagram, kDiagramCaption, "stress-diagram") + "</text:p>";
-            break;
         case ReportBlock::Kind::Sketch:
-            if (!pictures.sketch.empty())
+        case ReportBlock::Kind::PlanDrawing: {
+            const ReportFigure& figure = *reportFigure(block.kind);
+            const ReportPicture& picture = pictures.*figure.picture;
+            if (!picture.empty())
                 body += "<text:p text:style-name=\"Figure\">" +
-                        frame(pictures.sketch, kSketchCaption, "sketch") + "</text:p>";
+                        frame(picture, figure.caption, figure.file) + "</text:p>";
             break;
-        case ReportBlock::Kind::PlanDrawing:
-            if (!pictures.plan.empty())
-                body += "<text:p text:style-name=\"Figure\">" +
-                        frame(pictures.plan, kPlanDrawingCaption, "footing-plan") + "</text:p>";
-            break;
+        }
         }
     }
     if (!report.signatures.header.empty()) {
@@ -366,14 +361,13 @@ std::string reportOdt(const CalculationReport& report, const ReportPictures& pic
     add("content.xml", content(report, pictures), "text/xml", false);
     add("styles.xml", stylesXml(report), "text/xml", false);
     add("meta.xml", metaXml(report), "text/xml", false);
-    for (const auto& [picture, file] :
-         {std::pair<const ReportPicture&, std::string_view>{pictures.diagram, "stress-diagram"},
-          {pictures.sketch, "sketch"},
-          {pictures.plan, "footing-plan"}}) {
+    for (const ReportFigure& figure : kReportFigures) {
+        const ReportPicture& picture = pictures.*figure.picture;
+        const std::string file = "Pictures/" + std::string(figure.file);
         if (!picture.svg.empty())
-            add("Pictures/" + std::string(file) + ".svg", picture.svg, "image/svg+xml", false);
+            add(file + ".svg", picture.svg, "image/svg+xml", false);
         if (!picture.png.empty())
-            add("Pictures/" + std::string(file) + ".png", picture.png, "image/png", true);
+            add(file + ".png", picture.png, "image/png", true);
     }
     entries.push_back({"META-INF/manifest.xml", manifest + "</manifest:manifest>"});
     return zipArchive(entries);

@@ -5,7 +5,12 @@
 // them (ui/report/report_document.h); the writers only place them.
 #pragma once
 
+#include "presentation/report/calculation_report.h"
+#include "presentation/texts/window_texts.h"
+
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace settlement {
 
@@ -23,5 +28,30 @@ struct ReportPictures {
     ReportPicture sketch;  // 计算简图
     ReportPicture plan;    // 基础平面图 (section 九, with a footing plan)
 };
+
+// The figures as both writers place them: the block each stands for, its
+// picture, its caption (the picture's name in the document) and the name of
+// its files in the archive ("sketch.svg", "sketch.png"). A figure's number
+// in the document is its place here, from 1.
+struct ReportFigure {
+    ReportBlock::Kind block;
+    ReportPicture ReportPictures::*picture;
+    std::string_view caption;
+    std::string_view file;
+};
+
+inline constexpr std::array<ReportFigure, 3> kReportFigures{{
+    {ReportBlock::Kind::Diagram, &ReportPictures::diagram, kDiagramCaption, "stress-diagram"},
+    {ReportBlock::Kind::Sketch, &ReportPictures::sketch, kSketchCaption, "sketch"},
+    {ReportBlock::Kind::PlanDrawing, &ReportPictures::plan, kPlanDrawingCaption, "footing-plan"},
+}};
+
+// The figure a block of the report stands for, if it is one.
+inline const ReportFigure* reportFigure(ReportBlock::Kind block) {
+    for (const ReportFigure& figure : kReportFigures)
+        if (figure.block == block)
+            return &figure;
+    return nullptr;
+}
 
 } // namespace settlement
