@@ -60,19 +60,19 @@ int finished(std::ostream& out, std::ostream& err, int status) {
 int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, std::ostream& err) {
     const SourcedInput input =
         readInputSource(commandLine.files.empty() ? std::string() : commandLine.files.front(), in);
-    if (!input.boxes) {
+    if (!input.texts) {
         err << kProgram << ": " << input.error << '\n';
         return kExitUsage;
     }
     if (input.plan) {
-        const PlanCalculation plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+        const PlanCalculation plan = calculatePlan(*input.texts, input.codeMethod, *input.plan);
         if (plan.refused())
             err << messageLine(plan.refusal) << std::flush;
         writePlan(out, plan, commandLine.format);
         return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
     }
     const Calculation run =
-        runHeadless({*input.boxes, input.codeMethod, input.project},
+        runHeadless({*input.texts, input.codeMethod, input.project},
                     [&err](std::string_view text) { err << messageLine(text) << std::flush; });
     writeRun(out, run, commandLine.format, commandLine.codeMethod);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
@@ -216,13 +216,13 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     for (const std::string& file : files) {
         const SourcedInput input = readInputSource(file, in);
         FileOutcome outcome{input.name, std::nullopt, input.error, commandLine.codeMethod};
-        if (input.boxes && input.plan) {
-            outcome.plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+        if (input.texts && input.plan) {
+            outcome.plan = calculatePlan(*input.texts, input.codeMethod, *input.plan);
             if (outcome.plan->refused())
                 err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
             status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
-        } else if (input.boxes) {
-            outcome.run = runHeadless({*input.boxes, input.codeMethod, input.project},
+        } else if (input.texts) {
+            outcome.run = runHeadless({*input.texts, input.codeMethod, input.project},
                                       [&err, &input](std::string_view text) {
                                           err << input.name << ": " << messageLine(text)
                                               << std::flush;

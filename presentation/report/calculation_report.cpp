@@ -316,7 +316,7 @@ std::string diagramLayers(const Calculation& run, const StressDiagramModel& diag
     bool first = true;
     for (const DiagramLayer& layer : diagram.layers) {
         const int source = run.records.belowBase.slots[layer.slot].sourceLayer;
-        if (source < 1 || source > kInputLayers)
+        if (source < 1 || source > run.records.input.layerCount)
             continue;
         text += (first ? "" : "；") +
                 layerTitle(run.project, static_cast<std::size_t>(source - 1)) + "，基底以下 " +
