@@ -68,8 +68,7 @@ struct ExpectedWords {
 constexpr std::array<ExpectedWords, 16> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
-    {ExpectedValue::LayerArray, "an array of 1 to {layers} layer objects",
-     "1至{layers}个土层对象的数组"},
+    {ExpectedValue::LayerArray, "an array of 1 to 100 layer objects", "1至100个土层对象的数组"},
     {ExpectedValue::LayerObject, "a layer object", "土层对象"},
     {ExpectedValue::VoidRatioArray, "an array of at most six void ratios",
      "不多于六个孔隙比的数组"},
