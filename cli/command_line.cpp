@@ -152,14 +152,16 @@ Options:
 Input file:
   {"load": 640, "baseDepth": 1.2, "baseLength": 2, "baseWidth": 2, ...}
 The keys are load, baseDepth, baseLength, baseWidth, waterTableDepth and
-layers, a list of up to five layers from the ground surface down, each with
-thickness, unitWeight and voidRatios (at 0, 50, 100, 200, 300 and 400 kPa).
+layers, a list of any number of layers (1 to 100) from the ground surface
+down, each with thickness, unitWeight and voidRatios (at 0, 50, 100, 200, 300
+and 400 kPa), and optionally its soil's "name" and the code method's "Es";
+fewer than five count as five, the rest empty.
 Loads in kN, lengths and depths in m, unit weights in kN/m3. A value is a
 number or a string read like the text of its input box; a missing value is
 an empty box. A negative waterTableDepth means that groundwater is not
 considered. The code method takes "codeMethod": {"fak": "180", "psiS": "",
 "zn": "", "Es": ["", "", "", "", ""]}: fak in kPa, zn in m below the base, Es
-in MPa for layers 1 to 5; a blank or missing value is found by the method.
+in MPa, one for each layer; a blank or missing value is found by the method.
 "incompressibleFrom": N in it marks layer N as rock or a hard layer (GB
 50007 §5.3.8): nothing from its top down is compressible.
 A "plan" object computes a footing plan: "footings" (each name, x, y, l, b,
@@ -168,8 +170,8 @@ masonry-infill-edge, no-additional-stress, building-tilt or bent-6m),
 "compressibility" (medium-low or high) and "height": every footing with its
 neighbours' loads by both methods, and the pairs checked against GB 50007
 Table 5.3.4 (JSON: refused, footings, pairs, check).
-An optional formatVersion (1, 2 with codeMethod, 3 with plan) comes first in
-saved files.
+An optional formatVersion (1, 2 with codeMethod, 3 with plan, 4 with more
+than five layers) comes first in saved files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
