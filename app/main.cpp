@@ -71,12 +71,12 @@ bool startWithoutDisplay() {
 int writeReport(const QString& out, const QString& file, bool askedForCodeMethod) {
     const settlement::SourcedInput input =
         settlement::readInputSource(QFile::encodeName(file).toStdString(), std::cin);
-    if (!input.boxes) {
+    if (!input.texts) {
         printError(input.error);
         return settlement::kExitUsage;
     }
     const settlement::Calculation run = settlement::runHeadless(
-        {*input.boxes, input.codeMethod, input.project},
+        {*input.texts, input.codeMethod, input.project},
         [](std::string_view text) { std::fputs(settlement::messageLine(text).c_str(), stderr); });
     // A layer-wise run refused for its sublayers still has the code method's
     // figures: its report is written, and the status still says refused.
@@ -85,7 +85,7 @@ int writeReport(const QString& out, const QString& file, bool askedForCodeMethod
     // A plan file's report has section 九 as well.
     std::optional<settlement::PlanCalculation> plan;
     if (input.plan)
-        plan = settlement::calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+        plan = settlement::calculatePlan(*input.texts, input.codeMethod, *input.plan);
     const QString error = settlement::ui::writeReportFile(
         settlement::ui::reportOf(run, file, askedForCodeMethod, plan ? &*plan : nullptr), out);
     if (!error.isEmpty()) {

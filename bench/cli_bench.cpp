@@ -22,14 +22,14 @@ std::string example(const char* name) {
 }
 
 void roundTrip(benchmark::State& state, const std::string& input) {
-    if (!readInputFile(input).boxes) {
+    if (!readInputFile(input).texts) {
         state.SkipWithError("the example input does not read");
         return;
     }
     std::size_t bytes = 0;
     for (auto _ : state) {
         const InputFileResult read = readInputFile(input);
-        const Calculation run = runHeadless(*read.boxes);
+        const Calculation run = runHeadless(*read.texts);
         std::ostringstream out;
         cli::writeRun(out, run, cli::OutputFormat::Json);
         bytes = out.str().size();
@@ -37,7 +37,7 @@ void roundTrip(benchmark::State& state, const std::string& input) {
     }
     state.counters["output bytes"] = static_cast<double>(bytes);
     state.counters["rows"] =
-        static_cast<double>(runHeadless(*readInputFile(input).boxes).rows.size());
+        static_cast<double>(runHeadless(*readInputFile(input).texts).rows.size());
 }
 
 void BM_JsonRoundTripWorkedExample(benchmark::State& state) {

@@ -47,9 +47,55 @@ Stored& voidRatio(EpCurve& curve, int ratio) {
 } // namespace
 
 InputBox inputBox(int number) {
-    if (number < 1 || number > kInputBoxes)
-        indexOutOfRange(number, 1, kInputBoxes);
-    return kTable.boxes[boxIndex(number)];
+    if (number < 1 || number > kInputPlaces)
+        indexOutOfRange(number, 1, kInputPlaces);
+    if (number <= kInputBoxes)
+        return kTable.boxes[boxIndex(number)];
+    const int place = number - kInputBoxes - 1;
+    const int layer = kInputLayers + 1 + place / kValuesPerLayer;
+    const int value = place % kValuesPerLayer;
+    if (value == 0)
+        return {InputBox::Kind::Thickness, 0, layer, 0};
+    if (value == 1)
+        return {InputBox::Kind::UnitWeight, 0, layer, 0};
+    return {InputBox::Kind::VoidRatio, 0, layer, value - 2};
+}
+
+int layerPlace(int layer, int value) {
+    if (layer < 1 || layer > kMaxLayers)
+        indexOutOfRange(layer, 1, kMaxLayers);
+    if (value < 0 || value >= kValuesPerLayer)
+        indexOutOfRange(value, 0, kValuesPerLayer - 1);
+    if (layer > kInputLayers)
+        return kInputBoxes + (layer - kInputLayers - 1) * kValuesPerLayer + value + 1;
+    const LayerBoxes& boxes = kLayerBoxes[static_cast<std::size_t>(layer - 1)];
+    if (value == 0)
+        return boxes.thickness;
+    if (value == 1)
+        return boxes.unitWeight;
+    return boxes.firstVoidRatio + value - 2;
+}
+
+std::string layerName(int layer) {
+    if (layer < 1 || layer > kMaxLayers)
+        indexOutOfRange(layer, 1, kMaxLayers);
+    if (layer <= kInputLayers)
+        return std::string(kLayerNames[static_cast<std::size_t>(layer - 1)]);
+    static constexpr std::array<std::string_view, 10> kDigits{"",   "一", "二", "三", "四",
+                                                              "五", "六", "七", "八", "九"};
+    std::string number;
+    if (layer == 100)
+        number = "一百";
+    else {
+        const int tens = layer / 10;
+        const int units = layer % 10;
+        if (tens > 1)
+            number += kDigits[static_cast<std::size_t>(tens)];
+        if (tens > 0)
+            number += "十";
+        number += kDigits[static_cast<std::size_t>(units)];
+    }
+    return "第" + number + "层";
 }
 
 const BasicBox& basicBox(Stored SettlementInput::*field) {
@@ -79,7 +125,7 @@ std::string boxName(int number) {
     const InputBox box = inputBox(number);
     if (box.kind == InputBox::Kind::Basic)
         return std::string(kBasicBoxes[static_cast<std::size_t>(box.basic)].name);
-    std::string name(kLayerNames[static_cast<std::size_t>(box.layer - 1)]);
+    std::string name = layerName(box.layer);
     switch (box.kind) {
     case InputBox::Kind::Thickness:
         return name.append(kThicknessLabel);
@@ -114,8 +160,7 @@ std::string boxHint(int number) {
     const InputBox box = inputBox(number);
     if (box.kind == InputBox::Kind::Basic)
         return std::string(kBasicBoxes[static_cast<std::size_t>(box.basic)].hint);
-    const std::string soil =
-        std::string(kLayerNames[static_cast<std::size_t>(box.layer - 1)]) + "土";
+    const std::string soil = layerName(box.layer) + "土";
     switch (box.kind) {
     case InputBox::Kind::Thickness:
         return soil + "的厚度，m；不需要的土层填0";

@@ -80,19 +80,45 @@ inline constexpr std::string_view kLayersKey = "layers";
 inline constexpr std::string_view kThicknessKey = "thickness";
 inline constexpr std::string_view kUnitWeightKey = "unitWeight";
 inline constexpr std::string_view kVoidRatiosKey = "voidRatios";
-inline constexpr std::array<std::string_view, 3> kLayerKeys{kThicknessKey, kUnitWeightKey,
-                                                            kVoidRatiosKey};
+// A layer may also name its soil and give the code method's Es.
+inline constexpr std::string_view kLayerNameKey = "name";
+inline constexpr std::string_view kLayerEsKey = "Es";
+inline constexpr std::array<std::string_view, 5> kLayerKeys{
+    kThicknessKey, kUnitWeightKey, kVoidRatiosKey, kLayerNameKey, kLayerEsKey};
+
+// Layers 6 to 100 have no box on the form. Their values are numbered on
+// after Text45, eight to a layer in the order of the form's columns
+// (thickness, unit weight, the six void ratios), so that every value of the
+// ground has one number: a misread mark, a refusal and an input file's path
+// name it as they name a box. Numbers 1 to 45 are the form's boxes.
+inline constexpr int kValuesPerLayer = 2 + kVoidRatiosPerCurve;
+inline constexpr int kInputPlaces = kInputBoxes + (kMaxLayers - kInputLayers) * kValuesPerLayer;
+
+// The number of a layer's value: the box of layers 1 to 5, the place after
+// Text45 of a deeper one. value: 0 thickness, 1 unit weight, 2 to 7 the void
+// ratios at 0 to 400 kPa.
+int layerPlace(int layer, int value);
+
+// The number of places that a profile of M layers has: 45, and eight more for
+// each layer beyond the fifth.
+constexpr int inputPlaces(int layerCount) {
+    return kInputBoxes + (layerCount - kInputLayers) * kValuesPerLayer;
+}
+
+// The soil layer's name in messages: "第一层" … "第一百层".
+std::string layerName(int layer);
 
 // What box TextN is, found from the tables above.
 struct InputBox {
     enum class Kind { Basic, Thickness, UnitWeight, VoidRatio };
     Kind kind = Kind::Basic;
     int basic = 0; // index into kBasicBoxes, for Kind::Basic
-    int layer = 0; // 1 to 5, for the layer boxes
+    int layer = 0; // 1 to 100, for the layer boxes (6 on: the places after Text45)
     int ratio = 0; // 0 to 5: the void ratio at the ratio-th test pressure
 };
 
-// Box TextN, N = 1 to 45; any other number stops the program.
+// Box TextN, N = 1 to 45, or a place after them (up to kInputPlaces); any
+// other number stops the program.
 InputBox inputBox(int number);
 
 // The basic box that fills the given field, e.g. &SettlementInput::baseWidth.

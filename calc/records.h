@@ -13,10 +13,15 @@ namespace settlement {
 
 // Capacity of the sublayer table: at most 99 sublayers, boundary points 0 to 99.
 inline constexpr int kMaxSublayers = 99;
-// Soil layers typed by the user, and calculation slots after the groundwater
-// split (cutting one layer at the water table can make a sixth necessary).
+// Soil layers of the input window's form, and its calculation slots after
+// the groundwater split (cutting one layer at the water table can make a
+// sixth necessary).
 inline constexpr int kInputLayers = 5;
 inline constexpr int kSlots = 6;
+// A profile has M = max(5, N) layers, N typed (at most kMaxLayers), and
+// M + 1 calculation slots.
+inline constexpr int kMaxLayers = 100;
+inline constexpr int kMaxSlots = kMaxLayers + 1;
 
 // The e-p compression curve of one soil: the void ratios at the six test
 // pressures 0, 50, 100, 200, 300 and 400 kPa (kTestPressures), in that order.
@@ -36,7 +41,11 @@ struct SettlementInput {
     Stored baseLength = 0;      // m, Text3
     Stored baseWidth = 0;       // m, Text4
     Stored waterTableDepth = 0; // m, negative: groundwater not considered, Text29
-    Numbered<SoilLayerInput, 1, kInputLayers> layers; // layer 1 at the ground surface
+    Numbered<SoilLayerInput, 1, kMaxLayers> layers; // layer 1 at the ground surface
+    int layerCount = kInputLayers;                  // M, 5 to kMaxLayers
+
+    // M + 1: the water table can cut one layer in two.
+    int slotCount() const { return layerCount + 1; }
 };
 
 // One calculation layer, wholly above or wholly below the water table; below
@@ -45,11 +54,11 @@ struct CalcLayer {
     Stored thickness = 0;
     Stored unitWeight = 0;
     EpCurve curve{};
-    int sourceLayer = 0; // the typed layer it is (part of), 1 to 5; 0: no soil
+    int sourceLayer = 0; // the typed layer it is (part of), 1 to M; 0: no soil
 };
 
 struct CalcProfile {
-    Numbered<CalcLayer, 1, kSlots> slots; // slot 1 at the ground surface
+    Numbered<CalcLayer, 1, kMaxSlots> slots; // slot 1 at the ground surface, M + 1 in use
 };
 
 // The part of one calculation layer below the foundation base.
@@ -61,7 +70,7 @@ struct BelowBaseLayer {
 };
 
 struct BelowBaseProfile {
-    Numbered<BelowBaseLayer, 1, kSlots> slots; // slot 1 directly under the base
+    Numbered<BelowBaseLayer, 1, kMaxSlots> slots; // slot 1 directly under the base
 };
 
 // Values at boundary point j (0 = the base, j = bottom of sublayer j).
@@ -98,12 +107,12 @@ struct CalcRecords {
     SettlementInput input;
     CalcProfile profile;
     BelowBaseProfile belowBase;
-    Stored basePressure = 0; // p, kPa
-    Stored netPressure = 0;  // p0, kPa
-    Stored halfWidth = 0;    // m
-    Stored halfLength = 0;   // m
-    Numbered<Count, 1, kSlots> sublayerCount;
-    Count sublayerTotal = 0; // N
+    Stored basePressure = 0;                     // p, kPa
+    Stored netPressure = 0;                      // p0, kPa
+    Stored halfWidth = 0;                        // m
+    Stored halfLength = 0;                       // m
+    Numbered<Count, 1, kMaxSlots> sublayerCount; // slots 1 to M + 1
+    Count sublayerTotal = 0;                     // N
     SublayerTable table;
     Stored totalSettlement = 0; // cm, the 32-bit running sum
 };

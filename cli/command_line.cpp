@@ -60,19 +60,19 @@ int finished(std::ostream& out, std::ostream& err, int status) {
 int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, std::ostream& err) {
     const SourcedInput input =
         readInputSource(commandLine.files.empty() ? std::string() : commandLine.files.front(), in);
-    if (!input.boxes) {
+    if (!input.texts) {
         err << kProgram << ": " << input.error << '\n';
         return kExitUsage;
     }
     if (input.plan) {
-        const PlanCalculation plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+        const PlanCalculation plan = calculatePlan(*input.texts, input.codeMethod, *input.plan);
         if (plan.refused())
             err << messageLine(plan.refusal) << std::flush;
         writePlan(out, plan, commandLine.format);
         return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
     }
     const Calculation run =
-        runHeadless({*input.boxes, input.codeMethod, input.project},
+        runHeadless({*input.texts, input.codeMethod, input.project},
                     [&err](std::string_view text) { err << messageLine(text) << std::flush; });
     writeRun(out, run, commandLine.format, commandLine.codeMethod);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
@@ -152,14 +152,16 @@ Options:
 Input file:
   {"load": 640, "baseDepth": 1.2, "baseLength": 2, "baseWidth": 2, ...}
 The keys are load, baseDepth, baseLength, baseWidth, waterTableDepth and
-layers, a list of up to five layers from the ground surface down, each with
-thickness, unitWeight and voidRatios (at 0, 50, 100, 200, 300 and 400 kPa).
+layers, a list of any number of layers (1 to 100) from the ground surface
+down, each with thickness, unitWeight and voidRatios (at 0, 50, 100, 200, 300
+and 400 kPa), and optionally its soil's "name" and the code method's "Es";
+fewer than five count as five, the rest empty.
 Loads in kN, lengths and depths in m, unit weights in kN/m3. A value is a
 number or a string read like the text of its input box; a missing value is
 an empty box. A negative waterTableDepth means that groundwater is not
 considered. The code method takes "codeMethod": {"fak": "180", "psiS": "",
 "zn": "", "Es": ["", "", "", "", ""]}: fak in kPa, zn in m below the base, Es
-in MPa for layers 1 to 5; a blank or missing value is found by the method.
+in MPa, one for each layer; a blank or missing value is found by the method.
 "incompressibleFrom": N in it marks layer N as rock or a hard layer (GB
 50007 §5.3.8): nothing from its top down is compressible.
 A "plan" object computes a footing plan: "footings" (each name, x, y, l, b,
@@ -168,8 +170,8 @@ masonry-infill-edge, no-additional-stress, building-tilt or bent-6m),
 "compressibility" (medium-low or high) and "height": every footing with its
 neighbours' loads by both methods, and the pairs checked against GB 50007
 Table 5.3.4 (JSON: refused, footings, pairs, check).
-An optional formatVersion (1, 2 with codeMethod, 3 with plan) comes first in
-saved files.
+An optional formatVersion (1, 2 with codeMethod, 3 with plan, 4 with more
+than five layers) comes first in saved files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
@@ -216,13 +218,13 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     for (const std::string& file : files) {
         const SourcedInput input = readInputSource(file, in);
         FileOutcome outcome{input.name, std::nullopt, input.error, commandLine.codeMethod};
-        if (input.boxes && input.plan) {
-            outcome.plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+        if (input.texts && input.plan) {
+            outcome.plan = calculatePlan(*input.texts, input.codeMethod, *input.plan);
             if (outcome.plan->refused())
                 err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
             status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
-        } else if (input.boxes) {
-            outcome.run = runHeadless({*input.boxes, input.codeMethod, input.project},
+        } else if (input.texts) {
+            outcome.run = runHeadless({*input.texts, input.codeMethod, input.project},
                                       [&err, &input](std::string_view text) {
                                           err << input.name << ": " << messageLine(text)
                                               << std::flush;

@@ -132,7 +132,7 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
     json["basePressure"] = records.basePressure;
     json["netPressure"] = records.netPressure;
     OutputJson counts = OutputJson::array();
-    for (int slot = 1; slot <= kSlots; ++slot)
+    for (int slot = 1, slots = records.input.slotCount(); slot <= slots; ++slot)
         counts.push_back(records.sublayerCount[slot]);
     json["sublayerCounts"] = std::move(counts);
     OutputJson points = OutputJson::array();
@@ -474,7 +474,7 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //                     follows, when the run got as far as the code method
 //                     needs: refused for its sublayers, say)
 //   "basePressure", "netPressure"
-//   "sublayerCounts"  the six counts of the slots below the base
+//   "sublayerCounts"  the counts of the M + 1 slots below the base (six for five layers)
 //   "points"          points 0 to N, each with the values of its result
 //                     columns under the columns' keys: point 0 with
 //                     boundaryDepth, selfWeightStress and additionalStress;

@@ -28,8 +28,8 @@ const JsonValue* member(const JsonValue& object, std::string_view key) {
     return nullptr;
 }
 
-void checkOutputs(const BoxTexts& boxes) {
-    const Calculation report = runHeadless(boxes);
+void checkOutputs(const InputTexts& texts) {
+    const Calculation report = runHeadless(texts);
 
     std::ostringstream json;
     cli::writeRun(json, report, cli::OutputFormat::Json);
@@ -64,7 +64,7 @@ void checkOutputs(const BoxTexts& boxes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const InputFileResult input = readInputFile(text);
-    if (!input.boxes) {
+    if (!input.texts) {
         const std::string error = describe(input.error);
         FUZZ_CHECK(input.error.problem != InputFileProblem::None);
         FUZZ_CHECK(input.error.line >= 1 && input.error.column >= 1);
@@ -73,11 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(input.error.problem == InputFileProblem::None);
 
-    const InputFileResult again = readInputFile(writeInputFile(*input.boxes));
-    FUZZ_CHECK(again.boxes.has_value());
-    FUZZ_CHECK(*again.boxes == *input.boxes);
+    const InputFileResult again = readInputFile(writeInputFile(*input.texts));
+    FUZZ_CHECK(again.texts.has_value());
+    FUZZ_CHECK(again.texts->layerCount() == input.texts->layerCount());
+    for (int place = 1; place <= inputPlaces(input.texts->layerCount()); ++place)
+        FUZZ_CHECK(again.texts->text(place) == input.texts->text(place));
 
-    fuzzing::runAndCheck(*input.boxes);
-    checkOutputs(*input.boxes);
+    fuzzing::runAndCheck(boxTextsOf(*input.texts));
+    checkOutputs(*input.texts);
     return 0;
 }

@@ -42,7 +42,7 @@ void checkCompleted(const RecordedRun& recorded, const RunResult& run) {
     // The table holds points 0 to 99: at most 100 rows in the results window.
     FUZZ_CHECK(n >= 0 && n <= kMaxSublayers);
     int sum = 0;
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= r.input.slotCount(); ++k) {
         FUZZ_CHECK(r.sublayerCount[k] >= 0 && r.sublayerCount[k] <= kMaxSublayers);
         sum += r.sublayerCount[k];
     }

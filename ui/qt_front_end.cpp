@@ -138,7 +138,7 @@ bool QtFrontEnd::inputNotesAccepted(const std::vector<InputNote>& notes) {
     const InputNotesAnswer answer =
         askAboutInputNotes(input_.get(), toQString(inputNotesQuestion(notes)));
     askAboutInputNotes_ = answer.askAgain;
-    if (!answer.goOn && notes.front().box > 0) {
+    if (!answer.goOn && notes.front().box > 0 && notes.front().box <= kInputBoxes) {
         QLineEdit* first = input_->box(notes.front().box);
         first->setFocus(Qt::OtherFocusReason);
         first->selectAll();
@@ -150,7 +150,8 @@ void QtFrontEnd::compute() {
     // A refusal is shown over the input window, which stays as it was; a
     // completed run fills the results window, and the stress diagram and the
     // code method's window, once opened, and the report now show that run.
-    Calculation run = calculate({input_->boxTexts(), input_->codeMethodTexts(), project_->info()});
+    Calculation run =
+        calculate({project_->inputTexts(), input_->codeMethodTexts(), project_->info()});
     if (!inputNotesAccepted(run.inputNotes))
         return;
     outOfRangeMessages_ = 0;
@@ -183,7 +184,7 @@ std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     // A plan computed in the 基础平面 window on the same soil adds section 九,
     // while the plan is still the calculation's.
     const bool planCurrent = lastPlan_ && input_->planTexts() == lastPlan_->texts &&
-                             input_->boxTexts() == lastPlan_->boxes;
+                             project_->inputTexts() == lastPlan_->input;
     return reportOf(shown, project_->filePath(), false, planCurrent ? &*lastPlan_ : nullptr);
 }
 
@@ -301,7 +302,7 @@ void QtFrontEnd::showFootingPlan() {
 void QtFrontEnd::computePlan() {
     const PlanTexts texts = plan_->plan();
     input_->setPlanTexts(texts);
-    lastPlan_ = calculatePlan(input_->boxTexts(), input_->codeMethodTexts(), texts);
+    lastPlan_ = calculatePlan(project_->inputTexts(), input_->codeMethodTexts(), texts);
     plan_->showCalculation(*lastPlan_);
 }
 

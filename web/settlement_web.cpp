@@ -213,9 +213,9 @@ std::string formDescription() {
 // in Chinese.
 std::string openProject(const std::string& text) {
     const InputFileResult read = readInputFile(text);
-    if (!read.boxes)
+    if (!read.texts)
         return dumped({{"error", describeInChinese(read.error)}});
-    Json opened{{"values", pageValues(*read.boxes, read.codeMethod, read.project)}};
+    Json opened{{"values", pageValues(boxTextsOf(*read.texts), read.codeMethod, read.project)}};
     if (read.plan)
         opened["planNote"] = planKeptNote(read.plan->footings.size());
     return dumped(opened);

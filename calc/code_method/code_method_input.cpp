@@ -56,8 +56,8 @@ CodeMethodReading readCodeMethodInput(const CodeMethodTexts& texts) {
     in.fak = boxValue(texts.fak);
     in.psiS = boxValue(texts.psiS);
     in.zn = boxValue(texts.zn);
-    for (std::size_t k = 0; k < texts.es.size(); ++k)
-        in.es[k] = boxValue(texts.es[k]);
+    for (const std::string& text : texts.es)
+        in.es.push_back(boxValue(text));
 
     const auto problem = [](CodeMethodBox box, int layer, const std::string& text,
                             const std::optional<double>& value) {

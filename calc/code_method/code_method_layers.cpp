@@ -15,7 +15,7 @@ double stressAtBase(const CalcRecords& r) {
     const double baseDepth = r.input.baseDepth;
     double top = 0;
     double stress = 0;
-    for (int k = 1; k <= kSlots && top < baseDepth; ++k) {
+    for (int k = 1, slots = r.input.slotCount(); k <= slots && top < baseDepth; ++k) {
         const CalcLayer& slot = r.profile.slots[k];
         const double bottom = top + slot.thickness;
         stress += wide(slot.unitWeight) * (std::min(bottom, baseDepth) - top);
@@ -66,7 +66,7 @@ CodeMethodProfile codeMethodProfile(const CalcRecords& records, int incompressib
     profile.baseStress = stressAtBase(records);
     profile.incompressibleFrom = incompressibleFrom;
     double top = 0;
-    for (int m = 1; m <= kSlots; ++m) {
+    for (int m = 1, slots = records.input.slotCount(); m <= slots; ++m) {
         const BelowBaseLayer& slot = records.belowBase.slots[m];
         if (!(slot.thickness > 0))
             continue;

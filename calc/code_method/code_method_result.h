@@ -13,7 +13,7 @@ namespace settlement {
 
 // One row of the table: a layer (or its part above zn).
 struct CodeMethodRow {
-    int layer = 0;             // the typed layer, 1 to 5
+    int layer = 0;             // the typed layer, 1 to M
     double top = 0;            // m below the base
     double bottom = 0;         // m below the base
     double alphaBarTop = 0;    // ᾱ at the top

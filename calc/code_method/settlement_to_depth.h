@@ -17,11 +17,12 @@ namespace settlement {
 struct CodeMethodSetting {
     const CodeMethodProfile& profile;
     CodeMethodFooting footing;
-    std::array<std::optional<double>, kInputLayers> givenEs{}; // index 0 = layer 1
+    std::vector<std::optional<double>> givenEs; // index 0 = layer 1; beyond: none
     double deltaZ = 0;
 
     std::optional<double> givenEsOf(int layer) const {
-        return givenEs.at(static_cast<std::size_t>(layer - 1));
+        const auto index = static_cast<std::size_t>(layer - 1);
+        return index < givenEs.size() ? givenEs[index] : std::nullopt;
     }
 };
 

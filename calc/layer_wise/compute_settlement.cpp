@@ -39,10 +39,14 @@ int firstPointAtZeroDepth(const CalcRecords& r) {
 } // namespace
 
 RunResult computeSettlement(const BoxTexts& boxes, const AddedStress& added) {
+    return computeSettlement(inputTextsOf(boxes), added);
+}
+
+RunResult computeSettlement(const InputTexts& input, const AddedStress& added) {
     RunResult run; // every record starts at zero
     CalcRecords& r = run.records;
 
-    const InputReading reading = readInput(boxes, r.input);
+    const InputReading reading = readInput(input, r.input);
     if (reading.result == ReadResult::NotFinite)
         return refuse(std::move(run), {RefusalKind::NotFinite, reading.box});
     // The base pressure divides by l b and the division by 40 b in whole

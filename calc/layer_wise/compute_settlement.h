@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/input_boxes.h"
+#include "calc/input_texts.h"
 #include "calc/layer_wise/result_rows.h"
 #include "calc/layer_wise/run_events.h"
 #include "calc/layer_wise/run_layer_passes.h"
@@ -32,9 +33,11 @@ struct RunResult {
     std::vector<RunEvent> events;
 };
 
-// Runs one calculation on the texts of the 45 boxes; with added, the stress
+// Runs one calculation on the input as typed; with added, the stress
 // of loads beside the footing joins its own at each point below the base
 // (runLayerPasses).
+RunResult computeSettlement(const InputTexts& input, const AddedStress& added = {});
+// The same on the 45 boxes: the footing and five layers.
 RunResult computeSettlement(const BoxTexts& boxes, const AddedStress& added = {});
 
 } // namespace settlement

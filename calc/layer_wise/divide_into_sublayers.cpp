@@ -3,6 +3,7 @@
 
 #include "calc/constants.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -72,9 +73,10 @@ DivisionResult divideIntoSublayers(CalcRecords& records) {
         return DivisionResult::TooManySublayers;
     const bool wholeNominal = nominalCentimetres == std::nearbyint(nominalCentimetres);
 
-    long counts[kSlots + 1] = {};
+    const int slots = records.input.slotCount();
+    std::array<long, kMaxSlots + 1> counts{};
     long total = 0;
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= slots; ++k) {
         const Stored t = records.belowBase.slots[k].thickness;
         const auto count = countFor(t, *U, store(nominalCentimetres));
         if (!count) {
@@ -83,10 +85,10 @@ DivisionResult divideIntoSublayers(CalcRecords& records) {
             return wide(t) / nominal > kMaxSublayers ? DivisionResult::TooManySublayers
                                                      : DivisionResult::ThicknessTooLarge;
         }
-        counts[k] = wholeNominal ? *count : fitToSlot(*count, t, nominal);
-        if (counts[k] > kMaxSublayers)
+        counts[static_cast<std::size_t>(k)] = wholeNominal ? *count : fitToSlot(*count, t, nominal);
+        if (counts[static_cast<std::size_t>(k)] > kMaxSublayers)
             return DivisionResult::TooManySublayers;
-        total += counts[k];
+        total += counts[static_cast<std::size_t>(k)];
     }
     if (total > kMaxSublayers)
         return DivisionResult::TooManySublayers;
@@ -95,10 +97,10 @@ DivisionResult divideIntoSublayers(CalcRecords& records) {
     table.points[0].boundaryDepth = 0;
     double slotBottom = 0; // t'1 + ... + t'k, in double, rounded when kept
     int last = 0;          // P(k-1), the last point of the slots above
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= slots; ++k) {
         const Stored t = records.belowBase.slots[k].thickness;
         slotBottom += t;
-        const int c = static_cast<int>(counts[k]);
+        const int c = static_cast<int>(counts[static_cast<std::size_t>(k)]);
         records.sublayerCount[k] = static_cast<Count>(c);
         if (c == 0)
             continue;

@@ -17,7 +17,7 @@ void boundaryStep(CalcRecords& r, int k, int j, const AddedStress& added) {
 
     // Only the lowest slot keeps the weight of its sublayer before adding it
     // (long_standing::kSlotKeepingSublayerWeight, calc/number.h).
-    const double weight = k == long_standing::kSlotKeepingSublayerWeight
+    const double weight = k == long_standing::slotKeepingSublayerWeight(r.input)
                               ? wide(store(wide(unitWeight) * thickness))
                               : wide(unitWeight) * thickness;
     point.selfWeightStress = store(above + weight);
@@ -33,7 +33,7 @@ void boundaryStep(CalcRecords& r, int k, int j, const AddedStress& added) {
 
 void runLayerPasses(CalcRecords& records, std::vector<RunEvent>& events, const AddedStress& added) {
     int last = 0; // S(k-1): the last sublayer of the slots above
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1, slots = records.input.slotCount(); k <= slots; ++k) {
         const int first = last + 1;
         last += records.sublayerCount[k];
         for (int j = first; j <= last; ++j) {

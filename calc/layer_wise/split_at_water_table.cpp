@@ -3,6 +3,8 @@
 
 #include "calc/constants.h"
 
+#include <array>
+
 namespace settlement {
 namespace {
 
@@ -42,7 +44,7 @@ struct Splitter {
     // Layers 1..lastDry in slots 1..lastDry, the rest submerged in the slots
     // after them (no cut).
     void boundary(int lastDry) const {
-        for (int k = 1; k <= kInputLayers; ++k) {
+        for (int k = 1; k <= in.layerCount; ++k) {
             if (k <= lastDry)
                 dry(k, k);
             else
@@ -55,7 +57,7 @@ struct Splitter {
         for (int i = 1; i < k; ++i)
             dry(i, i);
         cut(k, k);
-        for (int i = k + 1; i <= kInputLayers; ++i)
+        for (int i = k + 1; i <= in.layerCount; ++i)
             submerged(i + 1, i);
     }
 };
@@ -65,40 +67,31 @@ struct Splitter {
 void splitAtWaterTable(const SettlementInput& input, CalcProfile& profile) {
     const Splitter split{input, profile};
     const Stored dw = input.waterTableDepth;
+    const int layers = input.layerCount;
 
-    // Bottom depths D1..D5: 32-bit thicknesses added in double, rounded once.
-    Stored bottom[kInputLayers + 1] = {};
+    // Bottom depths D1..DM: 32-bit thicknesses added in double, rounded once.
+    std::array<Stored, kMaxLayers + 1> bottom{};
     double sum = 0;
-    for (int k = 1; k <= kInputLayers; ++k) {
+    for (int k = 1; k <= layers; ++k) {
         sum += input.layers[k].thickness;
-        bottom[k] = store(sum);
+        bottom[static_cast<std::size_t>(k)] = store(sum);
     }
-    const Stored h1 = input.layers[1].thickness;
+    const auto bottomOf = [&bottom](int k) { return bottom[static_cast<std::size_t>(k)]; };
 
     // Every test is applied on its own, in this order; where several hold
     // (coinciding boundaries of empty layers) the later one overwrites.
-    if (dw < 0 || dw >= bottom[5])
-        split.boundary(kInputLayers); // not considered, or below the profile
+    if (dw < 0 || dw >= bottomOf(layers))
+        split.boundary(layers); // not considered, or below the profile
     if (dw == 0)
         split.boundary(0); // at the ground surface
-    if (dw > 0 && dw < h1)
-        split.inside(1);
-    if (dw == h1)
-        split.boundary(1);
-    if (dw > h1 && dw < bottom[2])
-        split.inside(2);
-    if (dw == bottom[2])
-        split.boundary(2);
-    if (dw < bottom[3] && dw > bottom[2])
-        split.inside(3);
-    if (dw == bottom[3])
-        split.boundary(3);
-    if (dw < bottom[4] && dw > bottom[3])
-        split.inside(4);
-    if (dw == bottom[4])
-        split.boundary(4);
-    if (dw < bottom[5] && dw > bottom[4])
-        split.inside(5);
+    for (int k = 1; k <= layers; ++k) {
+        // Inside layer k (from the surface down for k = 1), then on its
+        // bottom; the bottom of the last layer is taken above.
+        if (dw > bottomOf(k - 1) && dw < bottomOf(k))
+            split.inside(k);
+        if (k < layers && dw == bottomOf(k))
+            split.boundary(k);
+    }
 }
 
 } // namespace settlement

@@ -3,6 +3,8 @@
 
 #include "calc/constants.h"
 
+#include <array>
+
 namespace settlement {
 namespace {
 
@@ -33,7 +35,7 @@ struct Trimmer {
 
     // Below-base slots from `firstSlot` on take the calculation slots whole.
     void moveUp(int firstBelow, int firstSlot) const {
-        for (int k = firstSlot, m = firstBelow; k <= kSlots; ++k, ++m) {
+        for (int k = firstSlot, m = firstBelow, slots = r.input.slotCount(); k <= slots; ++k, ++m) {
             const CalcLayer& c = slot(k);
             r.belowBase.slots[m] = {c.thickness, c.unitWeight, c.curve, c.sourceLayer};
         }
@@ -73,25 +75,27 @@ struct Trimmer {
 BaseLevel trimAtBase(CalcRecords& records) {
     Trimmer trim{records};
     const Stored d = records.input.baseDepth;
+    const int slots = records.input.slotCount();
 
-    // Bottom depths B1..B6: 32-bit thicknesses added in double, rounded once.
-    Stored bottom[kSlots + 1] = {};
+    // Bottom depths B1..B(M+1): 32-bit thicknesses added in double, rounded once.
+    std::array<Stored, kMaxSlots + 1> bottom{};
     double sum = 0;
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1; k <= slots; ++k) {
         sum += records.profile.slots[k].thickness;
-        bottom[k] = store(sum);
+        bottom[static_cast<std::size_t>(k)] = store(sum);
     }
+    const auto bottomOf = [&bottom](int k) { return bottom[static_cast<std::size_t>(k)]; };
 
     // Each test on its own, in this order; later ones overwrite.
-    if (d > 0 && d < bottom[1])
+    if (d > 0 && d < bottomOf(1))
         trim.inside(1);
-    for (int k = 1; k <= kSlots - 1; ++k) {
-        if (d == bottom[k])
+    for (int k = 1; k <= slots - 1; ++k) {
+        if (d == bottomOf(k))
             trim.onBottom(k);
-        if (d > bottom[k] && d < bottom[k + 1])
+        if (d > bottomOf(k) && d < bottomOf(k + 1))
             trim.inside(k + 1);
     }
-    return d >= bottom[kSlots] ? BaseLevel::AtOrBelowBottom : BaseLevel::InProfile;
+    return d >= bottomOf(slots) ? BaseLevel::AtOrBelowBottom : BaseLevel::InProfile;
 }
 
 } // namespace settlement

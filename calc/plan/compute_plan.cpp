@@ -53,7 +53,7 @@ bool overlap(const PlanFooting& a, const PlanFooting& b) {
 }
 
 // The footings read and each run alone: the first refusal ends the plan.
-std::optional<PlanResult> readFootings(const BoxTexts& boxes, const PlanTexts& plan,
+std::optional<PlanResult> readFootings(const InputTexts& input, const PlanTexts& plan,
                                        std::vector<PlanFooting>& footings) {
     const int count = static_cast<int>(plan.footings.size());
     if (count < 1 || count > kMostFootings) {
@@ -61,7 +61,7 @@ std::optional<PlanResult> readFootings(const BoxTexts& boxes, const PlanTexts& p
         r.count = count;
         return refusal(r);
     }
-    const Stored commonDepth = readStored(boxes[boxIndex(kDepthBox)]);
+    const Stored commonDepth = readStored(input.text(kDepthBox));
     for (int n = 1; n <= count; ++n) {
         const PlanFootingTexts& typed = plan.footings[static_cast<std::size_t>(n - 1)];
         if (blank(typed.depth))
@@ -91,8 +91,8 @@ std::optional<PlanResult> readFootings(const BoxTexts& boxes, const PlanTexts& p
                 return refusal(r);
             }
         }
-        f.boxes = footingBoxes(boxes, typed);
-        f.layerWise = computeSettlement(f.boxes);
+        f.texts = footingInput(input, typed);
+        f.layerWise = computeSettlement(f.texts);
         if (f.layerWise.status == RunStatus::Refused && f.layerWise.refusal &&
             f.layerWise.refusal->kind != RefusalKind::TooManySublayers) {
             const RefusalKind kind = f.layerWise.refusal->kind;
@@ -309,7 +309,7 @@ void computeWithNeighbours(std::vector<PlanFooting>& footings, std::size_t i,
     if (!refusedAlone)
         f.layerWiseAloneMm = kMillimetresPerCentimetre * wide(f.layerWise.records.totalSettlement);
     if (!refusedAlone && !neighbours.empty())
-        f.layerWise = computeSettlement(f.boxes, addedStress);
+        f.layerWise = computeSettlement(f.texts, addedStress);
     const CalcRecords& r = f.layerWise.records;
     if (!refusedAlone) {
         f.ownStress.push_back(r.netPressure);
@@ -341,18 +341,27 @@ void computeWithNeighbours(std::vector<PlanFooting>& footings, std::size_t i,
 
 } // namespace
 
-BoxTexts footingBoxes(const BoxTexts& boxes, const PlanFootingTexts& footing) {
-    BoxTexts own = boxes;
-    own[boxIndex(kLoadBox)] = footing.load;
-    own[boxIndex(kLengthBox)] = footing.l;
-    own[boxIndex(kWidthBox)] = footing.b;
+InputTexts footingInput(const InputTexts& input, const PlanFootingTexts& footing) {
+    InputTexts own = input;
+    own.text(kLoadBox) = footing.load;
+    own.text(kLengthBox) = footing.l;
+    own.text(kWidthBox) = footing.b;
     return own;
+}
+
+BoxTexts footingBoxes(const BoxTexts& boxes, const PlanFootingTexts& footing) {
+    return boxTextsOf(footingInput(inputTextsOf(boxes), footing));
 }
 
 PlanResult computePlan(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
                        const PlanTexts& plan) {
+    return computePlan(inputTextsOf(boxes), codeMethod, plan);
+}
+
+PlanResult computePlan(const InputTexts& input, const CodeMethodTexts& codeMethod,
+                       const PlanTexts& plan) {
     std::vector<PlanFooting> footings;
-    if (auto refused = readFootings(boxes, plan, footings))
+    if (auto refused = readFootings(input, plan, footings))
         return std::move(*refused);
     PlanResult result;
     if (auto refused = readOptions(plan, static_cast<int>(footings.size()), result.check))

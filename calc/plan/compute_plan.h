@@ -8,18 +8,23 @@
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
+#include "calc/input_texts.h"
 #include "calc/plan/plan_input.h"
 #include "calc/plan/plan_result.h"
 
 namespace settlement {
 
-// boxes: the soil, the water table and the common base depth (Text2); its
-// load and base sides are the form's footing and play no part. The
-// code-method inputs apply to every footing.
+// input: the whole profile, the water table and the common base depth
+// (Text2); its load and base sides are the form's footing and play no part.
+// The code-method inputs apply to every footing.
+PlanResult computePlan(const InputTexts& input, const CodeMethodTexts& codeMethod,
+                       const PlanTexts& plan);
+// The same on the form's five layers.
 PlanResult computePlan(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
                        const PlanTexts& plan);
 
-// The 45 boxes of footing n (from 1) run alone: the plan's, with its F, l, b.
+// The input of footing n (from 1) run alone: the plan's, with its F, l, b.
+InputTexts footingInput(const InputTexts& input, const PlanFootingTexts& footing);
 BoxTexts footingBoxes(const BoxTexts& boxes, const PlanFootingTexts& footing);
 
 } // namespace settlement

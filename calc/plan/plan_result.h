@@ -6,6 +6,7 @@
 
 #include "calc/code_method/code_method_result.h"
 #include "calc/input_boxes.h"
+#include "calc/input_texts.h"
 #include "calc/layer_wise/compute_settlement.h"
 #include "calc/plan/deformation_limits.h"
 #include "calc/plan/plan_input.h"
@@ -61,7 +62,7 @@ struct PlanFooting {
     Stored l = 0;
     Stored b = 0;
     Stored load = 0;
-    BoxTexts boxes{}; // the 45 boxes of its run: the plan's, with its F, l and b
+    InputTexts texts{}; // the input of its run: the plan's, with its F, l and b
     // The layer-wise run with the neighbours' stress; refused (for its
     // sublayers) while its p0 and code method still count.
     RunResult layerWise;

@@ -54,10 +54,11 @@ void computeCodeMethodOnce(Calculation& c, const CodeMethodResult* made) {
 Calculation calculationFrom(const CalculationInput& input, RunResult run,
                             const CodeMethodResult* codeMethod) {
     Calculation c;
-    c.boxes = input.boxes;
+    c.texts = input.texts;
+    c.boxes = boxTextsOf(input.texts);
     c.codeMethodTexts = input.codeMethod;
     c.project = input.project;
-    c.inputNotes = inputNotes(input.boxes);
+    c.inputNotes = inputNotes(input.texts);
     for (InputNote& note : codeMethodInputNotes(input.codeMethod))
         c.inputNotes.push_back(std::move(note));
     for (const InputNote& note : c.inputNotes)
@@ -96,7 +97,7 @@ Calculation calculationFrom(const CalculationInput& input, RunResult run,
 } // namespace
 
 Calculation calculate(const CalculationInput& input) {
-    return calculationFrom(input, computeSettlement(input.boxes), nullptr);
+    return calculationFrom(input, computeSettlement(input.texts), nullptr);
 }
 
 Calculation calculationOf(const CalculationInput& input, RunResult run,

@@ -35,24 +35,28 @@ struct OffCurveReading {
     std::string note; // offCurveNote of that cell
 };
 
-// What a calculation is made from: the boxes as typed, the code method's
-// boxes and the project information.
+// What a calculation is made from: the footing and the layers as typed (or
+// the form's 45 boxes), the code method's boxes and the project information.
 struct CalculationInput {
-    CalculationInput(BoxTexts boxes, CodeMethodTexts codeMethod = {}, ProjectInfo project = {})
-        : boxes(std::move(boxes)), codeMethod(std::move(codeMethod)), project(std::move(project)) {}
+    CalculationInput(InputTexts texts, CodeMethodTexts codeMethod = {}, ProjectInfo project = {})
+        : texts(std::move(texts)), codeMethod(std::move(codeMethod)), project(std::move(project)) {}
+    CalculationInput(const BoxTexts& boxes, CodeMethodTexts codeMethod = {},
+                     ProjectInfo project = {})
+        : CalculationInput(inputTextsOf(boxes), std::move(codeMethod), std::move(project)) {}
 
-    BoxTexts boxes;
+    InputTexts texts;
     CodeMethodTexts codeMethod;
     ProjectInfo project;
 };
 
 struct Calculation {
     // The inputs as typed; the values as used are records.input.
-    BoxTexts boxes;
+    InputTexts texts;
+    BoxTexts boxes; // the form's view of them: the footing and layers 1 to 5
     CodeMethodTexts codeMethodTexts;
     ProjectInfo project;
-    // The boxes that read as another number: the 45 boxes, then the code
-    // method's.
+    // The boxes that read as another number: the 45 boxes, the values of
+    // layers 6 on, then the code method's.
     std::vector<InputNote> inputNotes;
     // Every input the calculation used as another number than its text
     // says, one line each ("荷载F输入“1,200”，按1计算"): the boxes above,

@@ -5,6 +5,7 @@
 
 #include "calc/read_number.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace settlement {
@@ -14,9 +15,14 @@ bool readsOtherwise(std::string_view text) {
 }
 
 std::vector<InputNote> inputNotes(const BoxTexts& boxes) {
+    return inputNotes(inputTextsOf(boxes));
+}
+
+std::vector<InputNote> inputNotes(const InputTexts& texts) {
     std::vector<InputNote> notes;
-    for (int box = 1; box <= kInputBoxes; ++box) {
-        const std::string& text = boxes[boxIndex(box)];
+    const int places = inputPlaces(std::min(texts.layerCount(), kMaxLayers));
+    for (int box = 1; box <= places; ++box) {
+        const std::string& text = texts.text(box);
         const NumberReading reading = readNumberInFull(text);
         if (reading.fit == NumberFit::Partly)
             notes.push_back({box, boxFilePath(box), text, store(reading.value), boxName(box), {}});

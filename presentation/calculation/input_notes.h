@@ -8,6 +8,7 @@
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
+#include "calc/input_texts.h"
 #include "calc/number.h"
 
 #include <string>
@@ -17,12 +18,13 @@
 namespace settlement {
 
 struct InputNote {
-    int box = 0;      // TextN, 1 to 45; 0: a box of 规范法参数
-    std::string key;  // its place in an input file, e.g. "layers[0].voidRatios[0]"
+    int box = 0; // TextN, 1 to 45, or a place of layers 6 on after them; 0: a box of 规范法参数
+    std::string key;  // its place in an input file, e.g. "layers[0].voidRatios[0]",
+                      // "layers[7].thickness"
     std::string text; // as typed
     Stored value = 0; // the number read from it, as the calculation keeps it
     std::string name; // in the question, e.g. "荷载(kN)" or "规范法参数ψs"
-    // A box of 规范法参数: "fak", "psiS", "zn", "Es1" to "Es5"; empty otherwise.
+    // A box of 规范法参数: "fak", "psiS", "zn", "Es1" to "EsM"; empty otherwise.
     std::string codeMethodBox;
 };
 
@@ -32,9 +34,12 @@ bool readsOtherwise(std::string_view text);
 
 // The boxes that read otherwise, in the order of their numbers.
 std::vector<InputNote> inputNotes(const BoxTexts& boxes);
+// The same for the footing and every layer: boxes 1 to 45, then the places of
+// layers 6 on.
+std::vector<InputNote> inputNotes(const InputTexts& texts);
 
 // The boxes of 规范法参数 that read otherwise: fak, ψs, zn, then Es of
-// layers 1 to 5.
+// layers 1 to M.
 std::vector<InputNote> codeMethodInputNotes(const CodeMethodTexts& texts);
 
 // The boxes of 规范法参数 that read otherwise, for the report: "ψs

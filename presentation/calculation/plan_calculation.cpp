@@ -137,18 +137,23 @@ std::string_view deformationKindKey(DeformationKind kind) {
 
 PlanCalculation calculatePlan(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
                               const PlanTexts& plan) {
+    return calculatePlan(inputTextsOf(boxes), codeMethod, plan);
+}
+
+PlanCalculation calculatePlan(const InputTexts& input, const CodeMethodTexts& codeMethod,
+                              const PlanTexts& plan) {
     PlanCalculation c;
-    c.boxes = boxes;
+    c.input = input;
     c.codeMethodTexts = codeMethod;
     c.texts = plan;
-    c.result = computePlan(boxes, codeMethod, plan);
+    c.result = computePlan(input, codeMethod, plan);
     if (c.result.refused) {
         c.refusal = planRefusalText(*c.result.refused, plan);
         return c;
     }
     c.footings.reserve(c.result.footings.size());
     for (const PlanFooting& f : c.result.footings) {
-        c.footings.push_back(calculationOf({f.boxes, codeMethod}, f.layerWise, f.codeMethod));
+        c.footings.push_back(calculationOf({f.texts, codeMethod}, f.layerWise, f.codeMethod));
         // §5.3.8's simplified zn holds for a footing without adjacent loads.
         if (c.result.footings.size() > 1) {
             for (std::string& line : c.footings.back().codeMethodView.figures) {

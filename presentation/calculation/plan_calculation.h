@@ -16,7 +16,7 @@
 namespace settlement {
 
 struct PlanCalculation {
-    BoxTexts boxes{};
+    InputTexts input{}; // the soil, the water table and the base depth of every footing
     CodeMethodTexts codeMethodTexts;
     PlanTexts texts;
     PlanResult result;
@@ -25,6 +25,8 @@ struct PlanCalculation {
     bool refused() const { return result.refused.has_value(); }
 };
 
+PlanCalculation calculatePlan(const InputTexts& input, const CodeMethodTexts& codeMethod,
+                              const PlanTexts& plan);
 PlanCalculation calculatePlan(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
                               const PlanTexts& plan);
 

@@ -30,7 +30,7 @@ std::vector<DiagramLayer> diagramLayers(const CalcRecords& records) {
     std::vector<DiagramLayer> layers;
     int bottomPoint = 0;
     double top = 0;
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1, slots = records.input.slotCount(); slot <= slots; ++slot) {
         const int count = records.sublayerCount[slot];
         if (count <= 0)
             continue;

@@ -40,7 +40,7 @@ std::string within(const std::string& path, const std::string& name) {
 
 class InputMapper {
 public:
-    BoxTexts map(const JsonValue& document) {
+    InputTexts map(const JsonValue& document) {
         if (document.kind != JsonValue::Kind::Object)
             fail(document, InputFileProblem::NotAnObject, "", ExpectedValue::None);
         // A newer format may hold anything: say that first.
@@ -69,7 +69,8 @@ public:
             else
                 readCodeMethod(member.value);
         }
-        return boxes_;
+        checkAgainstLayers();
+        return texts_;
     }
 
     const ProjectInfo& project() const { return project_; }
@@ -77,8 +78,50 @@ public:
     const std::optional<PlanTexts>& plan() const { return plan_; }
 
 private:
-    BoxTexts boxes_{};
+    InputTexts texts_{};
     std::optional<PlanTexts> plan_;
+    // What a layer object gives beside its texts: its soil's name and Es,
+    // each winning over the list of all layers when present and not blank.
+    std::vector<std::optional<std::string>> layerNames_;
+    std::vector<std::optional<std::string>> layerEs_;
+    // The lists and the layer number that may not go beyond the layers,
+    // checked once every layer is known.
+    const JsonValue* namesList_ = nullptr;
+    std::string namesPath_;
+    const JsonValue* esList_ = nullptr;
+    std::string esPath_;
+    const JsonValue* incompressible_ = nullptr;
+    std::string incompressiblePath_;
+
+    // M: the layers of the file, at least five.
+    std::size_t layerCount() const { return static_cast<std::size_t>(texts_.layerCount()); }
+
+    void checkAgainstLayers() {
+        const std::size_t layers = layerCount();
+        if (namesList_ && namesList_->items.size() > layers)
+            fail(namesList_->items[layers], InputFileProblem::TooManyLayerNames, namesPath_,
+                 ExpectedValue::None);
+        if (esList_ && esList_->items.size() > layers)
+            fail(esList_->items[layers], InputFileProblem::TooManyModuli, esPath_,
+                 ExpectedValue::None);
+        if (incompressible_ && static_cast<std::size_t>(codeMethod_.incompressibleFrom) > layers)
+            fail(*incompressible_, InputFileProblem::WrongType, incompressiblePath_,
+                 ExpectedValue::LayerNumber);
+        project_.layerNames.resize(layers);
+        codeMethod_.es.resize(layers);
+        for (std::size_t i = 0; i < layerNames_.size(); ++i) {
+            if (layerNames_[i] && !layerNames_[i]->empty())
+                project_.layerNames[i] = *layerNames_[i];
+        }
+        for (std::size_t i = 0; i < layerEs_.size(); ++i) {
+            if (layerEs_[i] && !isBlank(*layerEs_[i]))
+                codeMethod_.es[i] = *layerEs_[i];
+        }
+    }
+
+    static bool isBlank(const std::string& text) {
+        return text.find_first_not_of(" \t\r\n") == std::string::npos;
+    }
 
     void readPlan(const JsonValue& object) {
         const std::string path(kPlanKey);
@@ -211,9 +254,13 @@ private:
     }
 
     void readLayerNames(const JsonValue& names, const std::string& path) {
-        std::array<std::string, kInputLayers>& layerNames = project_.layerNames;
-        if (names.kind != JsonValue::Kind::Array || names.items.size() > layerNames.size())
+        std::vector<std::string>& layerNames = project_.layerNames;
+        if (names.kind != JsonValue::Kind::Array || names.items.size() > kMaxLayers)
             fail(names, InputFileProblem::WrongType, path, ExpectedValue::LayerNameArray);
+        namesList_ = &names;
+        namesPath_ = path;
+        if (layerNames.size() < names.items.size())
+            layerNames.resize(names.items.size());
         for (std::size_t i = 0; i < names.items.size(); ++i) {
             const JsonValue& name = names.items[i];
             if (name.kind != JsonValue::Kind::String)
@@ -288,7 +335,7 @@ private:
     }
 
     void setBox(int box, const JsonValue& value, const std::string& path) {
-        boxes_[boxIndex(box)] = boxText(value, path);
+        texts_.text(box) = boxText(value, path);
     }
 
     void readCodeMethod(const JsonValue& object) {
@@ -314,24 +361,33 @@ private:
         }
     }
 
-    // A layer number 1 to 5, or null for none.
+    // A layer number 1 to M, or null for none (M is checked once the layers
+    // are known).
     void readIncompressible(const JsonValue& value, const std::string& path) {
         if (value.kind == JsonValue::Kind::Null)
             return;
         const std::string& digits = value.text;
-        if (value.kind != JsonValue::Kind::Number || digits.size() != 1 || digits < "1" ||
-            digits > std::to_string(kInputLayers))
+        const std::string most = std::to_string(kMaxLayers);
+        if (value.kind != JsonValue::Kind::Number || digits.empty() || digits[0] == '0' ||
+            digits.find_first_not_of("0123456789") != std::string::npos ||
+            digits.size() > most.size() || (digits.size() == most.size() && digits > most))
             fail(value, InputFileProblem::WrongType, path, ExpectedValue::LayerNumber);
-        codeMethod_.incompressibleFrom = digits[0] - '0';
+        codeMethod_.incompressibleFrom = std::stoi(digits);
+        incompressible_ = &value;
+        incompressiblePath_ = path;
     }
 
     void readModuli(const JsonValue& moduli, const std::string& path) {
-        std::array<std::string, kInputLayers>& es = codeMethod_.es;
+        std::vector<std::string>& es = codeMethod_.es;
         if (moduli.kind != JsonValue::Kind::Array)
             fail(moduli, InputFileProblem::WrongType, path, ExpectedValue::ModulusArray);
-        if (moduli.items.size() > es.size())
-            fail(moduli.items[es.size()], InputFileProblem::TooManyModuli, path,
+        if (moduli.items.size() > kMaxLayers)
+            fail(moduli.items[kMaxLayers], InputFileProblem::TooManyModuli, path,
                  ExpectedValue::None);
+        esList_ = &moduli;
+        esPath_ = path;
+        if (es.size() < moduli.items.size())
+            es.resize(moduli.items.size());
         for (std::size_t i = 0; i < moduli.items.size(); ++i)
             es[i] = boxText(moduli.items[i], path + "[" + std::to_string(i) + "]");
     }
@@ -340,32 +396,42 @@ private:
         const std::string path(kLayersKey);
         if (layers.kind != JsonValue::Kind::Array)
             fail(layers, InputFileProblem::WrongType, path, ExpectedValue::LayerArray);
-        if (layers.items.size() > kLayerBoxes.size())
-            fail(layers.items[kLayerBoxes.size()], InputFileProblem::TooManyLayers, path,
+        const std::size_t count = layers.items.size();
+        if (count > kMaxLayers)
+            fail(layers.items[kMaxLayers], InputFileProblem::TooManyLayers, path,
                  ExpectedValue::None);
-        for (std::size_t i = 0; i < layers.items.size(); ++i)
-            readLayer(layers.items[i], kLayerBoxes[i], path + "[" + std::to_string(i) + "]");
+        texts_.layers.resize(std::max(count, static_cast<std::size_t>(kInputLayers)));
+        layerNames_.assign(count, std::nullopt);
+        layerEs_.assign(count, std::nullopt);
+        for (std::size_t i = 0; i < count; ++i)
+            readLayer(layers.items[i], i, path + "[" + std::to_string(i) + "]");
     }
 
-    void readLayer(const JsonValue& layer, const LayerBoxes& boxes, const std::string& path) {
+    void readLayer(const JsonValue& layer, std::size_t index, const std::string& path) {
         if (layer.kind != JsonValue::Kind::Object)
             fail(layer, InputFileProblem::WrongType, path, ExpectedValue::LayerObject);
+        LayerTexts& texts = texts_.layers[index];
         KeysSeen seen;
         for (const JsonMember& member : layer.members) {
             if (std::find(kLayerKeys.begin(), kLayerKeys.end(), member.key) == kLayerKeys.end())
                 failKey(member, InputFileProblem::UnknownKey, path);
             seen.check(member, path);
             const std::string memberPath = within(path, member.key);
-            if (member.key == kThicknessKey)
-                setBox(boxes.thickness, member.value, memberPath);
-            else if (member.key == kUnitWeightKey)
-                setBox(boxes.unitWeight, member.value, memberPath);
+            const auto text =
+                std::find_if(kLayerTextKeys.begin(), kLayerTextKeys.end(),
+                             [&member](const LayerTextKey& key) { return key.key == member.key; });
+            if (text != kLayerTextKeys.end())
+                texts.*(text->text) = boxText(member.value, memberPath);
+            else if (member.key == kVoidRatiosKey)
+                readVoidRatios(member.value, texts, memberPath);
+            else if (member.key == kLayerNameKey)
+                layerNames_[index] = stringValue(member.value, memberPath);
             else
-                readVoidRatios(member.value, boxes.firstVoidRatio, memberPath);
+                layerEs_[index] = boxText(member.value, memberPath);
         }
     }
 
-    void readVoidRatios(const JsonValue& ratios, int firstBox, const std::string& path) {
+    void readVoidRatios(const JsonValue& ratios, LayerTexts& layer, const std::string& path) {
         constexpr auto kRatios = static_cast<std::size_t>(kVoidRatiosPerCurve);
         if (ratios.kind != JsonValue::Kind::Array)
             fail(ratios, InputFileProblem::WrongType, path, ExpectedValue::VoidRatioArray);
@@ -373,8 +439,7 @@ private:
             fail(ratios.items[kRatios], InputFileProblem::TooManyVoidRatios, path,
                  ExpectedValue::None);
         for (std::size_t i = 0; i < ratios.items.size(); ++i)
-            setBox(firstBox + static_cast<int>(i), ratios.items[i],
-                   path + "[" + std::to_string(i) + "]");
+            layer.voidRatios[i] = boxText(ratios.items[i], path + "[" + std::to_string(i) + "]");
     }
 };
 
@@ -404,7 +469,8 @@ InputFileResult readInputFile(std::string_view text) {
     }
     try {
         InputMapper mapper;
-        result.boxes = mapper.map(*json.value);
+        result.texts = mapper.map(*json.value);
+        result.boxes = boxTextsOf(*result.texts);
         result.project = mapper.project();
         result.codeMethod = mapper.codeMethod();
         result.plan = mapper.plan();

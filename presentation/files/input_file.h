@@ -11,7 +11,16 @@
 // taken as its decimal text exactly as written ("0.850" stays "0.850"). Up to
 // five layers, from the ground surface down; up to six void ratios per layer,
 // at 0, 50, 100, 200, 300 and 400 kPa. A missing key, layer or void ratio is
-// an empty box. The keys are those of the box table (calc/input_boxes.h).
+// an empty box. The keys are those of the box table (calc/input_boxes.h) and
+// of a layer's texts (kLayerTextKeys, calc/input_texts.h).
+//
+// Version 4: "layers" holds 1 to 100 layers (M = max(5, N) count, the
+// missing ones empty), and a layer may have "name" (its soil, a string,
+// winning over project.layerNames[i] when not empty) and "Es" (the code
+// method's Es, MPa, winning over codeMethod.Es[i] when not blank).
+// codeMethod.Es and project.layerNames may have up to M entries and
+// incompressibleFrom is 1 to M. A file of more than five layers is written as
+// version 4; the writer puts names and Es in the lists, not in the layers.
 //
 // The code method's boxes come under "codeMethod":
 //
@@ -49,6 +58,7 @@
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
+#include "calc/input_texts.h"
 #include "calc/plan/plan_input.h"
 #include "presentation/files/input_file_messages.h"
 #include "presentation/files/json_tree.h"
@@ -62,8 +72,10 @@
 namespace settlement {
 
 // The newest version of the input files this program reads, the one it writes
-// for files with a footing plan.
-inline constexpr int kInputFileFormatVersion = 3;
+// for files with more than five layers.
+inline constexpr int kInputFileFormatVersion = 4;
+// The version of files with a footing plan.
+inline constexpr int kPlanInputFileFormatVersion = 3;
 // The version of files with code-method inputs or project information.
 inline constexpr int kExtendedInputFileFormatVersion = 2;
 // The version of files without them, which older programs read as well.
@@ -80,11 +92,12 @@ inline constexpr std::array<std::string_view, 6> kPlanKeys{
 inline constexpr std::array<std::string_view, 7> kFootingKeys{"name", "x", "y", "l", "b", "F", "d"};
 
 struct InputFileResult {
-    std::optional<BoxTexts> boxes;
-    ProjectInfo project;           // as the file gives it; empty when it has none
-    CodeMethodTexts codeMethod;    // blank when the file has none
-    std::optional<PlanTexts> plan; // when the file has one
-    InputFileError error;          // when there are no boxes
+    std::optional<InputTexts> texts; // the footing and every layer
+    std::optional<BoxTexts> boxes;   // the input window's view of them: layers 1 to 5
+    ProjectInfo project;             // as the file gives it; empty when it has none
+    CodeMethodTexts codeMethod;      // blank when the file has none
+    std::optional<PlanTexts> plan;   // when the file has one
+    InputFileError error;            // when there are no boxes
 };
 
 // No input file holds anywhere near this much; a larger file is refused before
@@ -105,6 +118,10 @@ InputFileResult loadInputFile(const std::string& path);
 // typed; reading it back gives the same texts. Code-method inputs that are
 // not all blank go under "codeMethod", project information that is not empty
 // under "project", and the file is then version 2.
+std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeMethod = {},
+                           const ProjectInfo& project = {},
+                           const std::optional<PlanTexts>& plan = std::nullopt);
+// The same for the footing and five layers of the form.
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {},
                            const ProjectInfo& project = {},
                            const std::optional<PlanTexts>& plan = std::nullopt);

@@ -29,7 +29,7 @@ struct ProblemWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ProblemWords, 14> kProblemWords{{
+constexpr std::array<ProblemWords, 15> kProblemWords{{
     {InputFileProblem::None, "no problem", "没有问题。"},
     {InputFileProblem::CannotOpen, "cannot open the file: {detail}", "无法打开文件：{system}"},
     {InputFileProblem::CannotRead, "cannot read the file: {detail}", "无法读取文件：{system}"},
@@ -45,13 +45,14 @@ constexpr std::array<ProblemWords, 14> kProblemWords{{
     {InputFileProblem::DuplicateKey, "duplicate key \"{key}\"", "键“{key}”重复。"},
     {InputFileProblem::WrongType, "expected {expected}, found {found}",
      "应为{expected}，此处为{found}。"},
-    {InputFileProblem::TooManyLayers, "more than five layers (the input window has five)",
-     "土层多于五层（输入窗口只有五层）。"},
+    {InputFileProblem::TooManyLayers, "more than {layers} layers", "土层多于{layers}层。"},
     {InputFileProblem::TooManyVoidRatios,
      "more than six void ratios (at 0, 50, 100, 200, 300 and 400 kPa)",
      "孔隙比多于六个（对应0、50、100、200、300、400kPa）。"},
-    {InputFileProblem::TooManyModuli, "more than five Es (one for each layer)",
-     "Es多于五个（每层一个）。"},
+    {InputFileProblem::TooManyModuli, "more Es than layers (one for each layer)",
+     "Es多于土层数（每层一个）。"},
+    {InputFileProblem::TooManyLayerNames, "more layer names than layers (one for each layer)",
+     "土层名称多于土层数（每层一个）。"},
     {InputFileProblem::NewerVersion,
      "format version {detail} is newer than this program reads ({newest}): open the file with a "
      "newer version",
@@ -67,18 +68,18 @@ struct ExpectedWords {
 constexpr std::array<ExpectedWords, 16> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
-    {ExpectedValue::LayerArray, "an array of at most five layer objects",
-     "不多于五个土层对象的数组"},
+    {ExpectedValue::LayerArray, "an array of 1 to 100 layer objects", "1至100个土层对象的数组"},
     {ExpectedValue::LayerObject, "a layer object", "土层对象"},
     {ExpectedValue::VoidRatioArray, "an array of at most six void ratios",
      "不多于六个孔隙比的数组"},
     {ExpectedValue::FormatVersion, "a whole number of 1 or more", "不小于1的整数"},
     {ExpectedValue::ProjectObject, "an object of project information", "工程信息对象"},
     {ExpectedValue::CodeMethodObject, "an object of the code method's inputs", "规范法参数对象"},
-    {ExpectedValue::ModulusArray, "an array of at most five Es", "不多于五个Es的数组"},
-    {ExpectedValue::LayerNumber, "a layer number from 1 to 5", "1至5的土层序号"},
-    {ExpectedValue::LayerNameArray, "an array of at most five layer names",
-     "不多于五个土层名称的数组"},
+    {ExpectedValue::ModulusArray, "an array of Es, one for each layer", "每层一个Es的数组"},
+    {ExpectedValue::LayerNumber, "a layer number from 1 to the number of layers",
+     "1至土层数的土层序号"},
+    {ExpectedValue::LayerNameArray, "an array of layer names, one for each layer",
+     "每层一个土层名称的数组"},
     {ExpectedValue::PlanObject, "an object of a footing plan", "基础平面对象"},
     {ExpectedValue::FootingArray, "an array of footing objects", "基础对象的数组"},
     {ExpectedValue::FootingObject, "a footing object", "基础对象"},
@@ -189,6 +190,8 @@ std::string filling(std::string_view name, const InputFileError& error, Language
         return std::to_string(kMaxInputFileBytes / 1024);
     if (name == "newest")
         return std::to_string(kInputFileFormatVersion);
+    if (name == "layers")
+        return std::to_string(kMaxLayers);
     return "{" + std::string(name) + "}";
 }
 
@@ -217,16 +220,16 @@ std::string problemText(const InputFileError& error, Language language) {
 // ("第二层孔隙比(100kPa)"), the layer ("第二层") or its void ratios; a place
 // that is no box keeps its key ("formatVersion").
 std::string placeInChinese(const std::string& path) {
-    for (int box = 1; box <= kInputBoxes; ++box) {
+    for (int box = 1; box <= kInputPlaces; ++box) {
         if (boxFilePath(box) == path)
             return boxName(box);
     }
-    for (std::size_t i = 0; i < kLayerNames.size(); ++i) {
+    for (int i = 0; i < kMaxLayers; ++i) {
         const std::string layer = std::string(kLayersKey) + "[" + std::to_string(i) + "]";
         if (path == layer)
-            return std::string(kLayerNames[i]);
+            return layerName(i + 1);
         if (path == layer + "." + std::string(kVoidRatiosKey))
-            return std::string(kLayerNames[i]) + std::string(kVoidRatioLabel);
+            return layerName(i + 1) + std::string(kVoidRatioLabel);
     }
     if (path == kLayersKey)
         return "土层";

@@ -22,10 +22,11 @@ enum class InputFileProblem {
     UnknownKey,
     DuplicateKey,
     WrongType,     // a value of the wrong kind
-    TooManyLayers, // more than the five layers of the input window
+    TooManyLayers, // more than kMaxLayers layers
     TooManyVoidRatios,
-    TooManyModuli, // more than five Es in codeMethod
-    NewerVersion,  // a format version this program does not know yet: detail holds it
+    TooManyModuli,     // more Es in codeMethod than the file has layers (at least five)
+    TooManyLayerNames, // more names in project.layerNames than the file has layers
+    NewerVersion,      // a format version this program does not know yet: detail holds it
 };
 
 // What the value at `path` should have been, for WrongType.
@@ -39,7 +40,7 @@ enum class ExpectedValue {
     ProjectObject, // the project information
     CodeMethodObject,
     ModulusArray,
-    LayerNumber,    // 1 to 5
+    LayerNumber,    // 1 to M, the number of layers
     LayerNameArray, // the soil names of the layers
     PlanObject,
     FootingArray,

@@ -37,41 +37,58 @@ nlohmann::ordered_json planJson(const PlanTexts& plan) {
     return object;
 }
 
+int formatVersion(const InputTexts& texts, const CodeMethodTexts& codeMethod,
+                  const ProjectInfo& project, bool withPlan) {
+    if (texts.layerCount() > kInputLayers)
+        return kInputFileFormatVersion;
+    if (withPlan)
+        return kPlanInputFileFormatVersion;
+    return !codeMethod.blank() || !project.empty() ? kExtendedInputFileFormatVersion
+                                                   : kPlainInputFileFormatVersion;
+}
+
+nlohmann::ordered_json layerJson(const LayerTexts& texts) {
+    nlohmann::ordered_json layer;
+    for (const LayerTextKey& key : kLayerTextKeys)
+        layer[std::string(key.key)] = texts.*key.text;
+    layer[std::string(kVoidRatiosKey)] = texts.voidRatios;
+    return layer;
+}
+
+// A list of one entry a layer, as long as the layers (at least five).
+std::vector<std::string> perLayer(std::vector<std::string> list, int layers) {
+    list.resize(static_cast<std::size_t>(layers));
+    return list;
+}
+
 } // namespace
 
-std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
+std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeMethod,
                            const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] = plan ? kInputFileFormatVersion
-                                           : withCodeMethod || !project.empty()
-                                               ? kExtendedInputFileFormatVersion
-                                               : kPlainInputFileFormatVersion;
+    file[std::string(kFormatVersionKey)] =
+        formatVersion(texts, codeMethod, project, plan.has_value());
     // With a plan the form's footing is the plan's first: its load and sides
     // stand at the top, so that the form shows footing 1.
-    const BoxTexts written =
-        plan && !plan->footings.empty() ? footingBoxes(boxes, plan->footings.front()) : boxes;
-    const auto text = [&written](int box) { return written[boxIndex(box)]; };
+    const InputTexts written =
+        plan && !plan->footings.empty() ? footingInput(texts, plan->footings.front()) : texts;
     for (const BasicBox& box : kBasicBoxes)
-        file[std::string(box.fileKey)] = text(box.number);
+        file[std::string(box.fileKey)] = written.text(box.number);
     nlohmann::ordered_json layers = nlohmann::ordered_json::array();
-    for (const LayerBoxes& boxesOfLayer : kLayerBoxes) {
-        nlohmann::ordered_json layer;
-        layer[std::string(kThicknessKey)] = text(boxesOfLayer.thickness);
-        layer[std::string(kUnitWeightKey)] = text(boxesOfLayer.unitWeight);
-        nlohmann::ordered_json ratios = nlohmann::ordered_json::array();
-        for (int i = 0; i < kVoidRatiosPerCurve; ++i)
-            ratios.push_back(text(boxesOfLayer.firstVoidRatio + i));
-        layer[std::string(kVoidRatiosKey)] = std::move(ratios);
-        layers.push_back(std::move(layer));
+    const int layerCount = written.layerCount();
+    for (int k = 1; k <= layerCount; ++k) {
+        const auto index = static_cast<std::size_t>(k - 1);
+        layers.push_back(
+            layerJson(index < written.layers.size() ? written.layers[index] : LayerTexts{}));
     }
     file[std::string(kLayersKey)] = std::move(layers);
     if (withCodeMethod) {
-        const std::string* texts[] = {&codeMethod.fak, &codeMethod.psiS, &codeMethod.zn};
+        const std::string* boxTexts[] = {&codeMethod.fak, &codeMethod.psiS, &codeMethod.zn};
         nlohmann::ordered_json object;
-        for (std::size_t i = 0; i < std::size(texts); ++i)
-            object[std::string(kCodeMethodKeys[i])] = *texts[i];
-        object[std::string(kCodeMethodKeys[3])] = codeMethod.es;
+        for (std::size_t i = 0; i < std::size(boxTexts); ++i)
+            object[std::string(kCodeMethodKeys[i])] = *boxTexts[i];
+        object[std::string(kCodeMethodKeys[3])] = perLayer(codeMethod.es, layerCount);
         if (codeMethod.incompressibleFrom != 0)
             object[std::string(kCodeMethodKeys[4])] = codeMethod.incompressibleFrom;
         file[std::string(kCodeMethodKey)] = std::move(object);
@@ -80,8 +97,8 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
         nlohmann::ordered_json info;
         for (const ProjectField& field : kProjectFields)
             info[std::string(field.key)] = project.*field.field;
-        if (project.layerNames != decltype(project.layerNames){})
-            info[std::string(kLayerNamesKey)] = project.layerNames;
+        if (project.namesLayers())
+            info[std::string(kLayerNamesKey)] = perLayer(project.layerNames, layerCount);
         file[std::string(kProjectKey)] = std::move(info);
     }
     if (plan)
@@ -89,6 +106,11 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
+                           const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
+    return writeInputFile(inputTextsOf(boxes), codeMethod, project, plan);
 }
 
 std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {

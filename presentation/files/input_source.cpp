@@ -28,7 +28,7 @@ std::string inputFileError(const std::string& name, const InputFileError& error)
 
 SourcedInput readInputSource(const std::string& file, std::istream& in) {
     if (file.empty())
-        return {"<worked example>", startupTexts(), {}, "", {}};
+        return {"<worked example>", inputTextsOf(startupTexts()), {}, "", {}};
     const bool standardInput = file == kStandardInputArgument;
     SourcedInput input{standardInput ? "<stdin>" : file, std::nullopt, {}, "", {}};
     InputFileResult read;
@@ -45,8 +45,8 @@ SourcedInput readInputSource(const std::string& file, std::istream& in) {
     } else {
         read = loadInputFile(file);
     }
-    if (read.boxes) {
-        input.boxes = std::move(read.boxes);
+    if (read.texts) {
+        input.texts = std::move(read.texts);
         input.project = std::move(read.project);
         input.codeMethod = std::move(read.codeMethod);
         input.plan = std::move(read.plan);

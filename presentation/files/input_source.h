@@ -7,6 +7,7 @@
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
+#include "calc/input_texts.h"
 #include "calc/plan/plan_input.h"
 #include "presentation/report/project_info.h"
 
@@ -28,8 +29,8 @@ inline constexpr std::string_view kStandardInputArgument = "-";
 
 // The box texts of one input, or what is wrong with it.
 struct SourcedInput {
-    std::string name; // the file as given, "<stdin>" or "<worked example>"
-    std::optional<BoxTexts> boxes;
+    std::string name;                // the file as given, "<stdin>" or "<worked example>"
+    std::optional<InputTexts> texts; // the footing and every layer
     ProjectInfo project;             // the report's project information, when the file gives it
     std::string error;               // when there are no boxes: on one line, naming the file
     CodeMethodTexts codeMethod;      // the code method's inputs of the file

@@ -76,22 +76,22 @@ void projectInformation(const ProjectInfo& project, std::vector<ReportBlock>& bl
 }
 
 // A typed text and, where it does not read as itself, the value taken.
-std::string asTypedAndUsed(const BoxTexts& boxes, int box) {
-    const std::string& typed = boxes[boxIndex(box)];
+std::string asTypedAndUsed(const InputTexts& texts, int box) {
+    const std::string& typed = texts.text(box);
     const std::string used = valueUsed(box, typed);
     return used.empty() ? typed : typed + "\n（" + used + "）";
 }
 
 // 一、计算条件: the basic data and the soil table, with the texts as typed and
 // the values taken where a text does not read as itself.
-void conditions(const BoxTexts& boxes, const ProjectInfo& project,
+void conditions(const InputTexts& texts, const ProjectInfo& project,
                 std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("一、计算条件"));
     ReportTable basic = shortTable({"项目", "符号", "输入", "计算采用"}, {4, 1, 3, 3});
     for (const BasicBox& box : kBasicBoxes)
         basic.rows.push_back({std::string(box.name), std::string(box.symbol),
-                              boxes[boxIndex(box.number)],
-                              valueUsed(box.number, boxes[boxIndex(box.number)])});
+                              texts.text(box.number),
+                              valueUsed(box.number, texts.text(box.number))});
     basic.numeric = {false, false, true, false};
     blocks.push_back(table(std::move(basic)));
     blocks.push_back(paragraph("地下水位线为负值时不考虑地下水。土层自地面向下排列，"
@@ -106,13 +106,12 @@ void conditions(const BoxTexts& boxes, const ProjectInfo& project,
         soil.weights.push_back(4);
         soil.numeric.push_back(true);
     }
-    for (std::size_t layer = 0; layer < kLayerBoxes.size(); ++layer) {
-        const LayerBoxes& layerBoxes = kLayerBoxes[layer];
-        std::vector<std::string> row{layerTitle(project, layer),
-                                     asTypedAndUsed(boxes, layerBoxes.thickness),
-                                     asTypedAndUsed(boxes, layerBoxes.unitWeight)};
-        for (int i = 0; i < kVoidRatiosPerCurve; ++i)
-            row.push_back(asTypedAndUsed(boxes, layerBoxes.firstVoidRatio + i));
+    // Every layer of the profile, the form's five and any below them.
+    const int layers = std::min(texts.layerCount(), kMaxLayers);
+    for (int layer = 1; layer <= layers; ++layer) {
+        std::vector<std::string> row{layerTitle(project, static_cast<std::size_t>(layer - 1))};
+        for (int value = 0; value < kValuesPerLayer; ++value)
+            row.push_back(asTypedAndUsed(texts, layerPlace(layer, value)));
         soil.rows.push_back(std::move(row));
     }
     blocks.push_back(table(std::move(soil)));
@@ -316,7 +315,7 @@ std::string diagramLayers(const Calculation& run, const StressDiagramModel& diag
     bool first = true;
     for (const DiagramLayer& layer : diagram.layers) {
         const int source = run.records.belowBase.slots[layer.slot].sourceLayer;
-        if (source < 1 || source > kInputLayers)
+        if (source < 1 || source > run.records.input.layerCount)
             continue;
         text += (first ? "" : "；") +
                 layerTitle(run.project, static_cast<std::size_t>(source - 1)) + "，基底以下 " +
@@ -448,7 +447,7 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
 
     std::vector<ReportBlock>& blocks = report.blocks;
     projectInformation(run.project, blocks);
-    conditions(run.boxes, run.project, blocks);
+    conditions(run.texts, run.project, blocks);
     method(run, blocks);
     // Worded once the sections are numbered (below).
     const std::size_t planSentenceAt = blocks.size();

@@ -34,7 +34,7 @@ CalculationSketch calculationSketch(const Calculation& run) {
         sketch.waterText = "地下水位 " + figure(in.waterTableDepth) + " m";
     }
     double top = 0;
-    for (int number = 1; number <= kInputLayers; ++number) {
+    for (int number = 1; number <= in.layerCount; ++number) {
         const SoilLayerInput& layer = in.layers[number];
         if (!std::isfinite(layer.thickness) || layer.thickness <= 0)
             continue;

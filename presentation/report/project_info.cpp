@@ -9,6 +9,22 @@
 
 namespace settlement {
 
+bool ProjectInfo::namesLayers() const {
+    for (const std::string& layerName : layerNames) {
+        if (!layerName.empty())
+            return true;
+    }
+    return false;
+}
+
+bool ProjectInfo::empty() const {
+    for (const ProjectField& field : kProjectFields) {
+        if (!(this->*field.field).empty())
+            return false;
+    }
+    return !namesLayers();
+}
+
 std::string basisText(const ProjectInfo& info) {
     return info.basis.empty() ? std::string(kDefaultBasis) : info.basis;
 }
@@ -65,7 +81,7 @@ std::optional<double> allowableSettlementMm(const ProjectInfo& info) {
 }
 
 std::string layerTitle(const ProjectInfo& info, std::size_t layer) {
-    std::string title(kLayerNames.at(layer));
+    std::string title = layerName(static_cast<int>(layer) + 1);
     if (layer < info.layerNames.size() && !trimmed(info.layerNames[layer]).empty())
         title += " " + std::string(trimmed(info.layerNames[layer]));
     return title;

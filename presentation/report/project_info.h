@@ -9,10 +9,10 @@
 //               "basis": "…", "allowableSettlement": "…",
 //               "layerNames": ["粉质黏土", "", …]}
 //
-// every value a string exactly as typed; layerNames, optional, names the five
-// soil layers from the top (an empty text: no name). An empty basis stands for the usual
-// one (kDefaultBasis), so a file that gives nothing else carries no project
-// object. No toolkit.
+// every value a string exactly as typed; layerNames, optional, names the
+// soil layers from the top (an empty text: no name), at least five entries. An empty basis stands
+// for the usual one (kDefaultBasis), so a file that gives nothing else carries no project object.
+// No toolkit.
 #pragma once
 
 #include "calc/input_boxes.h"
@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace settlement {
 
@@ -38,11 +39,14 @@ struct ProjectInfo {
     std::string basis;
     std::string allowableSettlement; // [s] in mm, as typed; empty: not given
     // The soil of each layer from the top ("粉质黏土"); empty: not named.
-    std::array<std::string, kInputLayers> layerNames;
+    // At least five entries, one a layer.
+    std::vector<std::string> layerNames = std::vector<std::string>(kInputLayers);
 
     bool operator==(const ProjectInfo&) const = default;
     // Nothing typed: the file carries no project object.
-    bool empty() const { return *this == ProjectInfo{}; }
+    bool empty() const;
+    // Some layer has a name.
+    bool namesLayers() const;
 };
 
 // One field: its key in a file and its label in the dialog and the report.

@@ -34,33 +34,49 @@ TEST(LongStanding, PiIsTakenAs314) {
 }
 
 // With the base 1.0 m deep the first layer is cut into two slots and the
-// profile needs all six; the self-weight stress in the lowest adds each
-// sublayer's weight as kept (32-bit), the slots above add it unrounded. With
-// a base 1.3 m wide (sublayers 0.52 m) and 21.3 kN/m3 in layer 5 the two
-// ways part in the lowest slot.
+// profile needs all M + 1; the self-weight stress in the lowest, slot M + 1,
+// adds each sublayer's weight as kept (32-bit), the slots above add it
+// unrounded. With a base 1.3 m wide (sublayers 0.52 m) and 21.3 kN/m3 in the
+// last layer the two ways part in the lowest slot. The form's five layers
+// and profiles with more layers below them: empty ones and a last one 8 m
+// thick as layer 5 is, 21.3 kN/m3.
+InputTexts deepened(int layers) {
+    InputTexts input = inputTextsOf(startupTexts());
+    input.text(kBaseDepthBox) = "1.0";
+    input.text(kBaseWidthBox) = "1.3";
+    input.text(unitWeightBox(5)) = "21.3";
+    for (int k = kInputLayers + 1; k <= layers; ++k)
+        input.layers.push_back({k == layers ? "8" : "0", "21.3", input.layers[4].voidRatios});
+    return input;
+}
+
 TEST(LongStanding, TheLowestSlotKeepsEachSublayersWeight) {
-    RecordedRun recorded;
-    recorded.box(kBaseDepthBox) = "1.0";
-    recorded.box(kBaseWidthBox) = "1.3";
-    recorded.box(unitWeightBox(5)) = "21.3";
-    const CalcRecords r = recordsOf(recorded);
-    ASSERT_GT(r.sublayerCount[kSlots], 0);
-    int j = 0;
-    int parted = 0;
-    for (int k = 1; k <= kSlots; ++k) {
-        for (int n = 0; n < r.sublayerCount[k]; ++n) {
-            ++j;
-            const double above = r.table.points[j - 1].selfWeightStress;
-            const double weight =
-                wide(r.belowBase.slots[k].unitWeight) * r.table.sublayers[j].sublayerThickness;
-            const Stored unrounded = store(above + weight);
-            const Stored kept = store(above + wide(store(weight)));
-            const bool lowest = k == long_standing::kSlotKeepingSublayerWeight;
-            EXPECT_EQ(r.table.points[j].selfWeightStress, lowest ? kept : unrounded) << j;
-            parted += lowest && kept != unrounded ? 1 : 0;
+    for (const int layers : {5, 6, 12, 40}) {
+        SCOPED_TRACE(layers);
+        const RunResult run = computeSettlement(deepened(layers));
+        ASSERT_EQ(run.status, RunStatus::Completed);
+        const CalcRecords& r = run.records;
+        const int lowestSlot = layers + 1;
+        EXPECT_EQ(long_standing::slotKeepingSublayerWeight(r.input), lowestSlot);
+        ASSERT_GT(r.sublayerCount[lowestSlot], 0);
+        int j = 0;
+        int parted = 0;
+        for (int k = 1; k <= lowestSlot; ++k) {
+            for (int n = 0; n < r.sublayerCount[k]; ++n) {
+                ++j;
+                const double above = r.table.points[j - 1].selfWeightStress;
+                const double weight =
+                    wide(r.belowBase.slots[k].unitWeight) * r.table.sublayers[j].sublayerThickness;
+                const Stored unrounded = store(above + weight);
+                const Stored kept = store(above + wide(store(weight)));
+                const bool lowest = k == lowestSlot;
+                EXPECT_EQ(r.table.points[j].selfWeightStress, lowest ? kept : unrounded) << j;
+                parted += lowest && kept != unrounded ? 1 : 0;
+            }
         }
+        EXPECT_EQ(j, r.sublayerTotal);
+        EXPECT_GT(parted, 0);
     }
-    EXPECT_GT(parted, 0);
 }
 
 // Sublayer 1 of the worked example settles 7.40125275 cm, kept in metres

@@ -56,7 +56,7 @@ std::string textOf(const QLineEdit* box) {
 } // namespace
 
 CodeMethodDialog::CodeMethodDialog(const CodeMethodTexts& texts, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), given_(texts) {
     setObjectName(QStringLiteral("CodeMethodDialog"));
     setWindowTitle(toQString(kCodeMethodDialogTitle));
     auto* layout = new QVBoxLayout(this);
@@ -110,7 +110,10 @@ void CodeMethodDialog::markOnly(int layer, bool checked) {
 }
 
 CodeMethodTexts CodeMethodDialog::texts() const {
-    CodeMethodTexts texts;
+    // Es and a rock layer of layers 6 on have no box here: kept as given.
+    CodeMethodTexts texts = given_;
+    if (texts.incompressibleFrom <= kInputLayers)
+        texts.incompressibleFrom = 0;
     texts.fak = textOf(fak_);
     texts.psiS = textOf(psiS_);
     texts.zn = textOf(zn_);

@@ -37,6 +37,7 @@ private:
     QLineEdit* fak_ = nullptr;
     QLineEdit* psiS_ = nullptr;
     QLineEdit* zn_ = nullptr;
+    CodeMethodTexts given_; // as the dialog was opened with
     std::array<QLineEdit*, kInputLayers> es_{};
     std::array<QCheckBox*, kInputLayers> incompressible_{};
 };

@@ -187,6 +187,9 @@ bool Project::open(const QString& path, QWidget* parent) {
         return false;
     }
     window_.setBoxTexts(*file.boxes);
+    deeperLayers_.assign(file.texts->layers.begin() +
+                             std::min<std::ptrdiff_t>(kInputLayers, std::ssize(file.texts->layers)),
+                         file.texts->layers.end());
     info_ = file.project;
     window_.setCodeMethodTexts(file.codeMethod);
     window_.setPlanTexts(file.plan);
@@ -200,6 +203,7 @@ void Project::newCalculation() {
         return;
     const BoxTexts texts = startupTexts();
     window_.setBoxTexts(texts);
+    deeperLayers_.clear();
     info_ = {};
     window_.setCodeMethodTexts({});
     window_.setPlanTexts(std::nullopt);
@@ -247,7 +251,8 @@ bool Project::writeTo(const QString& path, QWidget* parent) {
     const BoxTexts texts = window_.boxTexts();
     const CodeMethodTexts codeMethod = window_.codeMethodTexts();
     const int error = writeFileAtomically(
-        localPath(path), writeInputFile(texts, codeMethod, info_, window_.planTexts()), write_);
+        localPath(path), writeInputFile(inputTexts(), codeMethod, info_, window_.planTexts()),
+        write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
                                                                 error, QFileInfo::exists(path))));
@@ -256,6 +261,12 @@ bool Project::writeTo(const QString& path, QWidget* parent) {
     startFrom(QFileInfo(path).absoluteFilePath(), texts, info_, codeMethod);
     rememberRecent(path_);
     return true;
+}
+
+InputTexts Project::inputTexts() const {
+    InputTexts input;
+    input.layers.insert(input.layers.end(), deeperLayers_.begin(), deeperLayers_.end());
+    return withFormBoxes(std::move(input), window_.boxTexts());
 }
 
 void Project::startFrom(const QString& path, const BoxTexts& texts, const ProjectInfo& info,

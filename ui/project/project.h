@@ -10,6 +10,7 @@
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
+#include "calc/input_texts.h"
 #include "calc/plan/plan_input.h"
 
 #include "presentation/files/atomic_file.h"
@@ -89,6 +90,11 @@ public:
     // user is told what and where, and no box changes.
     bool open(const QString& path, QWidget* parent);
 
+    // The ground and the footing to compute: the form's boxes (the footing
+    // and layers 1 to 5) over the layers 6 on that the file holds, which no
+    // form edit drops.
+    InputTexts inputTexts() const;
+
     // The dialogs of the file commands, for the report's export too.
     ProjectPrompts& prompts() const { return *prompts_; }
 
@@ -124,6 +130,8 @@ private:
     WriteFunction write_;
     QString path_;   // empty for a new calculation
     BoxTexts saved_; // what the file holds, or the worked example
+    // The layers beyond the form's five, as the file holds them.
+    std::vector<LayerTexts> deeperLayers_;
     ProjectInfo info_;
     ProjectInfo savedInfo_;
     CodeMethodTexts savedCodeMethod_;

@@ -14,7 +14,8 @@
 
 namespace settlement::ui {
 
-ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent) : QDialog(parent) {
+ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent)
+    : QDialog(parent), given_(info) {
     setWindowTitle(toQString(kProjectInfoTitle));
     setObjectName(QStringLiteral("projectInfo"));
     auto* layout = new QVBoxLayout(this);
@@ -69,7 +70,7 @@ ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent) :
 }
 
 ProjectInfo ProjectInfoDialog::info() const {
-    ProjectInfo info;
+    ProjectInfo info = given_; // the names of layers 6 on have no box here
     for (std::size_t i = 0; i < kProjectFields.size(); ++i)
         info.*kProjectFields[i].field = boxes_[i]->text().toStdString();
     for (std::size_t layer = 0; layer < layerNames_.size(); ++layer)

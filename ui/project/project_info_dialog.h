@@ -30,6 +30,7 @@ public:
 private:
     std::array<QLineEdit*, kProjectFields.size()> boxes_{};
     std::array<QLineEdit*, kInputLayers> layerNames_{};
+    ProjectInfo given_; // as the dialog was opened with
 };
 
 // Shows the dialog over parent; the new information, or none when cancelled.

@@ -160,7 +160,7 @@ TEST(VoidRatioInDouble, SameSegmentsAsTheLayerWiseMethodWithoutRounding) {
 // Layers of given Es under a 2 m square base (Δz = 0.3 m), p0 = 100 kPa.
 struct GivenLayers {
     CodeMethodProfile profile;
-    std::array<std::optional<double>, kInputLayers> es{};
+    std::vector<std::optional<double>> es = std::vector<std::optional<double>>(kInputLayers);
     explicit GivenLayers(std::initializer_list<std::pair<double, double>> thicknessAndEs,
                          int incompressibleFrom = 0) {
         profile.incompressibleFrom = incompressibleFrom;

@@ -172,7 +172,7 @@ TEST(Plan, OneFootingIsTheSingleFootingProgram) {
         const PlanResult result = computePlan(boxes, fak180(), plan);
         ASSERT_FALSE(result.refused);
         const PlanFooting& f = result.footings.at(0);
-        const RunResult alone = computeSettlement(f.boxes);
+        const RunResult alone = computeSettlement(f.texts);
         expectSameRun(f.layerWise, alone);
         const CodeMethodResult code = computeCodeMethod(alone.records, fak180());
         EXPECT_EQ(f.codeMethod.refused.has_value(), code.refused.has_value());
@@ -199,7 +199,7 @@ TEST(Plan, TwoEqualFootingsSettleEqually) {
     EXPECT_EQ(*a.codeMethod.s, *b.codeMethod.s);
     EXPECT_FALSE(a.codeMethod.znSimplified);
     // The neighbour adds to the footing's own settlement.
-    const RunResult alone = computeSettlement(a.boxes);
+    const RunResult alone = computeSettlement(a.texts);
     EXPECT_GT(a.layerWise.records.totalSettlement, alone.records.totalSettlement);
     ASSERT_EQ(result.pairs.size(), 1u);
     ASSERT_EQ(result.check.codeMethod.pairs.size(), 1u);
@@ -215,7 +215,7 @@ TEST(Plan, AFarNeighbourChangesNothing) {
     const PlanResult result = computePlan(startupTexts(), fak180(), plan);
     ASSERT_FALSE(result.refused);
     const PlanFooting& f = result.footings[0];
-    const RunResult alone = computeSettlement(f.boxes);
+    const RunResult alone = computeSettlement(f.texts);
     expectSameRun(f.layerWise, alone);
     const CodeMethodResult code = computeCodeMethod(alone.records, fak180());
     EXPECT_NEAR(*f.codeMethod.s, *code.s, 1e-12 * *code.s);

@@ -94,6 +94,14 @@ struct ErrorCase {
     std::string error; // the whole line; empty where the parser's words follow the place
 };
 
+// n empty layer objects: "{}, {}, …".
+std::string manyLayers(int n) {
+    std::string layers;
+    for (int k = 0; k < n; ++k)
+        layers += k == 0 ? "{}" : ", {}";
+    return layers;
+}
+
 TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
     const ErrorCase cases[] = {
         // Not JSON: the parser's words, and where.
@@ -142,15 +150,39 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
         {R"({"baseWidth": [2]})", 1, 15, InputFileProblem::WrongType,
          "line 1, column 15: baseWidth: expected a string or a number, found an array"},
         {R"({"layers": {}})", 1, 12, InputFileProblem::WrongType,
-         "line 1, column 12: layers: expected an array of at most five "
+         "line 1, column 12: layers: expected an array of 1 to 100 "
          "layer objects, found an object"},
         {R"({"layers": [{}, 3.2]})", 1, 17, InputFileProblem::WrongType,
          "line 1, column 17: layers[1]: expected a layer object, found a number"},
-        {R"({"layers": [{}, {}, {}, {}, {}, {}]})", 1, 33, InputFileProblem::TooManyLayers,
-         "line 1, column 33: layers: more than five layers (the input window has five)"},
+        {"{\"layers\": [" + manyLayers(101) + "]}", 1, 413, InputFileProblem::TooManyLayers,
+         "line 1, column 413: layers: more than 100 layers"},
         {R"({"layers": [{"thickness": 1, "thick": 1}]})", 1, 30, InputFileProblem::UnknownKey,
-         "line 1, column 30: layers[0]: unknown key \"thick\" (expected thickness, unitWeight "
-         "or voidRatios)"},
+         "line 1, column 30: layers[0]: unknown key \"thick\" (expected thickness, unitWeight, "
+         "voidRatios, name or Es)"},
+        {R"({"layers": [{}, {"name": 3}]})", 1, 26, InputFileProblem::WrongType,
+         "line 1, column 26: layers[1].name: expected a string, found a number"},
+        {R"({"layers": [{}, {"Es": [12]}]})", 1, 24, InputFileProblem::WrongType,
+         "line 1, column 24: layers[1].Es: expected a string or a number, found an array"},
+        {R"({"codeMethod": {"Es": [1, 2, 3, 4, 5, 6]}, "layers": [{}]})", 1, 39,
+         InputFileProblem::TooManyModuli,
+         "line 1, column 39: codeMethod.Es: more Es than layers (one for each layer)"},
+        {"{\"layers\": [" + manyLayers(6) + R"(], "codeMethod": {"Es": [1, 2, 3, 4, 5, 6, 7]}})", 1,
+         78, InputFileProblem::TooManyModuli,
+         "line 1, column 78: codeMethod.Es: more Es than layers (one for each layer)"},
+        {R"({"project": {"layerNames": ["a", "b", "c", "d", "e", "f"]}})", 1, 54,
+         InputFileProblem::TooManyLayerNames,
+         "line 1, column 54: project.layerNames: more layer names than layers (one for each "
+         "layer)"},
+        {R"({"codeMethod": {"incompressibleFrom": 6}})", 1, 39, InputFileProblem::WrongType,
+         "line 1, column 39: codeMethod.incompressibleFrom: expected a layer number from 1 to "
+         "the number of layers, found a number"},
+        {"{\"layers\": [" + manyLayers(7) + R"(], "codeMethod": {"incompressibleFrom": 8}})", 1, 79,
+         InputFileProblem::WrongType,
+         "line 1, column 79: codeMethod.incompressibleFrom: expected a layer number from 1 to "
+         "the number of layers, found a number"},
+        {R"({"formatVersion": 5})", 1, 19, InputFileProblem::NewerVersion,
+         "line 1, column 19: formatVersion: format version 5 is newer than this program reads "
+         "(4): open the file with a newer version"},
         {R"({"layers": [{}, {"unitWeight": 1, "unitWeight": 1}]})", 1, 35,
          InputFileProblem::DuplicateKey,
          "line 1, column 35: layers[1]: duplicate key \"unitWeight\""},

@@ -122,7 +122,10 @@ TEST(ProjectFile, BadProjectInformationIsRefusedWithWhatAndWhere) {
         {"given twice", R"({"project": {"name": "a", "name": "b"}})",
          "第1行第27列：project：键“name”重复。"},
         {"layer names that are not a list of texts", R"({"project": {"layerNames": "粉土"}})",
-         "第1行第28列：project.layerNames：应为不多于五个土层名称的数组，此处为字符串。"},
+         "第1行第28列：project.layerNames：应为每层一个土层名称的数组，此处为字符串。"},
+        {"more names than layers",
+         R"({"layers": [{}], "project": {"layerNames": ["", "", "", "", "", ""]}})",
+         "第1行第65列：project.layerNames：土层名称多于土层数（每层一个）。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,11 +149,13 @@ TEST(ProjectFile, FormatVersionIsCheckedBeforeAnythingElse) {
          InputFileProblem::None, "", ""},
         {"the version of files with a footing plan", R"({"formatVersion": 3, "load": "640"})",
          InputFileProblem::None, "", ""},
+        {"the version of files with more than five layers",
+         R"({"formatVersion": 4, "load": "640"})", InputFileProblem::None, "", ""},
         {"a newer version, whatever else the file holds",
-         R"({"load": 640, "formatVersion": 4, "newKey": []})", InputFileProblem::NewerVersion,
-         "line 1, column 32: formatVersion: format version 4 is newer than this program reads "
-         "(3): open the file with a newer version",
-         "第1行第32列：formatVersion：文件格式版本为4，本程序只能读取版本3：请用更新版本的程序打开"
+         R"({"load": 640, "formatVersion": 5, "newKey": []})", InputFileProblem::NewerVersion,
+         "line 1, column 32: formatVersion: format version 5 is newer than this program reads "
+         "(4): open the file with a newer version",
+         "第1行第32列：formatVersion：文件格式版本为5，本程序只能读取版本4：请用更新版本的程序打开"
          "。"},
         {"a version as a string", R"({"formatVersion": "1"})", InputFileProblem::WrongType,
          "line 1, column 19: formatVersion: expected a whole number of 1 or more, found a string",

@@ -268,9 +268,10 @@ TEST(CodeMethodInputFile, MalformedCodeMethodObjects) {
         {R"({"codeMethod": {"zn": true}})", InputFileProblem::WrongType,
          "line 1, column 23: codeMethod.zn: expected a string or a number, found true"},
         {R"({"codeMethod": {"Es": "4"}})", InputFileProblem::WrongType,
-         "line 1, column 23: codeMethod.Es: expected an array of at most five Es, found a string"},
+         "line 1, column 23: codeMethod.Es: expected an array of Es, one for each layer, found a "
+         "string"},
         {R"({"codeMethod": {"Es": [1, 2, 3, 4, 5, 6]}})", InputFileProblem::TooManyModuli,
-         "line 1, column 39: codeMethod.Es: more than five Es (one for each layer)"},
+         "line 1, column 39: codeMethod.Es: more Es than layers (one for each layer)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
