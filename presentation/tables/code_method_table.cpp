@@ -232,6 +232,11 @@ std::string codeMethodRefusalText(const CodeMethodRefusal& refusal) {
         if (readsOtherwise(box.text))
             return "规范法参数中" + codeMethodBoxName(box.box, box.layer) + "“" + box.text +
                    "”读作" + float_text::shortest(store(box.value)) + "，应为正数。";
+        // ψs and Es quote the value typed, which may be a figure copied
+        // from a report ("0").
+        if (box.box == CodeMethodBox::PsiS || box.box == CodeMethodBox::Es)
+            return "规范法参数中" + std::string(box.box == CodeMethodBox::Es ? "" : "的") +
+                   codeMethodBoxName(box.box, box.layer) + "“" + box.text + "”应为正数。";
         return "规范法参数中" + std::string(box.box == CodeMethodBox::Es ? "" : "的") +
                codeMethodBoxName(box.box, box.layer) + "应为正数。";
     case CodeMethodRefusalKind::BaseInIncompressibleLayer:
