@@ -2,6 +2,7 @@
 #include "presentation/files/input_file.h"
 
 #include "calc/plan/compute_plan.h"
+#include "presentation/files/plan_format_version.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
                            const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] = plan ? kInputFileFormatVersion
+    file[std::string(kFormatVersionKey)] = plan ? planFormatVersion(*plan)
                                            : withCodeMethod || !project.empty()
                                                ? kExtendedInputFileFormatVersion
                                                : kPlainInputFileFormatVersion;

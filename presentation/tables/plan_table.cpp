@@ -29,6 +29,10 @@ std::optional<double> neighbourShare(const PlanCalculation& plan, std::size_t k)
     return *f.layerWiseMm - *f.layerWiseAloneMm;
 }
 
+std::string heightText(const PlanCheck& check) {
+    return check.height ? "（Hg = " + patterns::significant(*check.height, 6) + " m）" : "";
+}
+
 std::string limitText(const PlanCheck& check) {
     if (!check.structure || !check.limit)
         return "未给出结构类型，只列出沉降差和倾斜，不作验算";
@@ -39,13 +43,22 @@ std::string limitText(const PlanCheck& check) {
         text += patterns::significant(*check.limit, 6) + "L";
         break;
     case DeformationKind::Tilt:
-        text += patterns::significant(*check.limit, 6) +
-                "（Hg = " + patterns::significant(*check.height, 6) + " m）";
+        text += patterns::significant(*check.limit, 6);
+        if (check.structure == StructureKind::BuildingTilt)
+            text += heightText(check);
         break;
     case DeformationKind::Settlement:
         text += patterns::significant(*check.limit, 6) + " mm";
         if (check.bracketed)
             text += std::string(kBracketedLimitNote);
+        break;
+    case DeformationKind::Average:
+        text += "平均沉降量" + patterns::significant(*check.limit, 6) + " mm";
+        break;
+    case DeformationKind::TiltAndSettlement:
+        text += "倾斜" + patterns::significant(*check.limit, 6) + "、沉降量" +
+                patterns::significant(check.footingLimit.value_or(0), 6) + " mm" +
+                heightText(check);
         break;
     }
     return text;

@@ -146,11 +146,13 @@ TEST(ProjectFile, FormatVersionIsCheckedBeforeAnythingElse) {
          InputFileProblem::None, "", ""},
         {"the version of files with a footing plan", R"({"formatVersion": 3, "load": "640"})",
          InputFileProblem::None, "", ""},
+        {"the version of plans the first programs with plans refused",
+         R"({"formatVersion": 4, "load": "640"})", InputFileProblem::None, "", ""},
         {"a newer version, whatever else the file holds",
-         R"({"load": 640, "formatVersion": 4, "newKey": []})", InputFileProblem::NewerVersion,
-         "line 1, column 32: formatVersion: format version 4 is newer than this program reads "
-         "(3): open the file with a newer version",
-         "第1行第32列：formatVersion：文件格式版本为4，本程序只能读取版本3：请用更新版本的程序打开"
+         R"({"load": 640, "formatVersion": 5, "newKey": []})", InputFileProblem::NewerVersion,
+         "line 1, column 32: formatVersion: format version 5 is newer than this program reads "
+         "(4): open the file with a newer version",
+         "第1行第32列：formatVersion：文件格式版本为5，本程序只能读取版本4：请用更新版本的程序打开"
          "。"},
         {"a version as a string", R"({"formatVersion": "1"})", InputFileProblem::WrongType,
          "line 1, column 19: formatVersion: expected a whole number of 1 or more, found a string",
