@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/tables/plan_table.h"
 
+#include "presentation/tables/settlement_difference.h"
 #include "presentation/texts/number_patterns.h"
 
 namespace settlement {
@@ -14,6 +15,23 @@ std::string mm(const std::optional<double>& value) {
 
 std::string tiltText(const std::optional<double>& tilt) {
     return tilt ? patterns::decimals(*tilt, 5) : std::string(kNotJudged);
+}
+
+// |Δs| (mm) with the footing that settles more: "45.00（A2多沉）".
+std::string differenceText(const PlanCalculation& plan, const PairCheck& pair) {
+    const std::optional<double> magnitude = differenceMagnitude(pair);
+    if (!magnitude || *magnitude == 0)
+        return mm(magnitude);
+    const bool firstMore = *pair.difference > 0;
+    return mm(magnitude) + "（" + footingName(plan.texts, firstMore ? pair.i : pair.j) + "多沉）";
+}
+
+// The allowed difference (mm), or the allowed tilt of a structure whose
+// pairs are checked by their tilt.
+std::string allowedText(const PlanCheck& check, const PairCheck& pair) {
+    if (pair.allowed && check.structure && tiltRatioLimit(*check.structure))
+        return "倾斜" + patterns::significant(*pair.allowed, 6);
+    return mm(pair.allowed);
 }
 
 std::string pairName(const PlanCalculation& plan, const PairCheck& pair) {
@@ -132,15 +150,19 @@ std::vector<std::string> pairTableHeader() {
 
 std::vector<std::vector<std::string>> pairTableRows(const PlanCalculation& plan) {
     std::vector<std::vector<std::string>> rows;
-    const auto& layerWise = plan.result.check.layerWise.pairs;
-    const auto& code = plan.result.check.codeMethod.pairs;
+    const PlanCheck& check = plan.result.check;
+    const auto& layerWise = check.layerWise.pairs;
+    const auto& code = check.codeMethod.pairs;
     for (std::size_t k = 0; k < layerWise.size(); ++k) {
         const PairCheck& a = layerWise[k];
         const PairCheck& b = code[k];
+        // |Δs| and |tilt| against a positive allowed value, and which
+        // footing settles more.
         rows.push_back({pairName(plan, a), patterns::decimals(a.distance / kMillimetresPerMetre, 2),
-                        mm(a.difference), tiltText(a.tilt), mm(a.allowed),
-                        std::string(okText(a.ok)), mm(b.difference), tiltText(b.tilt),
-                        mm(b.allowed), std::string(okText(b.ok))});
+                        differenceText(plan, a), tiltText(tiltMagnitude(a)), allowedText(check, a),
+                        std::string(okText(a.ok)), differenceText(plan, b),
+                        tiltText(tiltMagnitude(b)), allowedText(check, b),
+                        std::string(okText(b.ok))});
     }
     return rows;
 }

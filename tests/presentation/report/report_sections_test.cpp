@@ -120,8 +120,10 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
              c.profileTooShallow = true;
              c.misreadInputs = 2;
          }),
-         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 63.83 cm = 638.3 mm > "
-          "容许沉降量 [s] = 500 mm，不满足要求。",
+         // Inputs read otherwise than typed: the figures, no verdict.
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 63.83 cm = 638.3 mm，"
+          "容许沉降量 [s] = 500 "
+          "mm；本计算有输入按读出的数值计算，结论待核对这些输入后作出（见五）。",
           layerWiseGoverns,
           "有1个分层的孔隙比在e-p曲线范围（0～400 kPa）以外读取并按0计，分层总和法总沉降量不可靠；"
           "应补充相应压力下的压缩试验数据后重新计算。",
