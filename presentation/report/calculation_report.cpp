@@ -169,8 +169,9 @@ void method(const Calculation& run, std::vector<ReportBlock>& blocks) {
                          "平均值；p2i = p1i + Δpi。"),
              std::string("e1i、e2i 由该层土的e-p曲线在0、50、100、200、300、400 kPa之间按直线"
                          "内插查得（分别在p1i和p2i处）。"),
-             std::string("Δsi = (e1i − e2i)/(1 + e1i)·hi，s' = ΣΔsi（cm），计算到所给土层的底面；"
-                         "分层总和法计算值未乘沉降计算经验系数ψs。"),
+             std::string(
+                 "Δsi = (e1i − e2i)/(1 + e1i)·hi，总沉降量为ΣΔsi（cm），计算到所给土层的底面；"
+                 "分层总和法计算值未乘沉降计算经验系数ψs。"),
              std::string(kScopeSentence),
          })
         blocks.push_back(paragraph(std::move(line)));

@@ -58,9 +58,10 @@ std::string shortest(Stored value) {
     return float_text::shortest(value);
 }
 
-// A settlement in mm from the total in cm, as the total box shows it.
+// A settlement in mm from the total in cm, as the total box shows it, with
+// two decimals like every other figure of the report.
 std::string millimetres(Stored totalCm) {
-    return patterns::decimals(wide(patterns::roundedTotal(totalCm)) * 10, 1);
+    return patterns::decimals(wide(patterns::roundedTotal(totalCm)) * 10, 2);
 }
 
 std::string limitText(double mm) {
@@ -86,10 +87,12 @@ std::string against(double mm, std::optional<double> allowableMm, bool withheld)
 
 // The layer-wise total as the total box shows it, in cm and mm.
 std::string layerWiseFigure(Stored totalCm) {
-    std::string s = patterns::totalText(totalCm) + " cm";
-    if (std::isfinite(totalCm))
-        s += " = " + millimetres(totalCm) + " mm";
-    return s;
+    if (!std::isfinite(totalCm))
+        return patterns::totalText(totalCm) + " cm";
+    // Two decimals in cm and mm ("21.70 cm = 217.00 mm"), as the total box
+    // rounds it.
+    return patterns::decimals(wide(patterns::roundedTotal(totalCm)), 2) +
+           " cm = " + millimetres(totalCm) + " mm";
 }
 
 double layerWiseMm(Stored totalCm) {
@@ -151,7 +154,7 @@ std::vector<std::string> conclusion(const ConclusionInput& input) {
                         "地基最终沉降量；分层总和法计算值未乘ψs，只供比较。");
     } else if (layerWise) {
         const std::string figure = layerWiseFigure(input.layerWiseTotal);
-        lines.push_back("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = " + figure +
+        lines.push_back("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = " + figure +
                         against(layerWiseMm(input.layerWiseTotal), input.allowableMm, withheld));
         lines.push_back(
             "以分层总和法计算值为准：本次没有规范法的计算结果；该值未乘ψs，"
