@@ -4,7 +4,9 @@
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/utf8.h"
 
+#include "presentation/calculation/plan_input_notes.h"
 #include "presentation/tables/plan_table.h"
+#include "presentation/texts/float_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,10 +33,35 @@ std::vector<std::string> headerTexts() {
 using OutputJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                         std::int64_t, std::uint64_t, float>;
 
+// A figure written in full double precision in this JSON of 32-bit floats:
+// it stands as a marked string until withFullDoubles writes it as a number.
+constexpr std::string_view kFullDoubleMark = "\x01";
+constexpr std::string_view kFullDoubleMarkDumped = "\\u0001";
+
+OutputJson fullDouble(const std::optional<double>& value) {
+    if (!value)
+        return nullptr;
+    return std::string(kFullDoubleMark) + float_text::shortest(*value) +
+           std::string(kFullDoubleMark);
+}
+
+std::string withFullDoubles(std::string text) {
+    const std::string open = "\"" + std::string(kFullDoubleMarkDumped);
+    const std::string close = std::string(kFullDoubleMarkDumped) + "\"";
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        const std::size_t end = text.find(close, at + open.size());
+        if (end == std::string::npos)
+            break;
+        text.erase(end, close.size());
+        text.erase(at, open.size());
+    }
+    return text;
+}
+
 // Two blanks of indent; text that is not UTF-8 (no message has any) would be
 // written with U+FFFD rather than stop the output.
 std::string dumped(const OutputJson& json) {
-    return json.dump(2, ' ', false, OutputJson::error_handler_t::replace) + "\n";
+    return withFullDoubles(json.dump(2, ' ', false, OutputJson::error_handler_t::replace)) + "\n";
 }
 
 OutputJson optionalNumber(const std::optional<double>& value) {
@@ -171,7 +198,8 @@ OutputJson optionalBool(const std::optional<bool>& value) {
 // A footing of a plan: its place and size, the keys of one run (the
 // additional stress split into the footing's own and its neighbours'), its
 // layer-wise settlement in mm and its code method with the areas split.
-OutputJson planFootingJson(const PlanFooting& f, const Calculation& run) {
+OutputJson planFootingJson(const PlanFooting& f, const Calculation& run,
+                           const std::vector<InputNote>& notes) {
     OutputJson json = OutputJson::object();
     json["name"] = f.name;
     json["x"] = f.x;
@@ -179,6 +207,7 @@ OutputJson planFootingJson(const PlanFooting& f, const Calculation& run) {
     json["l"] = f.l;
     json["b"] = f.b;
     json["F"] = f.load;
+    json["inputNotes"] = inputNotesJson(notes);
     OutputJson one = runJson(run);
     one.erase("inputNotes");
     if (run.refused) {
@@ -224,6 +253,8 @@ OutputJson methodCheckJson(const MethodCheck& check) {
         pair["tilt"] = optionalNumber(p.tilt);
         pair["allowed"] = optionalNumber(p.allowed);
         pair["ok"] = optionalBool(p.ok);
+        pair["note"] = p.outsideLocalTiltSpan ? OutputJson(std::string(kLocalTiltSpanNote))
+                                              : OutputJson(nullptr);
         pairs.push_back(std::move(pair));
     }
     json["pairs"] = std::move(pairs);
@@ -237,11 +268,21 @@ OutputJson methodCheckJson(const MethodCheck& check) {
         footings.push_back(std::move(footing));
     }
     json["footings"] = std::move(footings);
+    json["average"] = nullptr;
+    if (check.average) {
+        json["average"] = {{"mean", optionalNumber(check.average->mean)},
+                           {"allowed", check.average->allowed},
+                           {"ok", optionalBool(check.average->ok)}};
+    }
+    json["maxSettlement"] = nullptr;
+    if (check.largest)
+        json["maxSettlement"] = {{"footing", check.largest->footing},
+                                 {"s", check.largest->settlement}};
     json["verdict"] = optionalBool(check.verdict);
     return json;
 }
 
-OutputJson planCheckJson(const PlanCheck& check) {
+OutputJson planCheckJson(const PlanCheck& check, const PlanTexts& texts) {
     OutputJson json = OutputJson::object();
     json["structure"] =
         check.structure
@@ -260,6 +301,15 @@ OutputJson planCheckJson(const PlanCheck& check) {
         check.bracketed ? OutputJson(std::string(kBracketedLimitNote)) : OutputJson(nullptr);
     json["layerwise"] = methodCheckJson(check.layerWise);
     json["codeMethod"] = methodCheckJson(check.codeMethod);
+    json["inputNotes"] = inputNotesJson(planCheckInputNotes(texts));
+    json["compressibilitySource"] = !check.compressibilitySource ? OutputJson(nullptr)
+                                    : *check.compressibilitySource == CompressibilitySource::Given
+                                        ? OutputJson("given")
+                                        : OutputJson("derived");
+    json["bearingLayer"] =
+        check.bearingLayer ? OutputJson(*check.bearingLayer) : OutputJson(nullptr);
+    json["a12"] = fullDouble(check.a12);
+    json["governing"] = check.governing == GoverningMethod::CodeMethod ? "codeMethod" : "layerwise";
     return json;
 }
 
@@ -277,16 +327,27 @@ OutputJson planCheckJson(const PlanCheck& check) {
 //               "areaNeighbours" beside "area")
 //   "pairs"     {"rule": "given", "bay" or "none", "list": [[i, j], …]}
 //   "check"     "structure", "compressibility", "height", "kind"
-//               ("difference", "tilt" or "settlement"), "limit", "note",
-//               "layerwise" and "codeMethod", each {"pairs": [{"i", "j", "L",
-//               "diff", "tilt", "allowed", "ok"}], "footings": [{"footing",
-//               "s", "allowed", "ok"}], "verdict"}; mm
+//               ("difference", "tilt", "settlement", "average" or
+//               "tilt-and-settlement"), "limit", "note", "layerwise" and
+//               "codeMethod", each {"pairs": [{"i", "j", "L", "diff", "tilt",
+//               "allowed", "ok", "note"}], "footings": [{"footing", "s",
+//               "allowed", "ok"}], "average" ({"mean", "allowed", "ok"} or
+//               null), "maxSettlement" ({"footing", "s"} or null),
+//               "verdict"}; mm; then "inputNotes" (柱距 and Hg),
+//               "compressibilitySource" ("given", "derived" or null),
+//               "bearingLayer", "a12" (full double) and "governing"
+//               ("codeMethod" or "layerwise")
+//   each footing also has "inputNotes", after "F": its values that read
+//   otherwise, "box" being "x", "y", "l", "b", "F" or "d"
 OutputJson planJson(const PlanCalculation& plan, OutputJson json = OutputJson::object()) {
     const PlanResult& r = plan.result;
     if (r.refused) {
         OutputJson refused = OutputJson::object();
         refused["code"] = std::string(planRefusalCode(r.refused->kind));
-        refused["footings"] = r.refused->footings;
+        // A pair refused is named as listed, numbers out of range too.
+        refused["footings"] = r.refused->kind == PlanRefusalKind::Pairs
+                                  ? OutputJson{r.refused->pair[0], r.refused->pair[1]}
+                                  : OutputJson(r.refused->footings);
         refused["reason"] = plan.refusal;
         json["refused"] = std::move(refused);
         json["footings"] = nullptr;
@@ -297,13 +358,15 @@ OutputJson planJson(const PlanCalculation& plan, OutputJson json = OutputJson::o
     json["refused"] = nullptr;
     OutputJson footings = OutputJson::array();
     for (std::size_t k = 0; k < r.footings.size(); ++k)
-        footings.push_back(planFootingJson(r.footings[k], plan.footings[k]));
+        footings.push_back(
+            planFootingJson(r.footings[k], plan.footings[k],
+                            planFootingInputNotes(plan.texts, static_cast<int>(k) + 1)));
     json["footings"] = std::move(footings);
     OutputJson list = OutputJson::array();
     for (const PlanPair& pair : r.pairs)
         list.push_back({pair.i, pair.j});
     json["pairs"] = {{"rule", std::string(pairRuleKey(r.pairRule))}, {"list", std::move(list)}};
-    json["check"] = planCheckJson(r.check);
+    json["check"] = planCheckJson(r.check, plan.texts);
     return json;
 }
 
@@ -521,7 +584,8 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
             json = runJson(*file.run, std::move(json));
         else
             json["error"] = file.error;
-        out << json.dump(-1, ' ', false, OutputJson::error_handler_t::replace) << '\n';
+        out << withFullDoubles(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace))
+            << '\n';
     }
 }
 

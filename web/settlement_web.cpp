@@ -278,6 +278,7 @@ std::string refusedBox(const Calculation& run) {
             case RefusalKind::BaseLength:
             case RefusalKind::BaseWidth:
             case RefusalKind::WidthTooLarge:
+            case RefusalKind::NegativeBaseDepth:
                 if (event.refusal.number >= 1 && event.refusal.number <= kInputBoxes)
                     return boxId(event.refusal.number);
                 break;

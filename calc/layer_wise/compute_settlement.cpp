@@ -49,6 +49,10 @@ RunResult computeSettlement(const InputTexts& input, const AddedStress& added) {
     const InputReading reading = readInput(input, r.input);
     if (reading.result == ReadResult::NotFinite)
         return refuse(std::move(run), {RefusalKind::NotFinite, reading.box});
+    // The base depth is measured down from the ground surface.
+    if (r.input.baseDepth < 0)
+        return refuse(std::move(run),
+                      {RefusalKind::NegativeBaseDepth, boxOf(&SettlementInput::baseDepth)});
     // The base pressure divides by l b and the division by 40 b in whole
     // centimetres: refuse before anything divides.
     if (!(r.input.baseLength > 0))

@@ -20,6 +20,7 @@ enum class RefusalKind {
     WidthTooLarge,     // 40 b in whole centimetres beyond 32-bit integers (number: b's box)
     ThicknessTooLarge, // 100 t in whole centimetres beyond 32-bit integers
     ZeroDepth,         // a boundary below the base at depth 0 (number: the point)
+    NegativeBaseDepth, // d below 0: a base above the ground (number: its box)
 };
 
 struct Refusal {

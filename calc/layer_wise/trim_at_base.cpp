@@ -54,7 +54,7 @@ struct Trimmer {
         moveUp(2, k + 1);
     }
 
-    // The base lies exactly on the bottom of slot k.
+    // The base lies exactly on the bottom of slot k (0: the ground surface).
     // When an empty slot has soil below it, the base lies on its top and on
     // its bottom at once and both cases hold. Laid one over the other they
     // would list the deepest slot twice, counting its soil twice; so a second
@@ -86,7 +86,11 @@ BaseLevel trimAtBase(CalcRecords& records) {
     }
     const auto bottomOf = [&bottom](int k) { return bottom[static_cast<std::size_t>(k)]; };
 
-    // Each test on its own, in this order; later ones overwrite.
+    // Each test on its own, in this order; later ones overwrite. A base at
+    // the ground surface lies on the bottom of no slot: σc = 0 there, p0 = p
+    // and every slot lies below it.
+    if (d == 0)
+        trim.onBottom(0);
     if (d > 0 && d < bottomOf(1))
         trim.inside(1);
     for (int k = 1; k <= slots - 1; ++k) {

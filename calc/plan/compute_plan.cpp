@@ -3,6 +3,7 @@
 
 #include "calc/code_method/additional_stress_area.h"
 #include "calc/code_method/compute_code_method.h"
+#include "calc/plan/bearing_layer.h"
 #include "calc/plan/neighbour_loads.h"
 #include "calc/read_number.h"
 
@@ -122,18 +123,21 @@ std::optional<std::size_t> codeIndex(const Codes& codes, const std::string& text
     return static_cast<std::size_t>(found - codes.begin());
 }
 
-// The check options, then the pairs as given.
-std::optional<PlanResult> readOptions(const PlanTexts& plan, int count, PlanCheck& check) {
-    if (plan.structure) {
-        const auto code = codeIndex(kStructureCodes, *plan.structure);
-        if (!code) {
-            PlanRefusal r = planRefusal(PlanRefusalKind::Structure);
-            r.text = *plan.structure;
-            return refusal(r);
-        }
-        check.structure = static_cast<StructureKind>(*code);
+// A class left to the bearing layer: "auto", or missing or blank.
+bool derivedClass(const std::optional<std::string>& typed) {
+    return !typed || blank(*typed) || *typed == kDerivedCompressibilityCode;
+}
+
+// The soil class: given, or derived from the bearing layer's a1-2 (§4.2.6).
+// A structure needs one; without a structure it is derived where it can be.
+std::optional<PlanResult> readCompressibility(const PlanTexts& plan,
+                                              const std::optional<BearingLayer>& bearing,
+                                              PlanCheck& check) {
+    if (bearing) {
+        check.bearingLayer = bearing->layer;
+        check.a12 = bearing->a12;
     }
-    if (plan.compressibility) {
+    if (!derivedClass(plan.compressibility)) {
         const auto code = codeIndex(kCompressibilityCodes, *plan.compressibility);
         if (!code) {
             PlanRefusal r = planRefusal(PlanRefusalKind::Compressibility);
@@ -141,12 +145,32 @@ std::optional<PlanResult> readOptions(const PlanTexts& plan, int count, PlanChec
             return refusal(r);
         }
         check.compressibility = static_cast<Compressibility>(*code);
+        check.compressibilitySource = CompressibilitySource::Given;
+        return std::nullopt;
     }
-    if (check.structure && !check.compressibility) {
+    if (bearing) {
+        check.compressibility = compressibilityOf(bearing->a12);
+        if (check.structure || plan.compressibility)
+            check.compressibilitySource = CompressibilitySource::Derived;
+    } else if (check.structure) {
         PlanRefusal r = planRefusal(PlanRefusalKind::Compressibility);
         r.missing = true;
         return refusal(r);
     }
+    return std::nullopt;
+}
+
+std::optional<PlanResult> heightRefusal(StructureKind structure, bool missing, Stored value = 0) {
+    PlanRefusal r = planRefusal(PlanRefusalKind::Height);
+    r.structure = structure;
+    r.missing = missing;
+    r.value = value;
+    return refusal(r);
+}
+
+// Hg: above 0 when given; needed for the tilts that depend on it, and within
+// the table for a tall structure.
+std::optional<PlanResult> readHeight(const PlanTexts& plan, PlanCheck& check) {
     if (!blank(plan.height)) {
         const Stored height = readStored(plan.height);
         if (!(height > 0)) {
@@ -156,19 +180,19 @@ std::optional<PlanResult> readOptions(const PlanTexts& plan, int count, PlanChec
         }
         check.height = height;
     }
-    if (check.structure == StructureKind::BuildingTilt && !check.height) {
-        PlanRefusal r = planRefusal(PlanRefusalKind::Height);
-        r.missing = true;
-        return refusal(r);
+    if (check.structure == StructureKind::BuildingTilt && !check.height)
+        return heightRefusal(StructureKind::BuildingTilt, true);
+    if (check.structure == StructureKind::TallStructure) {
+        if (!check.height)
+            return heightRefusal(StructureKind::TallStructure, true);
+        if (*check.height > kTallestStructure)
+            return heightRefusal(StructureKind::TallStructure, false, store(*check.height));
     }
-    if (!blank(plan.bay)) {
-        const Stored bay = readStored(plan.bay);
-        if (!(bay > 0)) {
-            PlanRefusal r = planRefusal(PlanRefusalKind::Bay);
-            r.value = bay;
-            return refusal(r);
-        }
-    }
+    return std::nullopt;
+}
+
+// The first pair that is out of range, of one footing or listed before.
+std::optional<PlanResult> readPairs(const PlanTexts& plan, int count) {
     for (std::size_t k = 0; k < plan.pairs.size(); ++k) {
         const auto [i, j] = plan.pairs[k];
         bool bad = i < 1 || i > count || j < 1 || j > count || i == j;
@@ -186,11 +210,43 @@ std::optional<PlanResult> readOptions(const PlanTexts& plan, int count, PlanChec
             return refusal(r);
         }
     }
+    return std::nullopt;
+}
+
+// The check options, then the pairs as given.
+std::optional<PlanResult> readOptions(const PlanTexts& plan, int count,
+                                      const std::optional<BearingLayer>& bearing,
+                                      PlanCheck& check) {
+    if (plan.structure) {
+        const auto code = codeIndex(kStructureCodes, *plan.structure);
+        if (!code) {
+            PlanRefusal r = planRefusal(PlanRefusalKind::Structure);
+            r.text = *plan.structure;
+            return refusal(r);
+        }
+        check.structure = static_cast<StructureKind>(*code);
+    }
+    if (auto refused = readCompressibility(plan, bearing, check))
+        return refused;
+    if (auto refused = readHeight(plan, check))
+        return refused;
+    if (!blank(plan.bay)) {
+        const Stored bay = readStored(plan.bay);
+        if (!(bay > 0)) {
+            PlanRefusal r = planRefusal(PlanRefusalKind::Bay);
+            r.value = bay;
+            return refusal(r);
+        }
+    }
+    if (auto refused = readPairs(plan, count))
+        return refused;
     if (check.structure) {
         check.kind = deformationKind(*check.structure);
         check.limit =
             deformationLimit(*check.structure, *check.compressibility, check.height.value_or(0));
         check.bracketed = bracketedLimit(*check.structure, *check.compressibility);
+        if (check.structure == StructureKind::TallStructure)
+            check.footingLimit = tallStructureSettlementLimit(*check.height);
     }
     return std::nullopt;
 }
@@ -364,7 +420,9 @@ PlanResult computePlan(const InputTexts& input, const CodeMethodTexts& codeMetho
     if (auto refused = readFootings(input, plan, footings))
         return std::move(*refused);
     PlanResult result;
-    if (auto refused = readOptions(plan, static_cast<int>(footings.size()), result.check))
+    // One soil and one base depth: every footing has the same bearing layer.
+    const std::optional<BearingLayer> bearing = bearingLayer(footings.front().layerWise.records);
+    if (auto refused = readOptions(plan, static_cast<int>(footings.size()), bearing, result.check))
         return std::move(*refused);
     result.footings = std::move(footings);
     choosePairs(plan, result);
@@ -411,6 +469,7 @@ PlanResult computePlan(const InputTexts& input, const CodeMethodTexts& codeMetho
     }
     result.check.layerWise = checkSettlements(result.check, layerWise, result.pairs);
     result.check.codeMethod = checkSettlements(result.check, code, result.pairs);
+    result.check.governing = governingMethod(code);
     return result;
 }
 

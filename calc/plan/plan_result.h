@@ -26,8 +26,10 @@ enum class PlanRefusalKind {
     Footing,         // the footing alone is refused (layerWise says why)
     Overlap,         // two footings overlap
     Structure,       // an unknown structure type
-    Compressibility, // an unknown soil class, or a structure type without one
-    Height,          // Hg not above 0, or missing for the building's tilt
+    Compressibility, // an unknown soil class, or one a structure needs that no
+                     // soil below the base can give
+    Height,          // Hg not above 0, missing for a tilt that needs it, or
+                     // above the table's tallest structure
     Bay,             // 柱距 not above 0
     Pairs,           // a pair out of range, of one footing, or listed before
 };
@@ -44,9 +46,11 @@ struct PlanRefusal {
     std::string text;          // Structure, Compressibility: as given
     Stored value = 0;          // Height, Bay: as read
     bool missing = false;      // Compressibility, Height: not given at all
+    // Height: the structure whose check needs it (missing, or too tall).
+    std::optional<StructureKind> structure;
 };
 
-inline constexpr int kMostFootings = 20;
+inline constexpr int kMostFootings = 200;
 
 // Two footings within this distance of each other (m) touch: they may share an
 // edge, overlap or leave a gap as narrow as this.

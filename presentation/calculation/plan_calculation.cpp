@@ -74,12 +74,18 @@ std::string planRefusalText(const PlanRefusal& r, const PlanTexts& plan) {
         return "结构类型“" + r.text + "”不是可选的类型（" + typedCodes(kStructureCodes) + "）。";
     case PlanRefusalKind::Compressibility:
         if (r.missing)
-            return "按表5.3.4验算须给出地基土的压缩性（medium-low 或 high）。";
+            return "基底以下没有土层，无法按持力层a1-2确定地基土的压缩性：按表5.3.4验算须给出"
+                   "地基土的压缩性（medium-low 或 high）。";
         return "地基土压缩性“" + r.text + "”不是可选的类别（" + typedCodes(kCompressibilityCodes) +
                "）。";
     case PlanRefusalKind::Height:
         if (r.missing)
-            return "验算多层和高层建筑的整体倾斜须给出建筑物高度Hg（m）。";
+            return "验算" +
+                   std::string(structureWords(r.structure.value_or(StructureKind::BuildingTilt))) +
+                   "须给出建筑物高度Hg（m）。";
+        if (r.structure)
+            return "表5.3.4给出的高耸结构高度Hg至250 m为止，此处为" + patterns::shortest(r.value) +
+                   " m。";
         return "建筑物高度Hg须大于0，此处为" + patterns::shortest(r.value) + "。";
     case PlanRefusalKind::Bay:
         return "柱距须大于0，此处为" + patterns::shortest(r.value) + "。";
@@ -103,6 +109,12 @@ std::string_view structureWords(StructureKind structure) {
         return "多层和高层建筑的整体倾斜";
     case StructureKind::Bent6m:
         return "单层排架结构（柱距为6m）柱基的沉降量";
+    case StructureKind::MasonryLocalTilt:
+        return "砌体承重结构基础的局部倾斜";
+    case StructureKind::HighRiseAverage:
+        return "体型简单的高层建筑基础的平均沉降量";
+    case StructureKind::TallStructure:
+        return "高耸结构基础的倾斜和沉降量";
     }
     return {};
 }
@@ -131,6 +143,10 @@ std::string_view deformationKindKey(DeformationKind kind) {
         return "tilt";
     case DeformationKind::Settlement:
         return "settlement";
+    case DeformationKind::Average:
+        return "average";
+    case DeformationKind::TiltAndSettlement:
+        return "tilt-and-settlement";
     }
     return {};
 }

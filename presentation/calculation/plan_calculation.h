@@ -42,9 +42,12 @@ std::string_view structureWords(StructureKind structure);
 std::string_view compressibilityWords(Compressibility soil);
 // The note of the bracketed 120 mm.
 inline constexpr std::string_view kBracketedLimitNote = "（120）仅适用于中压缩性土";
+// The note of a pair checked for the local tilt of masonry outside the
+// 6–10 m of a wall the tilt is taken over.
+inline constexpr std::string_view kLocalTiltSpanNote = "局部倾斜按沿纵墙6~10m内两点计";
 // "given", "bay" or "none".
 std::string_view pairRuleKey(PairRule rule);
-// "difference", "tilt" or "settlement".
+// "difference", "tilt", "settlement", "average" or "tilt-and-settlement".
 std::string_view deformationKindKey(DeformationKind kind);
 
 } // namespace settlement

@@ -20,7 +20,7 @@ struct RefusalWording {
     std::string_view after;  // the rest of the reason
 };
 
-constexpr std::array<RefusalWording, 8> kRefusalWordings{{
+constexpr std::array<RefusalWording, 9> kRefusalWordings{{
     {RefusalKind::NotFinite, Named::Box, "“", "”的数值超出范围：须为绝对值小于3.4×10^38的数。"},
     {RefusalKind::BaseLength, Named::Box, "", "须大于0。"},
     {RefusalKind::BaseWidth, Named::Box, "", "须大于0.0125。"},
@@ -32,6 +32,7 @@ constexpr std::array<RefusalWording, 8> kRefusalWordings{{
     {RefusalKind::ThicknessTooLarge, Named::Nothing, "",
      "基底以下的土层过厚：以厘米计的土层厚度超出整数范围。"},
     {RefusalKind::ZeroDepth, Named::Point, "第", "个分层界面的深度为0：土层厚度不能为负值。"},
+    {RefusalKind::NegativeBaseDepth, Named::Nothing, "", "基础埋深d不能为负值。"},
 }};
 
 const RefusalWording& wordingOf(RefusalKind kind) {

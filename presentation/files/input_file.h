@@ -48,7 +48,10 @@
 //            "pairs": [[1, 2]], "bay": 6, "structure": "frame",
 //            "compressibility": "medium-low", "height": 30}
 //
-// A file with a plan is written as version 3, with footing 1's load and sides
+// A file with a plan is written as version 3 — version 4 when the plan uses
+// what the first programs with plans refused (more than 20 footings, the
+// structures masonry-local-tilt, high-rise-average and tall-structure, the
+// soil class "auto", blank, or left out under a structure) — with footing 1's load and sides
 // as the top-level load, baseLength and baseWidth (the form's footing), which
 // play no part in the plan when it is read.
 //
@@ -72,7 +75,8 @@
 namespace settlement {
 
 // The newest version of the input files this program reads, the one it writes
-// for files with more than five layers.
+// for files with more than five layers and for a footing plan that the first
+// programs with plans would have refused (planNeedsNewestVersion).
 inline constexpr int kInputFileFormatVersion = 4;
 // The version of files with a footing plan.
 inline constexpr int kPlanInputFileFormatVersion = 3;

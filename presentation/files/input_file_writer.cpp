@@ -2,6 +2,7 @@
 #include "presentation/files/input_file.h"
 
 #include "calc/plan/compute_plan.h"
+#include "presentation/files/plan_format_version.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,11 +39,11 @@ nlohmann::ordered_json planJson(const PlanTexts& plan) {
 }
 
 int formatVersion(const InputTexts& texts, const CodeMethodTexts& codeMethod,
-                  const ProjectInfo& project, bool withPlan) {
+                  const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
     if (texts.layerCount() > kInputLayers)
         return kInputFileFormatVersion;
-    if (withPlan)
-        return kPlanInputFileFormatVersion;
+    if (plan)
+        return planFormatVersion(*plan);
     return !codeMethod.blank() || !project.empty() ? kExtendedInputFileFormatVersion
                                                    : kPlainInputFileFormatVersion;
 }
@@ -67,8 +68,7 @@ std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeM
                            const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] =
-        formatVersion(texts, codeMethod, project, plan.has_value());
+    file[std::string(kFormatVersionKey)] = formatVersion(texts, codeMethod, project, plan);
     // With a plan the form's footing is the plan's first: its load and sides
     // stand at the top, so that the form shows footing 1.
     const InputTexts written =

@@ -2,8 +2,10 @@
 #include "presentation/report/calculation_report.h"
 
 #include "calc/constants.h"
+#include "presentation/calculation/plan_input_notes.h"
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/report/code_method_report.h"
+#include "presentation/report/plan_conclusion.h"
 #include "presentation/report/plan_report.h"
 #include "presentation/report/report_sections.h"
 #include "presentation/texts/float_text.h"
@@ -166,8 +168,9 @@ void method(const Calculation& run, std::vector<ReportBlock>& blocks) {
                          "平均值；p2i = p1i + Δpi。"),
              std::string("e1i、e2i 由该层土的e-p曲线在0、50、100、200、300、400 kPa之间按直线"
                          "内插查得（分别在p1i和p2i处）。"),
-             std::string("Δsi = (e1i − e2i)/(1 + e1i)·hi，s' = ΣΔsi（cm），计算到所给土层的底面；"
-                         "分层总和法计算值未乘沉降计算经验系数ψs。"),
+             std::string(
+                 "Δsi = (e1i − e2i)/(1 + e1i)·hi，总沉降量为ΣΔsi（cm），计算到所给土层的底面；"
+                 "分层总和法计算值未乘沉降计算经验系数ψs。"),
              std::string(kScopeSentence),
          })
         blocks.push_back(paragraph(std::move(line)));
@@ -329,13 +332,16 @@ std::string diagramLayers(const Calculation& run, const StressDiagramModel& diag
 // 五、提示: every message in order, then the sublayers whose void ratios were
 // read outside the curve.
 void notes(const Calculation& run, const StressDiagramModel& diagram,
-           std::vector<ReportBlock>& blocks) {
+           const std::vector<std::string>& planMisread, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("五、提示"));
     std::size_t count = 0;
-    // Every input used as another number than its text says.
-    for (const std::string& line : run.misreadLines) {
-        blocks.push_back(paragraph(line + "。"));
-        ++count;
+    // Every input used as another number than its text says, a footing
+    // plan's values after the form's.
+    for (const std::vector<std::string>* lines : {&run.misreadLines, &planMisread}) {
+        for (const std::string& line : *lines) {
+            blocks.push_back(paragraph(line + "。"));
+            ++count;
+        }
     }
     // In order; a message the run showed several times in a row, once with
     // how often.
@@ -467,7 +473,12 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         legend.keepWithPrevious = true;
         blocks.push_back(std::move(legend));
     }
-    notes(run, report.diagram, blocks);
+    std::vector<std::string> planMisread;
+    if (source.plan) {
+        for (const InputNote& note : planInputNotes(source.plan->texts))
+            planMisread.push_back(misreadLine(note));
+    }
+    notes(run, report.diagram, planMisread, blocks);
     references(run, report.diagram, blocks);
     // 七 when the calculation has code-method inputs (or asks for it); its
     // settlement is judged in the conclusion beside the layer-wise total.
@@ -479,7 +490,16 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         std::count_if(blocks.begin(), blocks.end(), [](const ReportBlock& block) {
             return block.kind == ReportBlock::Kind::Heading;
         }));
-    addConclusion(report, judged, run.project);
+    judged.misreadInputs += static_cast<int>(planMisread.size());
+    // With a plan the conclusion is the plan's, the form's footing being one
+    // of its footings computed alone.
+    if (source.plan && !source.plan->refused())
+        addConclusion(report,
+                      planConclusion(*source.plan, judged.allowableMm,
+                                     static_cast<std::size_t>(judged.misreadInputs)),
+                      run.project);
+    else
+        addConclusion(report, conclusion(judged), run.project);
     if (source.plan) {
         // The plan's section follows the conclusion; 二 names it and the
         // sections of the form's footing alone.
@@ -543,14 +563,14 @@ ConclusionInput conclusionInput(const Calculation& run, const StressDiagramModel
     return input;
 }
 
-void addConclusion(CalculationReport& report, const ConclusionInput& input,
+void addConclusion(CalculationReport& report, std::vector<std::string> lines,
                    const ProjectInfo& project) {
     // The conclusion goes with the end of the section before it, and the
     // signatures with the conclusion.
     ReportBlock title = heading(sectionHeading(report.blocks, kConclusionName));
     title.keepWithPrevious = true;
     report.blocks.push_back(std::move(title));
-    for (std::string& line : conclusion(input))
+    for (std::string& line : lines)
         report.blocks.push_back(paragraph(std::move(line)));
     ReportTable signatures = shortTable({"", "姓名", "签名", "日期"}, {2, 4, 4, 4});
     for (const SignatureRow& row : signatureRows(project))

@@ -131,8 +131,9 @@ std::string sectionHeading(const std::vector<ReportBlock>& blocks, std::string_v
 // The numeral of the section at index (from 0): "一", "二", …
 std::string sectionNumeral(std::size_t index);
 
-// 八、结论 (七 without the code method) and the signature block.
-void addConclusion(CalculationReport& report, const ConclusionInput& input,
+// 八、结论 (七 without the code method) with its paragraphs (conclusion(),
+// or a plan's planConclusion()) and the signature block.
+void addConclusion(CalculationReport& report, std::vector<std::string> lines,
                    const ProjectInfo& project);
 
 // The report's own header of the twelve result columns: the symbol with the

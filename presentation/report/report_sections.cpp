@@ -58,9 +58,10 @@ std::string shortest(Stored value) {
     return float_text::shortest(value);
 }
 
-// A settlement in mm from the total in cm, as the total box shows it.
+// A settlement in mm from the total in cm, as the total box shows it, with
+// two decimals like every other figure of the report.
 std::string millimetres(Stored totalCm) {
-    return patterns::decimals(wide(patterns::roundedTotal(totalCm)) * 10, 1);
+    return patterns::decimals(wide(patterns::roundedTotal(totalCm)) * 10, 2);
 }
 
 std::string limitText(double mm) {
@@ -69,11 +70,15 @@ std::string limitText(double mm) {
 
 // A settlement in mm against [s]; the comparison is made in tenths of a
 // millimetre, the precision the figure is shown with.
-std::string against(double mm, std::optional<double> allowableMm) {
+std::string against(double mm, std::optional<double> allowableMm, bool withheld) {
     if (!std::isfinite(mm))
         return "，不是有限的数值，无法与容许沉降量比较。";
     if (!allowableMm)
         return "；未给定容许沉降量[s]，未作比较。";
+    // A checker does not sign a verdict on inputs read otherwise than typed.
+    if (withheld)
+        return "，容许沉降量 [s] = " + limitText(*allowableMm) + " mm；" +
+               std::string(kVerdictWithheld);
     const bool within = std::round(mm * 10) <= *allowableMm * 10 + 1e-6;
     return std::string(" ") + (within ? "≤" : ">") +
            " 容许沉降量 [s] = " + limitText(*allowableMm) + " mm，" +
@@ -82,10 +87,12 @@ std::string against(double mm, std::optional<double> allowableMm) {
 
 // The layer-wise total as the total box shows it, in cm and mm.
 std::string layerWiseFigure(Stored totalCm) {
-    std::string s = patterns::totalText(totalCm) + " cm";
-    if (std::isfinite(totalCm))
-        s += " = " + millimetres(totalCm) + " mm";
-    return s;
+    if (!std::isfinite(totalCm))
+        return patterns::totalText(totalCm) + " cm";
+    // Two decimals in cm and mm ("21.70 cm = 217.00 mm"), as the total box
+    // rounds it.
+    return patterns::decimals(wide(patterns::roundedTotal(totalCm)), 2) +
+           " cm = " + millimetres(totalCm) + " mm";
 }
 
 double layerWiseMm(Stored totalCm) {
@@ -127,14 +134,19 @@ std::string suspectShareText(std::optional<double> share) {
     return text + "。总沉降量不可靠。";
 }
 
+std::string settlementAgainst(double mm, std::optional<double> allowableMm, bool withheld) {
+    return against(mm, allowableMm, withheld);
+}
+
 std::vector<std::string> conclusion(const ConclusionInput& input) {
     std::vector<std::string> lines;
+    const bool withheld = input.misreadInputs > 0;
     const bool layerWise = input.layerWiseRefusal.empty() && input.computed;
     if (input.codeMethodMm) {
         // The code method's s = ψs·s' is the design value of the settlement.
         const std::string s = patterns::decimals(*input.codeMethodMm, 1) + " mm";
         lines.push_back("按规范法（GB 50007-2011第5.3.5条）计算的地基最终沉降量 s = ψs·s' = " + s +
-                        against(*input.codeMethodMm, input.allowableMm));
+                        against(*input.codeMethodMm, input.allowableMm, withheld));
         if (layerWise)
             lines.push_back("分层总和法计算值 " + layerWiseFigure(input.layerWiseTotal) +
                             "（分层总和法，未乘ψs，供比较）。");
@@ -142,8 +154,8 @@ std::vector<std::string> conclusion(const ConclusionInput& input) {
                         "地基最终沉降量；分层总和法计算值未乘ψs，只供比较。");
     } else if (layerWise) {
         const std::string figure = layerWiseFigure(input.layerWiseTotal);
-        lines.push_back("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = " + figure +
-                        against(layerWiseMm(input.layerWiseTotal), input.allowableMm));
+        lines.push_back("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = " + figure +
+                        against(layerWiseMm(input.layerWiseTotal), input.allowableMm, withheld));
         lines.push_back(
             "以分层总和法计算值为准：本次没有规范法的计算结果；该值未乘ψs，"
             "作为规范的地基最终沉降量时应乘以ψs（规范法需给定地基承载力特征值fak或ψs）。");

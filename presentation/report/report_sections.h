@@ -56,6 +56,14 @@ std::string suspectShareText(std::optional<double> share);
 // Said in 五 and in 结论 when the soil given ends too high.
 inline constexpr std::string_view kProfileTooShallow = "土层资料深度不足，沉降量可能偏小";
 
+// In place of a verdict when an input was read otherwise than typed.
+inline constexpr std::string_view kVerdictWithheld =
+    "本计算有输入按读出的数值计算，结论待核对这些输入后作出（见五）。";
+
+// A settlement (mm) against [s]: " ≤ 容许沉降量 [s] = 200 mm，满足要求。", the
+// verdict withheld when an input was read otherwise than typed.
+std::string settlementAgainst(double mm, std::optional<double> allowableMm, bool withheld);
+
 // The paragraphs of 结论, in order: the governing settlement against [s],
 // the other figure beside it, which governs and why, then the caveats.
 std::vector<std::string> conclusion(const ConclusionInput& input);

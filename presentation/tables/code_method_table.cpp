@@ -135,18 +135,18 @@ std::string psiSText(const CodeMethodResult& r) {
 
 void figures(const CodeMethodResult& r, CodeMethodView& view) {
     const CodeMethodCheck& c = r.check;
-    view.figures.push_back("Δz = " + fixed(r.deltaZ, 2) + " m：Δs'n = " + fixed(c.deltaS, 2) +
-                           " mm（" + fixed(c.top, 2) + "～" + fixed(c.bottom, 2) +
-                           " m），Δs'n/ΣΔs' = " + fixed(c.ratio, 4) +
-                           (c.met ? " ≤ " + checkSliceFractionText() + "，满足"
-                                  : " > " + checkSliceFractionText() + "，不满足"));
+    view.figures.push_back(
+        "Δz = " + fixed(r.deltaZ, 2) + " m（表5.3.7）：Δs'n = " + fixed(c.deltaS, 2) + " mm（" +
+        fixed(c.top, 2) + "～" + fixed(c.bottom, 2) + " m），Δs'n/ΣΔs' = " + fixed(c.ratio, 4) +
+        (c.met ? " ≤ " + checkSliceFractionText() + "，满足"
+               : " > " + checkSliceFractionText() + "，不满足"));
     view.figures.push_back("zn = " + fixed(r.zn, 2) + " m（" + znRuleText(r.znRule) + "）");
     view.figures.push_back(r.znSimplified
                                ? "参考：zn = b(2.5 − 0.4ln b) = " + fixed(*r.znSimplified, 2) +
                                      " m（无相邻荷载影响）"
                                : std::string("参考：zn = b(2.5 − 0.4ln b) 只适用于 1 m ≤ b ≤ 30 "
                                              "m，此处不适用"));
-    view.figures.push_back("Ēs = ΣAi/Σ(Ai/Esi) = " + fixed(r.esBar, 2) + " MPa");
+    view.figures.push_back("Ēs = ΣAi/Σ(Ai/Esi) = " + fixed(r.esBar, 2) + " MPa（第5.3.6条）");
     view.figures.push_back(r.fak ? "p0 = " + fixed(r.netPressure, 2) +
                                        " kPa，fak = " + fixed(*r.fak, 2) +
                                        " kPa，p0/fak = " + fixed(*r.pressureRatio, 3)
@@ -232,6 +232,11 @@ std::string codeMethodRefusalText(const CodeMethodRefusal& refusal) {
         if (readsOtherwise(box.text))
             return "规范法参数中" + codeMethodBoxName(box.box, box.layer) + "“" + box.text +
                    "”读作" + float_text::shortest(store(box.value)) + "，应为正数。";
+        // ψs and Es quote the value typed, which may be a figure copied
+        // from a report ("0").
+        if (box.box == CodeMethodBox::PsiS || box.box == CodeMethodBox::Es)
+            return "规范法参数中" + std::string(box.box == CodeMethodBox::Es ? "" : "的") +
+                   codeMethodBoxName(box.box, box.layer) + "“" + box.text + "”应为正数。";
         return "规范法参数中" + std::string(box.box == CodeMethodBox::Es ? "" : "的") +
                codeMethodBoxName(box.box, box.layer) + "应为正数。";
     case CodeMethodRefusalKind::BaseInIncompressibleLayer:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/tables/plan_table.h"
 
+#include "presentation/tables/settlement_difference.h"
 #include "presentation/texts/number_patterns.h"
 
 namespace settlement {
@@ -16,6 +17,23 @@ std::string tiltText(const std::optional<double>& tilt) {
     return tilt ? patterns::decimals(*tilt, 5) : std::string(kNotJudged);
 }
 
+// |Δs| (mm) with the footing that settles more: "45.00（A2多沉）".
+std::string differenceText(const PlanCalculation& plan, const PairCheck& pair) {
+    const std::optional<double> magnitude = differenceMagnitude(pair);
+    if (!magnitude || *magnitude == 0)
+        return mm(magnitude);
+    const bool firstMore = *pair.difference > 0;
+    return mm(magnitude) + "（" + footingName(plan.texts, firstMore ? pair.i : pair.j) + "多沉）";
+}
+
+// The allowed difference (mm), or the allowed tilt of a structure whose
+// pairs are checked by their tilt.
+std::string allowedText(const PlanCheck& check, const PairCheck& pair) {
+    if (pair.allowed && check.structure && tiltRatioLimit(*check.structure))
+        return "倾斜" + patterns::significant(*pair.allowed, 6);
+    return mm(pair.allowed);
+}
+
 std::string pairName(const PlanCalculation& plan, const PairCheck& pair) {
     return footingName(plan.texts, pair.i) + "–" + footingName(plan.texts, pair.j);
 }
@@ -29,6 +47,10 @@ std::optional<double> neighbourShare(const PlanCalculation& plan, std::size_t k)
     return *f.layerWiseMm - *f.layerWiseAloneMm;
 }
 
+std::string heightText(const PlanCheck& check) {
+    return check.height ? "（Hg = " + patterns::significant(*check.height, 6) + " m）" : "";
+}
+
 std::string limitText(const PlanCheck& check) {
     if (!check.structure || !check.limit)
         return "未给出结构类型，只列出沉降差和倾斜，不作验算";
@@ -39,13 +61,22 @@ std::string limitText(const PlanCheck& check) {
         text += patterns::significant(*check.limit, 6) + "L";
         break;
     case DeformationKind::Tilt:
-        text += patterns::significant(*check.limit, 6) +
-                "（Hg = " + patterns::significant(*check.height, 6) + " m）";
+        text += patterns::significant(*check.limit, 6);
+        if (check.structure == StructureKind::BuildingTilt)
+            text += heightText(check);
         break;
     case DeformationKind::Settlement:
         text += patterns::significant(*check.limit, 6) + " mm";
         if (check.bracketed)
             text += std::string(kBracketedLimitNote);
+        break;
+    case DeformationKind::Average:
+        text += "平均沉降量" + patterns::significant(*check.limit, 6) + " mm";
+        break;
+    case DeformationKind::TiltAndSettlement:
+        text += "倾斜" + patterns::significant(*check.limit, 6) + "、沉降量" +
+                patterns::significant(check.footingLimit.value_or(0), 6) + " mm" +
+                heightText(check);
         break;
     }
     return text;
@@ -119,15 +150,19 @@ std::vector<std::string> pairTableHeader() {
 
 std::vector<std::vector<std::string>> pairTableRows(const PlanCalculation& plan) {
     std::vector<std::vector<std::string>> rows;
-    const auto& layerWise = plan.result.check.layerWise.pairs;
-    const auto& code = plan.result.check.codeMethod.pairs;
+    const PlanCheck& check = plan.result.check;
+    const auto& layerWise = check.layerWise.pairs;
+    const auto& code = check.codeMethod.pairs;
     for (std::size_t k = 0; k < layerWise.size(); ++k) {
         const PairCheck& a = layerWise[k];
         const PairCheck& b = code[k];
+        // |Δs| and |tilt| against a positive allowed value, and which
+        // footing settles more.
         rows.push_back({pairName(plan, a), patterns::decimals(a.distance / kMillimetresPerMetre, 2),
-                        mm(a.difference), tiltText(a.tilt), mm(a.allowed),
-                        std::string(okText(a.ok)), mm(b.difference), tiltText(b.tilt),
-                        mm(b.allowed), std::string(okText(b.ok))});
+                        differenceText(plan, a), tiltText(tiltMagnitude(a)), allowedText(check, a),
+                        std::string(okText(a.ok)), differenceText(plan, b),
+                        tiltText(tiltMagnitude(b)), allowedText(check, b),
+                        std::string(okText(b.ok))});
     }
     return rows;
 }

@@ -3,9 +3,11 @@
 
 #include "presentation/tables/plan_table.h"
 #include "presentation/tables/result_columns.h"
+#include "presentation/tables/settlement_difference.h"
 #include "presentation/texts/number_patterns.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace settlement {
 
@@ -29,8 +31,8 @@ std::string planPairLabel(const PlanCalculation& plan, std::size_t pair) {
     const PairCheck& c = code.difference ? code : plan.result.check.layerWise.pairs.at(pair);
     if (!c.difference)
         return "Δs —";
-    return "Δs = " + patterns::decimals(*c.difference, 1) + " mm，倾斜 " +
-           patterns::decimals(*c.tilt, 4);
+    // |Δs| and |tilt|, and which footing settles more.
+    return settlesMoreText(plan.texts, c) + "，倾斜 " + patterns::decimals(std::fabs(*c.tilt), 4);
 }
 
 std::string footingDetailsCaption(const PlanFooting& footing) {

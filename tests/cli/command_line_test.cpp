@@ -552,7 +552,7 @@ TEST(CommandLine, CodeMethodInJsonWithoutInputsAndRefused) {
     EXPECT_EQ(refused.size(), 13u);
     for (const auto& [key, value] : refused.items()) {
         if (key == "refused")
-            EXPECT_EQ(text(value), "规范法参数中的ψs应为正数。");
+            EXPECT_EQ(text(value), "规范法参数中的ψs“-1”应为正数。");
         else
             EXPECT_TRUE(value.is_null()) << key;
     }

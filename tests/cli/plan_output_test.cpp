@@ -95,7 +95,11 @@ TEST(PlanOutput, RefusalsAndInputErrors) {
          2,
          "height",
          {}},
-        {R"({"footings": [{"x": 0, "l": 2, "b": 2, "F": 1}], "pairs": [[1, 2]]})", 2, "pairs", {1}},
+        // A refused pair is named as listed, its number out of range too.
+        {R"({"footings": [{"x": 0, "l": 2, "b": 2, "F": 1}], "pairs": [[1, 2]]})",
+         2,
+         "pairs",
+         {1, 2}},
         {R"({"footings": [{"x": 0, "l": 2, "b": 2, "F": null}]})", 1, "", {}},
         {R"({"footings": [{"x": 0, "width": 2}]})", 1, "", {}},
         {R"({"footings": [{"name": 3}]})", 1, "", {}},

@@ -563,10 +563,19 @@ TEST(CodeMethod, ComputedWhenTheLayerWiseRunIsRefusedForItsSublayers) {
 
 TEST(CodeMethod, RefusedWithoutNetPressure) {
     RecordedRun recorded;
-    recorded.box(kBaseDepthBox) = "0"; // the layer-wise method keeps p0 = 0
+    // No load on soil heavier than the footing: p = 24 kPa, σc = 30 kPa.
+    recorded.box(kLoadBox) = "0";
+    recorded.box(unitWeightBox(1)) = "25";
     const CodeMethodResult r = computeCodeMethod(recorded.compute().records, withFak("180"));
     ASSERT_TRUE(r.refused);
     EXPECT_EQ(r.refused->kind, CodeMethodRefusalKind::NetPressureNotPositive);
+    // A base on the ground surface has p0 = p = 160 kPa and is computed.
+    RecordedRun surface;
+    surface.box(kBaseDepthBox) = "0";
+    const CodeMethodResult atSurface = computeCodeMethod(surface.compute().records, withFak("180"));
+    ASSERT_FALSE(atSurface.refused);
+    EXPECT_EQ(atSurface.netPressure, 160.0);
+    EXPECT_GT(*atSurface.s, 0);
 }
 
 TEST(CodeMethod, RefusedWhereAnEsNeededCannotBeReadNamingTheShallowestLayer) {

@@ -145,13 +145,23 @@ TEST(ComputeSettlement, BaseBelowTheProfileWarnsBeforeTheResultsWindow) {
     EXPECT_EQ(recorded.shownTotal, 0);
 }
 
-TEST(ComputeSettlement, BaseAtGroundLevelGivesOnlyThePointZeroRow) {
-    RecordedRun recorded;
-    recorded.box(kBaseDepthBox) = "0";
-    const RunResult run = recorded.compute();
-    EXPECT_EQ(run.records.sublayerTotal, 0);
-    EXPECT_EQ(recorded.events, (std::vector<std::string>{"results window", "row 0", "total"}));
-    EXPECT_EQ(recorded.baseRow.netPressure, 0);
+// A base on the ground surface (d = 0, or the box empty): no soil above it,
+// σc = 0 at the base, p0 = p = F/(l·b), and the whole profile settles.
+TEST(ComputeSettlement, BaseAtGroundLevelSettlesTheWholeProfile) {
+    for (const char* depth : {"0", "", "-0"}) {
+        RecordedRun recorded;
+        recorded.box(kBaseDepthBox) = depth;
+        const RunResult run = recorded.compute();
+        ASSERT_EQ(run.status, RunStatus::Completed) << depth;
+        EXPECT_EQ(run.records.basePressure, 160.0f) << depth;
+        EXPECT_EQ(recorded.baseRow.netPressure, 160.0f) << depth;
+        EXPECT_EQ(recorded.baseRow.selfWeightStress, 0.0f) << depth;
+        // 1.2 m above the water table and 2.0 m below it, then layers 2 to 5:
+        // 2 + 3 + 8 + 1 + 5 + 10 sublayers of 0.8 m.
+        EXPECT_EQ(run.records.sublayerTotal, 29) << depth;
+        EXPECT_EQ(run.records.belowBase.slots[1].thickness, 1.2f) << depth;
+        EXPECT_GT(run.records.totalSettlement, 17.3923836f) << depth; // more than at d = 1.2 m
+    }
 }
 
 TEST(ComputeSettlement, NinetyNineSublayersFillAHundredRows) {
@@ -174,6 +184,9 @@ TEST(ComputeSettlement, RefusesWhatTheMethodCannotComputeBeforeShowingAnything) 
         {"every box empty", {}, {RefusalKind::BaseLength, kBaseLengthBox}},
         {"zero length", {{kBaseLengthBox, "0"}}, {RefusalKind::BaseLength, kBaseLengthBox}},
         {"negative length", {{kBaseLengthBox, "-2"}}, {RefusalKind::BaseLength, kBaseLengthBox}},
+        {"a base above the ground",
+         {{kBaseDepthBox, "-0.5"}},
+         {RefusalKind::NegativeBaseDepth, kBaseDepthBox}},
         {"width of 0.0125 m", {{kBaseWidthBox, "0.0125"}}, {RefusalKind::BaseWidth, kBaseWidthBox}},
         {"a layer thickness beyond 32 bits",
          {{thicknessBox(1), "1e39"}},

@@ -114,12 +114,19 @@ TEST(TrimAtBase, BaseAtOrBelowTheBottomOfTheProfile) {
     expectBelow(twoLayers, {});
 }
 
-TEST(TrimAtBase, BaseAtGroundLevelWritesNothing) {
+// A base on the ground surface: no soil above it, p0 = p = F/(l·b), and
+// every slot lies below it.
+TEST(TrimAtBase, BaseAtGroundLevelHasEverySlotBelowIt) {
     const Trimmed t = trim(with(0, 1.2f));
     EXPECT_EQ(t.level, BaseLevel::InProfile);
-    EXPECT_EQ(t.records.basePressure, 0);
-    EXPECT_EQ(t.records.netPressure, 0);
-    expectBelow(t, {});
+    EXPECT_EQ(t.records.basePressure, 160.0f);
+    EXPECT_EQ(t.records.netPressure, 160.0f);
+    for (int k = 1; k <= kSlots; ++k) {
+        EXPECT_EQ(t.records.belowBase.slots[k].thickness, t.records.profile.slots[k].thickness)
+            << k;
+        EXPECT_EQ(t.records.belowBase.slots[k].sourceLayer, t.records.profile.slots[k].sourceLayer)
+            << k;
+    }
 }
 
 TEST(TrimAtBase, BaseOnTopAndBottomOfAnEmptyLayerListsTheSoilBelowItOnce) {

@@ -233,6 +233,7 @@ TEST(RunMessages, EveryRefusalIsWordedWithWhatItNames) {
          "基础底面宽 b(m)过大：按0.4b分层时，分层厚度超出以厘米计的整数范围。"},
         {{RefusalKind::ThicknessTooLarge}, "基底以下的土层过厚：以厘米计的土层厚度超出整数范围。"},
         {{RefusalKind::ZeroDepth, 3}, "第3个分层界面的深度为0：土层厚度不能为负值。"},
+        {{RefusalKind::NegativeBaseDepth, 2}, "基础埋深d不能为负值。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -49,6 +49,49 @@ TEST(PlanFile, RoundTrip) {
     EXPECT_FALSE(readInputFile(writeInputFile(startupTexts())).plan);
 }
 
+// A plan the first programs with plans refused is written as version 4, so
+// that they refuse the file with their usual message; any other as version 3.
+TEST(PlanFile, VersionFourOnlyForWhatTheFirstProgramsRefused) {
+    const auto version = [](const PlanTexts& plan) {
+        const std::string text = writeInputFile(startupTexts(), {}, {}, plan);
+        EXPECT_TRUE(readInputFile(text).plan);
+        return text.substr(text.find("\"formatVersion\": ") + 17, 1);
+    };
+    const auto with = [](auto change) {
+        PlanTexts plan = framePlan();
+        change(plan);
+        return plan;
+    };
+    const struct {
+        const char* what;
+        PlanTexts plan;
+        const char* version;
+    } cases[] = {
+        {"first round", framePlan(), "3"},
+        {"unknown structure, refused by both", with([](PlanTexts& p) { p.structure = "tower"; }),
+         "3"},
+        {"no class, no structure", with([](PlanTexts& p) {
+             p.structure.reset();
+             p.compressibility.reset();
+         }),
+         "3"},
+        {"20 footings", with([](PlanTexts& p) { p.footings.resize(20, p.footings[1]); }), "3"},
+        {"21 footings", with([](PlanTexts& p) { p.footings.resize(21, p.footings[1]); }), "4"},
+        {"masonry-local-tilt", with([](PlanTexts& p) { p.structure = "masonry-local-tilt"; }), "4"},
+        {"high-rise-average", with([](PlanTexts& p) { p.structure = "high-rise-average"; }), "4"},
+        {"tall-structure", with([](PlanTexts& p) { p.structure = "tall-structure"; }), "4"},
+        {"auto", with([](PlanTexts& p) { p.compressibility = "auto"; }), "4"},
+        {"blank class", with([](PlanTexts& p) {
+             p.structure.reset();
+             p.compressibility = " ";
+         }),
+         "4"},
+        {"no class under a structure", with([](PlanTexts& p) { p.compressibility.reset(); }), "4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(version(c.plan), c.version) << c.what;
+}
+
 TEST(PlanFile, NumbersAreTakenAsWritten) {
     const InputFileResult read = readInputFile(
         R"({"plan": {"footings": [{"x": 0.10, "l": "2.2", "F": 1e3}], "pairs": [[-1, 99999999999999999999]]}})");

@@ -124,8 +124,8 @@ TEST(CalculationReport, HeavyLoadMarksItsSuspectFiguresWhereTheyStandAndInTheCon
     EXPECT_EQ(std::next(table, 2)->text,
               "※ 标记的e1、e2按0计（压力超出e-p曲线范围0～400 kPa），该行的分层沉降量随之可能有误："
               "第1分层，共1个分层，其沉降量合计 42.41 cm，占总沉降量的66%。总沉降量不可靠。");
-    EXPECT_TRUE(holds(text, "七、结论\n分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = "
-                            "63.83 cm = 638.3 mm > 容许沉降量 [s] = 200 mm，不满足要求。\n"));
+    EXPECT_TRUE(holds(text, "七、结论\n分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = "
+                            "63.83 cm = 638.30 mm > 容许沉降量 [s] = 200 mm，不满足要求。\n"));
     EXPECT_TRUE(holds(text, "\n有1个分层的孔隙比在e-p曲线范围"));
 }
 
@@ -150,8 +150,8 @@ TEST(CalculationReport, ProjectInformationOnTheFirstPageAndASignatureBlockAtTheE
     EXPECT_EQ(report.subject, "某住宅楼");
     // Last: the conclusion without [s], and where to sign: the names typed,
     // the signature and the date left for ink.
-    EXPECT_TRUE(holds(text, "七、结论\n分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = "
-                            "17.39 cm = 173.9 mm；未给定容许沉降量[s]，未作比较。\n"));
+    EXPECT_TRUE(holds(text, "七、结论\n分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = "
+                            "17.39 cm = 173.90 mm；未给定容许沉降量[s]，未作比较。\n"));
     EXPECT_TRUE(text.ends_with("\t姓名\t签名\t日期\n计算\t张三\t\t\n校核\t李四\t\t\n审核\t\t\t\n"))
         << text;
 }

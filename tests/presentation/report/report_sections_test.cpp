@@ -77,7 +77,7 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
              c.layerWiseTotal = 17.39f;
              c.allowableMm = 200.0;
          }),
-         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 17.39 cm = 173.9 mm ≤ "
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = 17.39 cm = 173.90 mm ≤ "
           "容许沉降量 [s] = 200 mm，满足要求。",
           layerWiseGoverns}},
         {"exactly at the limit",
@@ -85,7 +85,7 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
              c.layerWiseTotal = 17.39f;
              c.allowableMm = 173.9;
          }),
-         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 17.39 cm = 173.9 mm ≤ "
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = 17.39 cm = 173.90 mm ≤ "
           "容许沉降量 [s] = 173.9 mm，满足要求。",
           layerWiseGoverns}},
         {"beyond",
@@ -93,12 +93,12 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
              c.layerWiseTotal = 17.39f;
              c.allowableMm = 150.0;
          }),
-         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 17.39 cm = 173.9 mm > "
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = 17.39 cm = 173.90 mm > "
           "容许沉降量 [s] = 150 mm，不满足要求。",
           layerWiseGoverns}},
         {"no limit",
          input([](ConclusionInput& c) { c.layerWiseTotal = 17.39f; }),
-         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 17.39 cm = 173.9 "
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = 17.39 cm = 173.90 "
           "mm；未给定容许沉降量[s]，未作比较。",
           layerWiseGoverns}},
         {"the code method governs: the layer-wise total within [s], s beyond it",
@@ -109,7 +109,7 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
          }),
          {"按规范法（GB 50007-2011第5.3.5条）计算的地基最终沉降量 s = ψs·s' = 211.6 mm > "
           "容许沉降量 [s] = 200 mm，不满足要求。",
-          "分层总和法计算值 17.39 cm = 173.9 mm（分层总和法，未乘ψs，供比较）。",
+          "分层总和法计算值 17.39 cm = 173.90 mm（分层总和法，未乘ψs，供比较）。",
           codeMethodGoverns}},
         {"suspect sublayers with a share that matters, a short profile and misread inputs",
          input([](ConclusionInput& c) {
@@ -120,8 +120,10 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
              c.profileTooShallow = true;
              c.misreadInputs = 2;
          }),
-         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 63.83 cm = 638.3 mm > "
-          "容许沉降量 [s] = 500 mm，不满足要求。",
+         // Inputs read otherwise than typed: the figures, no verdict.
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = 63.83 cm = 638.30 mm，"
+          "容许沉降量 [s] = 500 "
+          "mm；本计算有输入按读出的数值计算，结论待核对这些输入后作出（见五）。",
           layerWiseGoverns,
           "有1个分层的孔隙比在e-p曲线范围（0～400 kPa）以外读取并按0计，分层总和法总沉降量不可靠；"
           "应补充相应压力下的压缩试验数据后重新计算。",
@@ -134,7 +136,7 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
              c.suspectSublayers = 3;
              c.suspectShare = 0.004;
          }),
-         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 17.39 cm = 173.9 "
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = 17.39 cm = 173.90 "
           "mm；未给定容许沉降量[s]，未作比较。",
           layerWiseGoverns,
           "有3个分层的孔隙比在e-p曲线范围（0～400 kPa）以外读取并按0计，其沉降量不足分层总和法"
@@ -144,7 +146,7 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
              c.layerWiseTotal = std::numeric_limits<float>::infinity();
              c.allowableMm = 200.0;
          }),
-         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = ∞ "
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = ∞ "
           "cm，不是有限的数值，无法与容许沉降量比较。",
           layerWiseGoverns}},
         {"the layer-wise method refused, the code method not",
@@ -156,6 +158,14 @@ TEST(ReportSections, ConclusionGivesOneVerdictOnTheGoverningSettlement) {
          {"按规范法（GB 50007-2011第5.3.5条）计算的地基最终沉降量 s = ψs·s' = 367.7 mm ≤ "
           "容许沉降量 [s] = 400 mm，满足要求。",
           codeMethodGoverns, "分层总和法拒绝计算：分层数超过99层。未得出沉降量。"}},
+        {"a total with a trailing zero, in two decimals like every other figure",
+         input([](ConclusionInput& c) {
+             c.layerWiseTotal = 21.7f;
+             c.allowableMm = 300.0;
+         }),
+         {"分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = 21.70 cm = 217.00 mm ≤ "
+          "容许沉降量 [s] = 300 mm，满足要求。",
+          layerWiseGoverns}},
         {"nothing computed",
          input([](ConclusionInput& c) {
              c.computed = false;

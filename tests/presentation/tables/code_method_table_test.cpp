@@ -53,10 +53,11 @@ TEST(CodeMethodView, WorkedExampleAsATextbookPrintsIt) {
     EXPECT_EQ(view.rows[4][13], "166.88");
     EXPECT_EQ(view.figures,
               (Strings{
-                  "Δz = 0.30 m：Δs'n = 0.58 mm（8.70～9.00 m），Δs'n/ΣΔs' = 0.0035 ≤ 0.025，满足",
+                  "Δz = 0.30 m（表5.3.7）：Δs'n = 0.58 mm（8.70～9.00 m），Δs'n/ΣΔs' = 0.0035 ≤ "
+                  "0.025，满足",
                   "zn = 9.00 m（按 Δs'n ≤ 0.025ΣΔs' 确定）",
                   "参考：zn = b(2.5 − 0.4ln b) = 4.45 m（无相邻荷载影响）",
-                  "Ēs = ΣAi/Σ(Ai/Esi) = 1.98 MPa",
+                  "Ēs = ΣAi/Σ(Ai/Esi) = 1.98 MPa（第5.3.6条）",
                   "p0 = 162.40 kPa，fak = 180.00 kPa，p0/fak = 0.902",
                   "ψs = 1.283（表5.3.5：Ēs = 1.98 MPa，小于2.5 MPa，取2.5 MPa一列；p0 ≥ fak 时 "
                   "1.400，p0 ≤ 0.75fak 时 1.100，按 p0/fak = 0.902 内插）",
@@ -87,11 +88,13 @@ TEST(CodeMethodView, RefusalsNameTheBoxOrTheLayer) {
         {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Fak, 0, "0", 0}, 0},
          "规范法参数中的fak应为正数。"},
         {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::PsiS, 0, "-1", -1}, 0},
-         "规范法参数中的ψs应为正数。"},
+         "规范法参数中的ψs“-1”应为正数。"},
         {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Zn, 0, "0", 0}, 0},
          "规范法参数中的zn应为正数。"},
         {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Es, 4, "0", 0}, 0},
-         "规范法参数中第4层的Es应为正数。"},
+         "规范法参数中第4层的Es“0”应为正数。"},
+        {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::PsiS, 0, "0", 0}, 0},
+         "规范法参数中的ψs“0”应为正数。"},
         // A text that reads as another number is quoted with what it reads as.
         {{CodeMethodRefusalKind::BoxNotPositive, {CodeMethodBox::Fak, 0, "l80", 0}, 0},
          "规范法参数中fak“l80”读作0，应为正数。"},
@@ -192,7 +195,7 @@ TEST(CodeMethodReport, ConclusionJudgesTheCodeMethodsSettlementWithTheLayerWiseT
         text.find("按规范法（GB 50007-2011第5.3.5条）计算的地基最终沉降量 s = ψs·s' = 214.1 mm；"
                   "未给定容许沉降量[s]，未作比较。\n");
     const std::size_t layerWise =
-        text.find("分层总和法计算值 17.39 cm = 173.9 mm（分层总和法，未乘ψs，供比较）。\n");
+        text.find("分层总和法计算值 17.39 cm = 173.90 mm（分层总和法，未乘ψs，供比较）。\n");
     const std::size_t governs = text.find("以规范法的沉降量s为准");
     ASSERT_NE(seven, std::string::npos);
     ASSERT_NE(codeMethod, std::string::npos);
@@ -207,7 +210,7 @@ TEST(CodeMethodReport, ConclusionJudgesTheCodeMethodsSettlementWithTheLayerWiseT
          {CodeMethodRequest{}, CodeMethodRequest{withFak("0"), false}}) {
         const std::string without = reportWith(request).plainText();
         EXPECT_EQ(without.find("按规范法（"), std::string::npos);
-        EXPECT_NE(without.find("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）s = 17.39 cm"),
+        EXPECT_NE(without.find("分层总和法计算值（未按规范乘以沉降计算经验系数ψs）ΣΔsi = 17.39 cm"),
                   std::string::npos);
     }
 }
