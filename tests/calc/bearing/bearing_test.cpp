@@ -435,7 +435,7 @@ TEST(BearingRefusals, InTheirOrder) {
          BearingRefusalKind::Load, std::nullopt},
         {"overturn", [](BearingInput& in) { in.mkx = 3000; }, BearingRefusalKind::Overturn,
          std::nullopt},
-        {"biaxial", [](BearingInput& in) { in.mkx = 300, in.mky = 300; },
+        {"biaxial", [](BearingInput& in) { in.mkx = 600, in.mky = 600; },
          BearingRefusalKind::Biaxial, std::nullopt},
         {"eccentric 5.2.5",
          [](BearingInput& in) { in.method = "5.2.5", in.layers[1].phik = 20, in.mky = 60; },
