@@ -438,7 +438,7 @@ TEST(BearingRefusals, InTheirOrder) {
         {"biaxial", [](BearingInput& in) { in.mkx = 600, in.mky = 600; },
          BearingRefusalKind::Biaxial, std::nullopt},
         {"eccentric 5.2.5",
-         [](BearingInput& in) { in.method = "5.2.5", in.layers[1].phik = 20, in.mky = 60; },
+         [](BearingInput& in) { in.method = "5.2.5", in.layers[1].phik = 20, in.mky = 300; },
          BearingRefusalKind::EccentricStrength, std::nullopt},
     };
     for (const Case& c : cases) {
