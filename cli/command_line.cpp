@@ -72,7 +72,7 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
         return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
     }
     const Calculation run =
-        runHeadless({*input.boxes, input.codeMethod, input.project},
+        runHeadless({*input.boxes, input.codeMethod, input.project, input.bearing},
                     [&err](std::string_view text) { err << messageLine(text) << std::flush; });
     writeRun(out, run, commandLine.format, commandLine.codeMethod);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
@@ -222,11 +222,11 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
                 err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
             status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
         } else if (input.boxes) {
-            outcome.run = runHeadless({*input.boxes, input.codeMethod, input.project},
-                                      [&err, &input](std::string_view text) {
-                                          err << input.name << ": " << messageLine(text)
-                                              << std::flush;
-                                      });
+            outcome.run =
+                runHeadless({*input.boxes, input.codeMethod, input.project, input.bearing},
+                            [&err, &input](std::string_view text) {
+                                err << input.name << ": " << messageLine(text) << std::flush;
+                            });
             status = worse(status, outcome.run->refused ? kExitRefused : kExitCompleted);
         } else {
             err << kProgram << ": " << input.error << '\n';

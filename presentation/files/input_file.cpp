@@ -55,7 +55,8 @@ public:
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
             if (basic == kBasicBoxes.end() && member.key != kLayersKey &&
-                member.key != kProjectKey && member.key != kCodeMethodKey && member.key != kPlanKey)
+                member.key != kProjectKey && member.key != kCodeMethodKey &&
+                member.key != kPlanKey && member.key != kBearingKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
             if (basic != kBasicBoxes.end())
@@ -66,6 +67,8 @@ public:
                 readLayers(member.value);
             else if (member.key == kPlanKey)
                 readPlan(member.value);
+            else if (member.key == kBearingKey)
+                readBearing(member.value);
             else
                 readCodeMethod(member.value);
         }
@@ -75,6 +78,7 @@ public:
     const ProjectInfo& project() const { return project_; }
     const CodeMethodTexts& codeMethod() const { return codeMethod_; }
     const std::optional<PlanTexts>& plan() const { return plan_; }
+    const BearingTexts& bearing() const { return bearing_; }
 
 private:
     BoxTexts boxes_{};
@@ -336,6 +340,70 @@ private:
             es[i] = boxText(moduli.items[i], path + "[" + std::to_string(i) + "]");
     }
 
+    // ---- the bearing-capacity check (bearing_keys.h) ----
+    BearingTexts bearing_;
+
+    void readBearing(const JsonValue& object) {
+        const std::string path(kBearingKey);
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::BearingObject);
+        bearing_.checked = true;
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto key =
+                std::find_if(kBearingTextKeys.begin(), kBearingTextKeys.end(),
+                             [&member](const BearingTextKey& k) { return k.key == member.key; });
+            if (key == kBearingTextKeys.end() && member.key != kSoftLayersKey)
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (member.key == kSoftLayersKey)
+                bearing_.softLayers = layerNumbers(member.value, memberPath);
+            else if (member.key == kMethodKey)
+                bearing_.*(key->text) = stringValue(member.value, memberPath);
+            else
+                bearing_.*(key->text) = boxText(member.value, memberPath);
+        }
+    }
+
+    // An array of JSON integers, kept as given (one beyond 64 bits as the
+    // largest, which names no layer).
+    static std::vector<std::int64_t> layerNumbers(const JsonValue& array, const std::string& path) {
+        if (array.kind != JsonValue::Kind::Array)
+            fail(array, InputFileProblem::WrongType, path, ExpectedValue::LayerNumberArray);
+        std::vector<std::int64_t> numbers;
+        for (std::size_t i = 0; i < array.items.size(); ++i) {
+            const JsonValue& item = array.items[i];
+            const std::string& text = item.text;
+            const bool negative = !text.empty() && text[0] == '-';
+            const std::string digits = negative ? text.substr(1) : text;
+            if (item.kind != JsonValue::Kind::Number || digits.empty() ||
+                digits.find_first_not_of("0123456789") != std::string::npos)
+                fail(item, InputFileProblem::WrongType, path + "[" + std::to_string(i) + "]",
+                     ExpectedValue::LayerNumberArray);
+            constexpr std::size_t kDigits = 18;
+            const std::int64_t n = digits.size() > kDigits
+                                       ? std::numeric_limits<std::int64_t>::max()
+                                       : std::stoll(digits);
+            numbers.push_back(negative ? -n : n);
+        }
+        return numbers;
+    }
+
+    static const BearingLayerKey* bearingLayerKey(const std::string& key) {
+        const auto found = std::find_if(kBearingLayerKeys.begin(), kBearingLayerKeys.end(),
+                                        [&key](const BearingLayerKey& k) { return k.key == key; });
+        return found == kBearingLayerKeys.end() ? nullptr : &*found;
+    }
+
+    void readBearingLayerKey(const BearingLayerKey& key, const JsonValue& value, std::size_t index,
+                             const std::string& path) {
+        if (bearing_.layers.size() <= index)
+            bearing_.layers.resize(index + 1);
+        bearing_.layers[index].*(key.text) =
+            key.key == kSoilClassKey ? stringValue(value, path) : boxText(value, path);
+    }
+
     void readLayers(const JsonValue& layers) {
         const std::string path(kLayersKey);
         if (layers.kind != JsonValue::Kind::Array)
@@ -344,19 +412,24 @@ private:
             fail(layers.items[kLayerBoxes.size()], InputFileProblem::TooManyLayers, path,
                  ExpectedValue::None);
         for (std::size_t i = 0; i < layers.items.size(); ++i)
-            readLayer(layers.items[i], kLayerBoxes[i], path + "[" + std::to_string(i) + "]");
+            readLayer(layers.items[i], i, path + "[" + std::to_string(i) + "]");
     }
 
-    void readLayer(const JsonValue& layer, const LayerBoxes& boxes, const std::string& path) {
+    void readLayer(const JsonValue& layer, std::size_t index, const std::string& path) {
+        const LayerBoxes& boxes = kLayerBoxes[index];
         if (layer.kind != JsonValue::Kind::Object)
             fail(layer, InputFileProblem::WrongType, path, ExpectedValue::LayerObject);
         KeysSeen seen;
         for (const JsonMember& member : layer.members) {
-            if (std::find(kLayerKeys.begin(), kLayerKeys.end(), member.key) == kLayerKeys.end())
+            const BearingLayerKey* bearingKey = bearingLayerKey(member.key);
+            if (std::find(kLayerKeys.begin(), kLayerKeys.end(), member.key) == kLayerKeys.end() &&
+                !bearingKey)
                 failKey(member, InputFileProblem::UnknownKey, path);
             seen.check(member, path);
             const std::string memberPath = within(path, member.key);
-            if (member.key == kThicknessKey)
+            if (bearingKey)
+                readBearingLayerKey(*bearingKey, member.value, index, memberPath);
+            else if (member.key == kThicknessKey)
                 setBox(boxes.thickness, member.value, memberPath);
             else if (member.key == kUnitWeightKey)
                 setBox(boxes.unitWeight, member.value, memberPath);
@@ -408,6 +481,7 @@ InputFileResult readInputFile(std::string_view text) {
         result.project = mapper.project();
         result.codeMethod = mapper.codeMethod();
         result.plan = mapper.plan();
+        result.bearing = mapper.bearing();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }

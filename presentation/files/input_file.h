@@ -47,9 +47,11 @@
 // is said about a problem with a file in input_file_messages.{h,cpp}.
 #pragma once
 
+#include "calc/bearing/bearing_input.h"
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "calc/plan/plan_input.h"
+#include "presentation/files/bearing_keys.h"
 #include "presentation/files/input_file_messages.h"
 #include "presentation/files/json_tree.h"
 #include "presentation/report/project_info.h"
@@ -61,9 +63,11 @@
 
 namespace settlement {
 
-// The newest version of the input files this program reads, the one it writes
-// for files with a footing plan.
-inline constexpr int kInputFileFormatVersion = 3;
+// The newest version of the input files this program reads (the one it writes
+// for files with the bearing-capacity check, bearing_keys.h).
+inline constexpr int kInputFileFormatVersion = kBearingInputFileFormatVersion;
+// The version of files with a footing plan.
+inline constexpr int kPlanInputFileFormatVersion = 3;
 // The version of files with code-method inputs or project information.
 inline constexpr int kExtendedInputFileFormatVersion = 2;
 // The version of files without them, which older programs read as well.
@@ -84,6 +88,7 @@ struct InputFileResult {
     ProjectInfo project;           // as the file gives it; empty when it has none
     CodeMethodTexts codeMethod;    // blank when the file has none
     std::optional<PlanTexts> plan; // when the file has one
+    BearingTexts bearing;          // blank when the file has none of its keys
     InputFileError error;          // when there are no boxes
 };
 
@@ -107,7 +112,8 @@ InputFileResult loadInputFile(const std::string& path);
 // under "project", and the file is then version 2.
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {},
                            const ProjectInfo& project = {},
-                           const std::optional<PlanTexts>& plan = std::nullopt);
+                           const std::optional<PlanTexts>& plan = std::nullopt,
+                           const BearingTexts& bearing = {});
 std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project);
 
 } // namespace settlement

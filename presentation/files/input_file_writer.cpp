@@ -37,13 +37,38 @@ nlohmann::ordered_json planJson(const PlanTexts& plan) {
     return object;
 }
 
+// The bearing check's keys of layer i that are not empty.
+void addBearingLayerKeys(nlohmann::ordered_json& layer, const BearingTexts& bearing,
+                         std::size_t i) {
+    if (i >= bearing.layers.size())
+        return;
+    for (const BearingLayerKey& key : kBearingLayerKeys) {
+        const std::string& text = bearing.layers[i].*(key.text);
+        if (!text.empty())
+            layer[std::string(key.key)] = text;
+    }
+}
+
+nlohmann::ordered_json bearingJson(const BearingTexts& bearing) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const BearingTextKey& key : kBearingTextKeys) {
+        if (!(bearing.*(key.text)).empty())
+            object[std::string(key.key)] = bearing.*(key.text);
+    }
+    if (bearing.softLayers)
+        object[std::string(kSoftLayersKey)] = *bearing.softLayers;
+    return object;
+}
+
 } // namespace
 
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                           const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
+                           const ProjectInfo& project, const std::optional<PlanTexts>& plan,
+                           const BearingTexts& bearing) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] = plan ? kInputFileFormatVersion
+    file[std::string(kFormatVersionKey)] = !bearing.blank() ? kBearingInputFileFormatVersion
+                                           : plan           ? kPlanInputFileFormatVersion
                                            : withCodeMethod || !project.empty()
                                                ? kExtendedInputFileFormatVersion
                                                : kPlainInputFileFormatVersion;
@@ -55,7 +80,8 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
     for (const BasicBox& box : kBasicBoxes)
         file[std::string(box.fileKey)] = text(box.number);
     nlohmann::ordered_json layers = nlohmann::ordered_json::array();
-    for (const LayerBoxes& boxesOfLayer : kLayerBoxes) {
+    for (std::size_t i = 0; i < kLayerBoxes.size(); ++i) {
+        const LayerBoxes& boxesOfLayer = kLayerBoxes[i];
         nlohmann::ordered_json layer;
         layer[std::string(kThicknessKey)] = text(boxesOfLayer.thickness);
         layer[std::string(kUnitWeightKey)] = text(boxesOfLayer.unitWeight);
@@ -63,6 +89,7 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
         for (int i = 0; i < kVoidRatiosPerCurve; ++i)
             ratios.push_back(text(boxesOfLayer.firstVoidRatio + i));
         layer[std::string(kVoidRatiosKey)] = std::move(ratios);
+        addBearingLayerKeys(layer, bearing, i);
         layers.push_back(std::move(layer));
     }
     file[std::string(kLayersKey)] = std::move(layers);
@@ -86,6 +113,8 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
     }
     if (plan)
         file[std::string(kPlanKey)] = planJson(*plan);
+    if (bearing.checked)
+        file[std::string(kBearingKey)] = bearingJson(bearing);
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
