@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_formats.h"
 
+#include "cli/bearing_json.h"
+#include "presentation/tables/bearing_lines.h"
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/utf8.h"
 
@@ -116,6 +118,16 @@ OutputJson inputNotesJson(const std::vector<InputNote>& notes) {
 }
 
 // The keys of writeJson, in order, for one run.
+// The bearing check's place, for withBearing to fill (bearing_json.h).
+void markBearing(OutputJson& json, const Calculation& run) {
+    if (run.bearing)
+        json["bearing"] = std::string(kBearingMark);
+}
+
+const BearingResult* bearingOf(const Calculation& run) {
+    return run.bearing ? &*run.bearing : nullptr;
+}
+
 OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object()) {
     json["messages"] = run.messages;
     if (!run.inputNotes.empty()) // input that reads as itself leaves the output as it was
@@ -125,6 +137,7 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
         // The code method needs no sublayers: a run refused for them has it.
         if (run.codeMethodComputed)
             json["codeMethod"] = codeMethodJson(run.codeMethod);
+        markBearing(json, run);
         return json;
     }
     const CalcRecords& records = run.records;
@@ -157,6 +170,7 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
     json["totalText"] = run.totalText;
     json["rows"] = run.rows;
     json["codeMethod"] = codeMethodJson(run.codeMethod);
+    markBearing(json, run);
     return json;
 }
 
@@ -417,7 +431,24 @@ bool codeMethodFollows(const Calculation& run, bool codeMethodShown) {
     return codeMethodShown && run.codeMethodComputed;
 }
 
-void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+// The bearing check's block after everything else, when the input asks for it.
+void writeBearingTable(std::ostream& out, const Calculation& run) {
+    if (!run.bearing)
+        return;
+    out << '\n' << kBearingTitle << '\n';
+    for (const std::string& line : bearingLines(*run.bearing))
+        out << line << '\n';
+}
+
+void writeBearingCsv(std::ostream& out, const Calculation& run) {
+    if (!run.bearing)
+        return;
+    writeCsvLine(out, std::vector<std::string>{std::string(kBearingTitle)});
+    for (const std::string& line : bearingLines(*run.bearing))
+        writeCsvLine(out, std::vector<std::string>{line});
+}
+
+void writeTableAndCodeMethod(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (!run.refused) {
         std::vector<std::vector<std::string>> lines{headerTexts()};
         for (const RowTexts& row : run.rows)
@@ -439,7 +470,12 @@ void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown)
         out << line << '\n';
 }
 
-void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+    writeTableAndCodeMethod(out, run, codeMethodShown);
+    writeBearingTable(out, run);
+}
+
+void writeCsvAndCodeMethod(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (!run.refused) {
         writeCsvLine(out, headerTexts());
         for (const RowTexts& row : run.rows)
@@ -461,6 +497,11 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
         writeCsvLine(out, row);
     for (const std::string& line : codeMethodLines(view))
         writeCsvLine(out, std::vector<std::string>{line});
+}
+
+void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+    writeCsvAndCodeMethod(out, run, codeMethodShown);
+    writeBearingCsv(out, run);
 }
 
 // Keys, in this order:
@@ -494,8 +535,12 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //                     ψs), "psiSGiven", "sPrime", "s" (null without ψs), "notes"
 //                     and "refused" (the reason, or null; when refused every
 //                     other key is null); m, kPa, MPa, mm
+//   "bearing"         only when the input asks for the bearing-capacity check
+//                     (its "bearing" object), also for a refused run: its
+//                     figures in double precision (bearing_json.cpp)
 void writeJson(std::ostream& out, const Calculation& run, bool /*codeMethodShown*/) {
-    out << dumped(runJson(run));
+    constexpr int kIndent = 2;
+    out << withBearing(dumped(runJson(run)), bearingOf(run), kIndent);
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -521,7 +566,9 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
             json = runJson(*file.run, std::move(json));
         else
             json["error"] = file.error;
-        out << json.dump(-1, ' ', false, OutputJson::error_handler_t::replace) << '\n';
+        out << withBearing(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace),
+                           file.run ? bearingOf(*file.run) : nullptr, -1)
+            << '\n';
     }
 }
 
