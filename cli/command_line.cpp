@@ -168,8 +168,16 @@ masonry-infill-edge, no-additional-stress, building-tilt or bent-6m),
 "compressibility" (medium-low or high) and "height": every footing with its
 neighbours' loads by both methods, and the pairs checked against GB 50007
 Table 5.3.4 (JSON: refused, footings, pairs, check).
-An optional formatVersion (1, 2 with codeMethod, 3 with plan) comes first in
-saved files.
+A "bearing" object checks the bearing capacity (GB 50007 §5.2) and adds
+"bearing" to the output (JSON: pk, pkmax, fa, the checks, soft layers,
+verdict): "Fk" (kN; default the load), "Mkx", "Mky" (kN·m), "weightDepth"
+(m, for Gk; default baseDepth), "method" ("5.2.4" or "5.2.5") and
+"softLayers" ([3], layer numbers; default the layers softer by Es). A layer
+may give "soilClass" (muck, fill, clay, red-clay, compacted-silt,
+compacted-gravel, silt, fine-sand, coarse-sand, gravel, rock, other), "fak",
+"phik", "ck", "e", "IL", "alphaW", "rhoC", "etaB" and "etaD".
+An optional formatVersion (1, 2 with codeMethod, 3 with plan, 4 with bearing
+or a layer's bearing keys) comes first in saved files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
