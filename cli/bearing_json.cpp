@@ -187,22 +187,33 @@ Json bearingJson(const BearingResult& r) {
 
 } // namespace
 
-std::string bearingJsonText(const BearingResult& result, int indent, int depth) {
+std::string bearingMark(std::size_t k) {
+    return "\x01"
+           "bearing " +
+           std::to_string(k) + "\x01";
+}
+
+std::string bearingJsonText(const BearingResult& result, int indent, std::size_t margin) {
     std::string text = bearingJson(result).dump(indent, ' ', false, Json::error_handler_t::replace);
-    if (indent < 0)
-        return text;
-    const std::string margin(static_cast<std::size_t>(indent * depth), ' ');
+    const std::string blanks(margin, ' ');
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-        text.insert(at + 1, margin);
+        text.insert(at + 1, blanks);
     return text;
 }
 
-std::string withBearing(std::string text, const BearingResult* result, int indent) {
-    const std::string mark = Json(std::string(kBearingMark)).dump();
-    const std::size_t at = text.find(mark);
-    if (at == std::string::npos || !result)
-        return text;
-    return text.replace(at, mark.size(), bearingJsonText(*result, indent, 1));
+std::string withBearing(std::string text, const std::vector<const BearingResult*>& results,
+                        int indent) {
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const std::string mark = Json(bearingMark(k)).dump();
+        const std::size_t at = text.find(mark);
+        if (at == std::string::npos || !results[k])
+            continue;
+        // The object's inner lines line up under the line that holds the key.
+        const std::size_t lineStart = text.rfind('\n', at) + 1;
+        const std::size_t margin = text.find_first_not_of(' ', lineStart) - lineStart;
+        text.replace(at, mark.size(), bearingJsonText(*results[k], indent, margin));
+    }
+    return text;
 }
 
 } // namespace settlement::cli

@@ -9,17 +9,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace settlement::cli {
 
-// The string value that holds the place of "bearing" in a run's JSON.
-inline constexpr std::string_view kBearingMark = "\x01" "bearing" "\x01";
+// The string value that holds the place of the k-th "bearing" in a JSON:
+// k = 0 for a run, the footing's index for a plan.
+std::string bearingMark(std::size_t k);
 
-// The object, indented by indent (-1: on one line) at the given depth.
-std::string bearingJsonText(const BearingResult& result, int indent, int depth);
+// The object, indented by indent (-1: on one line), its inner lines after a
+// margin of that many blanks.
+std::string bearingJsonText(const BearingResult& result, int indent, std::size_t margin);
 
-// text, a JSON dumped with indent, with the mark of "bearing" (at depth 1)
-// replaced by the object; unchanged when it holds no mark.
-std::string withBearing(std::string text, const BearingResult* result, int indent);
+// text, a JSON dumped with indent, with the mark of each result (by its
+// index; null: none) replaced by its object.
+std::string withBearing(std::string text, const std::vector<const BearingResult*>& results,
+                        int indent);
 
 } // namespace settlement::cli

@@ -65,7 +65,8 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
         return kExitUsage;
     }
     if (input.plan) {
-        const PlanCalculation plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+        const PlanCalculation plan =
+            calculatePlan(*input.boxes, input.codeMethod, *input.plan, input.bearing);
         if (plan.refused())
             err << messageLine(plan.refusal) << std::flush;
         writePlan(out, plan, commandLine.format);
@@ -225,7 +226,8 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         const SourcedInput input = readInputSource(file, in);
         FileOutcome outcome{input.name, std::nullopt, input.error, commandLine.codeMethod};
         if (input.boxes && input.plan) {
-            outcome.plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+            outcome.plan =
+                calculatePlan(*input.boxes, input.codeMethod, *input.plan, input.bearing);
             if (outcome.plan->refused())
                 err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
             status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);

@@ -121,11 +121,19 @@ OutputJson inputNotesJson(const std::vector<InputNote>& notes) {
 // The bearing check's place, for withBearing to fill (bearing_json.h).
 void markBearing(OutputJson& json, const Calculation& run) {
     if (run.bearing)
-        json["bearing"] = std::string(kBearingMark);
+        json["bearing"] = bearingMark(0);
 }
 
 const BearingResult* bearingOf(const Calculation& run) {
     return run.bearing ? &*run.bearing : nullptr;
+}
+
+// Each footing's check, by its index.
+std::vector<const BearingResult*> planBearing(const PlanCalculation& plan) {
+    std::vector<const BearingResult*> checks;
+    for (const BearingResult& check : plan.bearing)
+        checks.push_back(&check);
+    return checks;
 }
 
 OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object()) {
@@ -310,8 +318,11 @@ OutputJson planJson(const PlanCalculation& plan, OutputJson json = OutputJson::o
     }
     json["refused"] = nullptr;
     OutputJson footings = OutputJson::array();
-    for (std::size_t k = 0; k < r.footings.size(); ++k)
+    for (std::size_t k = 0; k < r.footings.size(); ++k) {
         footings.push_back(planFootingJson(r.footings[k], plan.footings[k]));
+        if (k < plan.bearing.size())
+            footings.back()["bearing"] = bearingMark(k);
+    }
     json["footings"] = std::move(footings);
     OutputJson list = OutputJson::array();
     for (const PlanPair& pair : r.pairs)
@@ -540,7 +551,7 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //                     figures in double precision (bearing_json.cpp)
 void writeJson(std::ostream& out, const Calculation& run, bool /*codeMethodShown*/) {
     constexpr int kIndent = 2;
-    out << withBearing(dumped(runJson(run)), bearingOf(run), kIndent);
+    out << withBearing(dumped(runJson(run)), {bearingOf(run)}, kIndent);
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -560,14 +571,18 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
     for (const FileOutcome& file : files) {
         OutputJson json = OutputJson::object();
         json["file"] = file.name;
-        if (file.plan)
+        std::vector<const BearingResult*> bearing;
+        if (file.plan) {
             json = planJson(*file.plan, std::move(json));
-        else if (file.run)
+            bearing = planBearing(*file.plan);
+        } else if (file.run) {
             json = runJson(*file.run, std::move(json));
-        else
+            bearing = {bearingOf(*file.run)};
+        } else {
             json["error"] = file.error;
-        out << withBearing(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace),
-                           file.run ? bearingOf(*file.run) : nullptr, -1)
+        }
+        out << withBearing(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace), bearing,
+                           -1)
             << '\n';
     }
 }
@@ -720,7 +735,7 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name) {
 void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format) {
     switch (format) {
     case OutputFormat::Json:
-        out << dumped(planJson(plan));
+        out << withBearing(dumped(planJson(plan)), planBearing(plan), 2);
         break;
     case OutputFormat::Csv:
         if (!plan.refused())

@@ -36,12 +36,31 @@ bool BearingLayerTexts::blank() const {
            isBlank(il) && isBlank(alphaW) && isBlank(rhoC) && isBlank(etaB) && isBlank(etaD);
 }
 
+bool FootingBearingTexts::blank() const {
+    return isBlank(fk) && isBlank(mkx) && isBlank(mky);
+}
+
 bool BearingTexts::blank() const {
     for (const BearingLayerTexts& layer : layers) {
         if (!layer.blank())
             return false;
     }
+    for (const FootingBearingTexts& footing : footings) {
+        if (!footing.blank())
+            return false;
+    }
     return !checked;
+}
+
+BearingTexts footingBearingTexts(const BearingTexts& texts, std::size_t k) {
+    BearingTexts own = texts;
+    const FootingBearingTexts footing =
+        k < texts.footings.size() ? texts.footings[k] : FootingBearingTexts{};
+    own.fk = footing.fk;
+    own.mkx = footing.mkx;
+    own.mky = footing.mky;
+    own.footings.clear();
+    return own;
 }
 
 std::optional<double> bearingValue(const std::string& text) {

@@ -30,6 +30,16 @@ struct BearingLayerTexts {
     bool operator==(const BearingLayerTexts&) const = default;
 };
 
+// A footing of a plan: its own load and moments, as typed.
+struct FootingBearingTexts {
+    std::string fk;  // kN; blank: the footing's F
+    std::string mkx; // kN·m
+    std::string mky;
+
+    bool blank() const;
+    bool operator==(const FootingBearingTexts&) const = default;
+};
+
 // The check's own inputs as typed.
 struct BearingTexts {
     bool checked = false;    // the check is asked for (an input file's "bearing")
@@ -41,6 +51,9 @@ struct BearingTexts {
     // The layers to check as soft underlying layers, by number; none: found by Es.
     std::optional<std::vector<std::int64_t>> softLayers;
     std::vector<BearingLayerTexts> layers; // layer 1 first; may be shorter than the soil
+    // The footings of a plan, in plan order (may be shorter); there the
+    // footing's own Fk, Mkx and Mky stand for those above.
+    std::vector<FootingBearingTexts> footings;
 
     // True when nothing is asked for and no layer has a figure.
     bool blank() const;
@@ -80,5 +93,9 @@ std::optional<std::string> bearingCode(const std::string& text);
 // The footing and the layers from the boxes, the check's own values from its
 // texts; Fk, Mkx, Mky and weightDepth not given take the load, 0, 0 and d.
 BearingInput readBearingInput(const BoxTexts& boxes, const BearingTexts& texts);
+
+// The texts of footing k of a plan: the plan's, with the footing's own Fk,
+// Mkx and Mky (blank: its F, 0 and 0).
+BearingTexts footingBearingTexts(const BearingTexts& texts, std::size_t k);
 
 } // namespace settlement

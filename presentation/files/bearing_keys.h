@@ -4,11 +4,11 @@
 //   "bearing": {"Fk": "1350", "Mkx": "0", "Mky": "120", "weightDepth": "",
 //               "method": "5.2.4", "softLayers": [3]}
 //
-// each optional, and in a layer object "soilClass" (a code of Table 5.2.4),
-// "fak", "phik", "ck", "e", "IL", "alphaW", "rhoC", "etaB" and "etaD". The
-// values are strings or numbers as the boxes' (soilClass and method strings,
-// softLayers JSON integers); a missing key or a blank string is not given. A
-// file with any of them is written as version 4.
+// each optional (in a footing plan, each footing may give its own "Fk", "Mkx"
+// and "Mky", and the plan's are not used), and in a layer object "soilClass" (a code of
+// Table 5.2.4), "fak", "phik", "ck", "e", "IL", "alphaW", "rhoC", "etaB" and "etaD". The values are
+// strings or numbers as the boxes' (soilClass and method strings, softLayers JSON integers); a
+// missing key or a blank string is not given. A file with any of them is written as version 4.
 #pragma once
 
 #include "calc/bearing/bearing_input.h"
@@ -58,5 +58,16 @@ inline constexpr std::array<BearingLayerKey, 10> kBearingLayerKeys{{
     {"etaD", &BearingLayerTexts::etaD},
 }};
 inline constexpr std::string_view kSoilClassKey = "soilClass";
+
+// The bearing keys of a footing of a plan.
+struct FootingBearingKey {
+    std::string_view key;
+    std::string FootingBearingTexts::*text;
+};
+inline constexpr std::array<FootingBearingKey, 3> kFootingBearingKeys{{
+    {"Fk", &FootingBearingTexts::fk},
+    {"Mkx", &FootingBearingTexts::mkx},
+    {"Mky", &FootingBearingTexts::mky},
+}};
 
 } // namespace settlement

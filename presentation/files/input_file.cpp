@@ -127,8 +127,8 @@ private:
         return value.text;
     }
 
-    static void readFootings(const JsonValue& array, const std::string& path,
-                             std::vector<PlanFootingTexts>& footings) {
+    void readFootings(const JsonValue& array, const std::string& path,
+                      std::vector<PlanFootingTexts>& footings) {
         if (array.kind != JsonValue::Kind::Array)
             fail(array, InputFileProblem::WrongType, path, ExpectedValue::FootingArray);
         for (std::size_t i = 0; i < array.items.size(); ++i) {
@@ -143,10 +143,19 @@ private:
             KeysSeen seen;
             for (const JsonMember& member : object.members) {
                 const auto key = std::find(kFootingKeys.begin(), kFootingKeys.end(), member.key);
-                if (key == kFootingKeys.end())
+                const auto bearingKey = std::find_if(
+                    kFootingBearingKeys.begin(), kFootingBearingKeys.end(),
+                    [&member](const FootingBearingKey& k) { return k.key == member.key; });
+                if (key == kFootingKeys.end() && bearingKey == kFootingBearingKeys.end())
                     failKey(member, InputFileProblem::UnknownKey, footingPath);
                 seen.check(member, footingPath);
                 const std::string memberPath = within(footingPath, member.key);
+                if (bearingKey != kFootingBearingKeys.end()) {
+                    if (bearing_.footings.size() <= i)
+                        bearing_.footings.resize(i + 1);
+                    bearing_.footings[i].*(bearingKey->text) = boxText(member.value, memberPath);
+                    continue;
+                }
                 const auto index = static_cast<std::size_t>(key - kFootingKeys.begin());
                 if (index == 0)
                     footing.name = stringValue(member.value, memberPath);

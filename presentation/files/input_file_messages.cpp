@@ -138,6 +138,14 @@ std::vector<std::string_view> topLevelKeys() {
     return keys;
 }
 
+// The keys of a footing of a plan: its own, then the bearing check's.
+std::vector<std::string_view> footingKeys() {
+    std::vector<std::string_view> keys(kFootingKeys.begin(), kFootingKeys.end());
+    for (const FootingBearingKey& key : kFootingBearingKeys)
+        keys.push_back(key.key);
+    return keys;
+}
+
 // The keys of a layer object: its boxes', then the bearing check's.
 std::vector<std::string_view> layerKeys() {
     std::vector<std::string_view> keys(kLayerKeys.begin(), kLayerKeys.end());
@@ -187,7 +195,7 @@ std::string filling(std::string_view name, const InputFileError& error, Language
                : error.path == kPlanKey       ? keyList(kPlanKeys, language)
                : error.path == kBearingKey    ? keyList(kBearingKeys, language)
                : error.path.starts_with(std::string(kPlanKey) + ".")
-                   ? keyList(kFootingKeys, language)
+                   ? keyList(footingKeys(), language)
                    : keyList(layerKeys(), language);
     if (name == "expected")
         return std::string(

@@ -9,7 +9,19 @@ namespace settlement {
 
 namespace {
 
-nlohmann::ordered_json planJson(const PlanTexts& plan) {
+// The bearing check's keys of footing k of a plan that are not empty.
+void addFootingBearingKeys(nlohmann::ordered_json& footing, const BearingTexts& bearing,
+                           std::size_t k) {
+    if (k >= bearing.footings.size())
+        return;
+    for (const FootingBearingKey& key : kFootingBearingKeys) {
+        const std::string& text = bearing.footings[k].*(key.text);
+        if (!text.empty())
+            footing[std::string(key.key)] = text;
+    }
+}
+
+nlohmann::ordered_json planJson(const PlanTexts& plan, const BearingTexts& bearing) {
     nlohmann::ordered_json object;
     nlohmann::ordered_json footings = nlohmann::ordered_json::array();
     for (const PlanFootingTexts& f : plan.footings) {
@@ -21,6 +33,7 @@ nlohmann::ordered_json planJson(const PlanTexts& plan) {
             footing[std::string(kFootingKeys[k + 1])] = *texts[k];
         if (!f.depth.empty())
             footing[std::string(kFootingKeys[6])] = f.depth;
+        addFootingBearingKeys(footing, bearing, footings.size());
         footings.push_back(std::move(footing));
     }
     object[std::string(kPlanKeys[0])] = std::move(footings);
@@ -112,7 +125,7 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
         file[std::string(kProjectKey)] = std::move(info);
     }
     if (plan)
-        file[std::string(kPlanKey)] = planJson(*plan);
+        file[std::string(kPlanKey)] = planJson(*plan, bearing);
     if (bearing.checked)
         file[std::string(kBearingKey)] = bearingJson(bearing);
     // A box text that is not UTF-8 (the windows never give one) is kept as

@@ -184,5 +184,34 @@ TEST(BearingOutput, TableBlockAfterTheResults) {
     EXPECT_EQ(Json::parse(lines.substr(0, lines.find('\n')))["bearing"]["verdict"], true);
 }
 
+// Each footing of a plan: its own F (or Fk) and moments, the plan's Mky unused.
+TEST(BearingOutput, EachFootingOfAPlan) {
+    const Json plan = Json::parse(R"({
+      "baseDepth": 1.2, "waterTableDepth": 1.2,
+      "layers": [
+        {"thickness": 3.2, "unitWeight": 18, "voidRatios": [1.19, 1.065, 0.995, 0.905, 0.85, 0.81],
+         "soilClass": "clay", "e": 0.8, "IL": 0.7, "fak": 150},
+        {"thickness": 6, "unitWeight": 19, "voidRatios": [0.982, 0.964, 0.952, 0.936, 0.924, 0.919]}
+      ],
+      "plan": {"footings": [{"name": "A1", "x": 0, "y": 0, "l": 2.2, "b": 2.2, "F": 1000},
+                            {"name": "A2", "x": 6, "y": 0, "l": 2.4, "b": 2.4, "F": 1400,
+                             "Fk": "1600", "Mkx": 80}], "bay": 6},
+      "bearing": {"Mky": "999", "softLayers": []}
+    })");
+    const Json out = Json::parse(run({"--format", "json", "-"}, plan.dump()).out);
+    const Json& a1 = out["footings"].at(0)["bearing"];
+    const Json& a2 = out["footings"].at(1)["bearing"];
+    EXPECT_EQ(keysOf(a1), kKeys);
+    EXPECT_EQ(a1["Fk"], 1000.0);
+    EXPECT_EQ(a1["FkFromLoad"], true);
+    EXPECT_EQ(a1["Mky"], 0.0);
+    EXPECT_EQ(a1["eccentricity"], "none");
+    EXPECT_EQ(a2["Fk"], 1600.0);
+    EXPECT_EQ(a2["Mkx"], 80.0);
+    EXPECT_EQ(a2["eccentricity"], "small");
+    EXPECT_EQ(a2["softLayerRule"], "given");
+    EXPECT_EQ(a2["pk"].get<double>(), a2["N"].get<double>() / a2["A"].get<double>());
+}
+
 } // namespace
 } // namespace settlement::cli

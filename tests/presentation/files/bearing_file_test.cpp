@@ -67,6 +67,18 @@ TEST(BearingFile, RoundTripAsVersion4) {
     EXPECT_NE(keysOnly.find("\"formatVersion\": 4"), std::string::npos);
     EXPECT_EQ(keysOnly.find("\"bearing\""), std::string::npos);
     EXPECT_FALSE(readInputFile(keysOnly).bearing.checked);
+    // A footing of a plan keeps its own load and moments.
+    const InputFileResult plan = readInputFile(
+        R"({"plan": {"footings": [{"F": 1000}, {"F": 1400, "Mkx": "80", "Fk": 1600}]},
+            "bearing": {"method": "5.2.4"}})");
+    ASSERT_TRUE(plan.boxes) << describe(plan.error);
+    ASSERT_EQ(plan.bearing.footings.size(), 2u);
+    EXPECT_TRUE(plan.bearing.footings[0].blank());
+    EXPECT_EQ(plan.bearing.footings[1].fk, "1600");
+    EXPECT_EQ(plan.bearing.footings[1].mkx, "80");
+    const InputFileResult planAgain =
+        readInputFile(writeInputFile(*plan.boxes, plan.codeMethod, {}, plan.plan, plan.bearing));
+    EXPECT_EQ(planAgain.bearing, plan.bearing);
     // Without them the file is written as before.
     EXPECT_NE(writeInputFile(startupTexts()).find("\"formatVersion\": 1"), std::string::npos);
 }
