@@ -2,6 +2,7 @@
 // The bearing-capacity check in an input file: the "bearing" object and the
 // layers' keys read as typed, written as version 4 and read back the same;
 // a file without them is written as before; what is wrong with them.
+#include "presentation/calculation/calculation.h"
 #include "presentation/files/input_file.h"
 #include "presentation/texts/startup_texts.h"
 
@@ -118,6 +119,22 @@ TEST(BearingFile, WhatIsWrongWithIt) {
     }
     EXPECT_EQ(describeInChinese(readInputFile(R"({"bearing": 1})").error),
               "第1行第13列：bearing：应为承载力验算参数对象，此处为数字。");
+}
+
+// The one calculation of the file carries the check, made once; without the
+// bearing object it has none.
+TEST(BearingFile, TheCalculationCarriesTheCheck) {
+    const InputFileResult read = readInputFile(exampleText());
+    ASSERT_TRUE(read.boxes);
+    const Calculation c = calculate({*read.boxes, read.codeMethod, read.project, read.bearing});
+    ASSERT_TRUE(c.bearing);
+    EXPECT_FALSE(c.bearing->refused);
+    EXPECT_EQ(c.bearingTexts, read.bearing);
+    ASSERT_EQ(c.bearing->softLayers.size(), 1u);
+    EXPECT_TRUE(c.bearing->softLayers[0].esFromCurve);
+    BearingTexts unchecked = read.bearing;
+    unchecked.checked = false;
+    EXPECT_FALSE(calculate({*read.boxes, read.codeMethod, read.project, unchecked}).bearing);
 }
 
 } // namespace
