@@ -23,9 +23,9 @@ std::string checkLine(std::string_view value, std::string_view limit, const Pres
 }
 
 std::string softLayerLine(const SoftLayerCheck& c) {
+    if (c.refused) // the reason names the layer
+        return "软弱下卧层：" + softLayerRefusalReason(*c.refused, c.layer);
     const std::string head = "软弱下卧层" + layerWords(c.layer) + "：";
-    if (c.refused)
-        return head + softLayerRefusalReason(*c.refused, c.layer);
     return head + "z = " + figure(c.z) + " m，θ = " + figure(c.theta) + "°，pz = " + figure(c.pz) +
            " kPa，pcz = " + figure(c.pcz) + " kPa，pz + pcz = " + figure(c.sum) + " kPa " +
            (c.ok ? "≤" : ">") + " faz = " + figure(c.faz) + " kPa，" + met(c.ok);

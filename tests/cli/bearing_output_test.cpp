@@ -211,6 +211,10 @@ TEST(BearingOutput, EachFootingOfAPlan) {
     EXPECT_EQ(a2["eccentricity"], "small");
     EXPECT_EQ(a2["softLayerRule"], "given");
     EXPECT_EQ(a2["pk"].get<double>(), a2["N"].get<double>() / a2["A"].get<double>());
+    const std::string table = run({"-"}, plan.dump()).out;
+    const std::size_t a2Lines = table.find("== A2\nFk = 1600.00 kN");
+    ASSERT_NE(a2Lines, std::string::npos);
+    EXPECT_LT(table.find("地基承载力验算"), a2Lines);
 }
 
 } // namespace
