@@ -463,5 +463,31 @@ TEST(BearingCapacity, BaseOnABoundaryStandsOnTheLowerLayer) {
     EXPECT_TRUE(computeBearing(in, kNoModuli).fkFromLoad);
 }
 
+// Extreme values anywhere: a refusal or a finite pk, never a crash.
+TEST(BearingRefusals, ExtremeValuesAreRefusedOrFinite) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0, -1, 1e-30, 0.5, 3, 1e30, inf, -inf};
+    for (const double v : values) {
+        for (int field = 0; field < 9; ++field) {
+            BearingInput in = exampleFooting();
+            double* targets[] = {&in.l,
+                                 &in.b,
+                                 &in.d,
+                                 &in.fk,
+                                 &in.mkx,
+                                 &in.weightDepth,
+                                 &in.waterTableDepth,
+                                 &in.layers[1].thickness,
+                                 &in.layers[2].unitWeight};
+            *targets[field] = v;
+            in.layers[1].phik = v;
+            const BearingResult r = computeBearing(in, givenModuli({{2, v}, {3, 3}}));
+            if (!r.refused) {
+                EXPECT_TRUE(std::isfinite(r.pk)) << field << " " << v;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace settlement::testing
