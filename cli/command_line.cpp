@@ -65,14 +65,15 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
         return kExitUsage;
     }
     if (input.plan) {
-        const PlanCalculation plan = calculatePlan(*input.texts, input.codeMethod, *input.plan);
+        const PlanCalculation plan =
+            calculatePlan(*input.texts, input.codeMethod, *input.plan, input.bearing);
         if (plan.refused())
             err << messageLine(plan.refusal) << std::flush;
         writePlan(out, plan, commandLine.format);
         return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
     }
     const Calculation run =
-        runHeadless({*input.texts, input.codeMethod, input.project},
+        runHeadless({*input.texts, input.codeMethod, input.project, input.bearing},
                     [&err](std::string_view text) { err << messageLine(text) << std::flush; });
     writeRun(out, run, commandLine.format, commandLine.codeMethod);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
@@ -170,8 +171,17 @@ masonry-infill-edge, no-additional-stress, building-tilt or bent-6m),
 "compressibility" (medium-low or high) and "height": every footing with its
 neighbours' loads by both methods, and the pairs checked against GB 50007
 Table 5.3.4 (JSON: refused, footings, pairs, check).
+A "bearing" object checks the bearing capacity (GB 50007 §5.2) and adds
+"bearing" to the output (JSON: pk, pkmax, fa, the checks, soft layers,
+verdict): "Fk" (kN; default the load), "Mkx", "Mky" (kN·m), "weightDepth"
+(m, for Gk; default baseDepth), "method" ("5.2.4" or "5.2.5") and
+"softLayers" ([3], layer numbers; default the layers softer by Es). A layer
+may give "soilClass" (muck, fill, clay, red-clay, compacted-silt,
+compacted-gravel, silt, fine-sand, coarse-sand, gravel, rock, other), "fak",
+"phik", "ck", "e", "IL", "alphaW", "rhoC", "etaB" and "etaD".
 An optional formatVersion (1, 2 with codeMethod, 3 with plan, 4 with more
-than five layers) comes first in saved files.
+than five layers, a layer's name, Es or bearing keys, or bearing) comes first
+in saved files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
@@ -219,16 +229,17 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         const SourcedInput input = readInputSource(file, in);
         FileOutcome outcome{input.name, std::nullopt, input.error, commandLine.codeMethod};
         if (input.texts && input.plan) {
-            outcome.plan = calculatePlan(*input.texts, input.codeMethod, *input.plan);
+            outcome.plan =
+                calculatePlan(*input.texts, input.codeMethod, *input.plan, input.bearing);
             if (outcome.plan->refused())
                 err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
             status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
         } else if (input.texts) {
-            outcome.run = runHeadless({*input.texts, input.codeMethod, input.project},
-                                      [&err, &input](std::string_view text) {
-                                          err << input.name << ": " << messageLine(text)
-                                              << std::flush;
-                                      });
+            outcome.run =
+                runHeadless({*input.texts, input.codeMethod, input.project, input.bearing},
+                            [&err, &input](std::string_view text) {
+                                err << input.name << ": " << messageLine(text) << std::flush;
+                            });
             status = worse(status, outcome.run->refused ? kExitRefused : kExitCompleted);
         } else {
             err << kProgram << ": " << input.error << '\n';

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_formats.h"
 
+#include "cli/bearing_json.h"
+#include "presentation/tables/bearing_lines.h"
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/utf8.h"
 
@@ -143,6 +145,24 @@ OutputJson inputNotesJson(const std::vector<InputNote>& notes) {
 }
 
 // The keys of writeJson, in order, for one run.
+// The bearing check's place, for withBearing to fill (bearing_json.h).
+void markBearing(OutputJson& json, const Calculation& run) {
+    if (run.bearing)
+        json["bearing"] = bearingMark(0);
+}
+
+const BearingResult* bearingOf(const Calculation& run) {
+    return run.bearing ? &*run.bearing : nullptr;
+}
+
+// Each footing's check, by its index.
+std::vector<const BearingResult*> planBearing(const PlanCalculation& plan) {
+    std::vector<const BearingResult*> checks;
+    for (const BearingResult& check : plan.bearing)
+        checks.push_back(&check);
+    return checks;
+}
+
 OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object()) {
     json["messages"] = run.messages;
     if (!run.inputNotes.empty()) // input that reads as itself leaves the output as it was
@@ -152,6 +172,7 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
         // The code method needs no sublayers: a run refused for them has it.
         if (run.codeMethodComputed)
             json["codeMethod"] = codeMethodJson(run.codeMethod);
+        markBearing(json, run);
         return json;
     }
     const CalcRecords& records = run.records;
@@ -184,6 +205,7 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
     json["totalText"] = run.totalText;
     json["rows"] = run.rows;
     json["codeMethod"] = codeMethodJson(run.codeMethod);
+    markBearing(json, run);
     return json;
 }
 
@@ -357,10 +379,13 @@ OutputJson planJson(const PlanCalculation& plan, OutputJson json = OutputJson::o
     }
     json["refused"] = nullptr;
     OutputJson footings = OutputJson::array();
-    for (std::size_t k = 0; k < r.footings.size(); ++k)
+    for (std::size_t k = 0; k < r.footings.size(); ++k) {
         footings.push_back(
             planFootingJson(r.footings[k], plan.footings[k],
                             planFootingInputNotes(plan.texts, static_cast<int>(k) + 1)));
+        if (k < plan.bearing.size())
+            footings.back()["bearing"] = bearingMark(k);
+    }
     json["footings"] = std::move(footings);
     OutputJson list = OutputJson::array();
     for (const PlanPair& pair : r.pairs)
@@ -480,7 +505,24 @@ bool codeMethodFollows(const Calculation& run, bool codeMethodShown) {
     return codeMethodShown && run.codeMethodComputed;
 }
 
-void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+// The bearing check's block after everything else, when the input asks for it.
+void writeBearingTable(std::ostream& out, const Calculation& run) {
+    if (!run.bearing)
+        return;
+    out << '\n' << kBearingTitle << '\n';
+    for (const std::string& line : bearingLines(*run.bearing))
+        out << line << '\n';
+}
+
+void writeBearingCsv(std::ostream& out, const Calculation& run) {
+    if (!run.bearing)
+        return;
+    writeCsvLine(out, std::vector<std::string>{std::string(kBearingTitle)});
+    for (const std::string& line : bearingLines(*run.bearing))
+        writeCsvLine(out, std::vector<std::string>{line});
+}
+
+void writeTableAndCodeMethod(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (!run.refused) {
         std::vector<std::vector<std::string>> lines{headerTexts()};
         for (const RowTexts& row : run.rows)
@@ -502,7 +544,12 @@ void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown)
         out << line << '\n';
 }
 
-void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+    writeTableAndCodeMethod(out, run, codeMethodShown);
+    writeBearingTable(out, run);
+}
+
+void writeCsvAndCodeMethod(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (!run.refused) {
         writeCsvLine(out, headerTexts());
         for (const RowTexts& row : run.rows)
@@ -524,6 +571,11 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
         writeCsvLine(out, row);
     for (const std::string& line : codeMethodLines(view))
         writeCsvLine(out, std::vector<std::string>{line});
+}
+
+void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+    writeCsvAndCodeMethod(out, run, codeMethodShown);
+    writeBearingCsv(out, run);
 }
 
 // Keys, in this order:
@@ -557,8 +609,12 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //                     ψs), "psiSGiven", "sPrime", "s" (null without ψs), "notes"
 //                     and "refused" (the reason, or null; when refused every
 //                     other key is null); m, kPa, MPa, mm
+//   "bearing"         only when the input asks for the bearing-capacity check
+//                     (its "bearing" object), also for a refused run: its
+//                     figures in double precision (bearing_json.cpp)
 void writeJson(std::ostream& out, const Calculation& run, bool /*codeMethodShown*/) {
-    out << dumped(runJson(run));
+    constexpr int kIndent = 2;
+    out << withBearing(dumped(runJson(run)), {bearingOf(run)}, kIndent);
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -578,13 +634,19 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
     for (const FileOutcome& file : files) {
         OutputJson json = OutputJson::object();
         json["file"] = file.name;
-        if (file.plan)
+        std::vector<const BearingResult*> bearing;
+        if (file.plan) {
             json = planJson(*file.plan, std::move(json));
-        else if (file.run)
+            bearing = planBearing(*file.plan);
+        } else if (file.run) {
             json = runJson(*file.run, std::move(json));
-        else
+            bearing = {bearingOf(*file.run)};
+        } else {
             json["error"] = file.error;
-        out << withFullDoubles(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace))
+        }
+        out << withBearing(
+                   withFullDoubles(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace)),
+                   bearing, -1)
             << '\n';
     }
 }
@@ -734,18 +796,41 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name) {
     return nullptr;
 }
 
+// The bearing check of each footing after the plan's tables: the title,
+// then each footing's name and lines.
+void writePlanBearing(std::ostream& out, const PlanCalculation& plan, bool csv) {
+    if (plan.bearing.empty())
+        return;
+    std::vector<std::string> lines{std::string(kBearingTitle)};
+    for (std::size_t k = 0; k < plan.bearing.size(); ++k) {
+        lines.push_back("== " + plan.result.footings[k].name);
+        const std::vector<std::string> footing = bearingLines(plan.bearing[k]);
+        lines.insert(lines.end(), footing.begin(), footing.end());
+    }
+    if (!csv)
+        out << '\n';
+    for (const std::string& line : lines) {
+        if (csv)
+            writeCsvLine(out, std::vector<std::string>{line});
+        else
+            out << line << '\n';
+    }
+}
+
 void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format) {
     switch (format) {
     case OutputFormat::Json:
-        out << dumped(planJson(plan));
+        out << withBearing(dumped(planJson(plan)), planBearing(plan), 2);
         break;
     case OutputFormat::Csv:
         if (!plan.refused())
             writePlanCsv(out, plan);
+        writePlanBearing(out, plan, true);
         break;
     default:
         if (!plan.refused())
             writePlanTable(out, plan);
+        writePlanBearing(out, plan, false);
         break;
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/calculation/calculation.h"
 
+#include "calc/bearing/compute_bearing.h"
+#include "calc/bearing/layer_modulus.h"
 #include "calc/code_method/compute_code_method.h"
 #include "calc/layer_wise/sum_settlements.h"
 #include "presentation/texts/number_patterns.h"
@@ -51,6 +53,16 @@ void computeCodeMethodOnce(Calculation& c, const CodeMethodResult* made) {
     c.codeMethodComputed = true;
 }
 
+// The bearing-capacity check, on the run's records for the moduli it reads
+// off the e-p curves.
+void checkBearing(Calculation& c) {
+    if (!c.bearingTexts.checked)
+        return;
+    c.bearing = computeBearing(readBearingInput(c.texts, c.bearingTexts),
+                               layerModulusOf(c.records, c.codeMethodTexts),
+                               c.codeMethodTexts.incompressibleFrom);
+}
+
 Calculation calculationFrom(const CalculationInput& input, RunResult run,
                             const CodeMethodResult* codeMethod) {
     Calculation c;
@@ -58,6 +70,7 @@ Calculation calculationFrom(const CalculationInput& input, RunResult run,
     c.boxes = boxTextsOf(input.texts);
     c.codeMethodTexts = input.codeMethod;
     c.project = input.project;
+    c.bearingTexts = input.bearing;
     c.inputNotes = inputNotes(input.texts);
     for (InputNote& note : codeMethodInputNotes(input.codeMethod))
         c.inputNotes.push_back(std::move(note));
@@ -74,6 +87,7 @@ Calculation calculationFrom(const CalculationInput& input, RunResult run,
     c.events = std::move(run.events);
     c.records = std::move(run.records);
     c.refused = run.status == RunStatus::Refused;
+    checkBearing(c);
     if (c.refused) {
         if (run.refusal) {
             c.refusal = refusalMessage(*run.refusal);

@@ -11,6 +11,8 @@
 // page all read it; a front end shows the run by replaying it.
 #pragma once
 
+#include "calc/bearing/bearing_input.h"
+#include "calc/bearing/bearing_result.h"
 #include "calc/code_method/code_method_input.h"
 #include "calc/code_method/code_method_result.h"
 #include "calc/layer_wise/compute_settlement.h"
@@ -36,17 +38,22 @@ struct OffCurveReading {
 };
 
 // What a calculation is made from: the footing and the layers as typed (or
-// the form's 45 boxes), the code method's boxes and the project information.
+// the form's 45 boxes), the code method's boxes, the project information and
+// the bearing-capacity check's inputs.
 struct CalculationInput {
-    CalculationInput(InputTexts texts, CodeMethodTexts codeMethod = {}, ProjectInfo project = {})
-        : texts(std::move(texts)), codeMethod(std::move(codeMethod)), project(std::move(project)) {}
+    CalculationInput(InputTexts texts, CodeMethodTexts codeMethod = {}, ProjectInfo project = {},
+                     BearingTexts bearing = {})
+        : texts(std::move(texts)), codeMethod(std::move(codeMethod)), project(std::move(project)),
+          bearing(std::move(bearing)) {}
     CalculationInput(const BoxTexts& boxes, CodeMethodTexts codeMethod = {},
-                     ProjectInfo project = {})
-        : CalculationInput(inputTextsOf(boxes), std::move(codeMethod), std::move(project)) {}
+                     ProjectInfo project = {}, BearingTexts bearing = {})
+        : CalculationInput(inputTextsOf(boxes), std::move(codeMethod), std::move(project),
+                           std::move(bearing)) {}
 
     InputTexts texts;
     CodeMethodTexts codeMethod;
     ProjectInfo project;
+    BearingTexts bearing;
 };
 
 struct Calculation {
@@ -93,6 +100,11 @@ struct Calculation {
     bool codeMethodComputed = false;
     CodeMethodResult codeMethod;
     CodeMethodView codeMethodView;
+
+    // The bearing-capacity check (GB 50007 §5.2), when its inputs ask for it
+    // (BearingTexts::checked): made whatever became of the settlement run.
+    BearingTexts bearingTexts;
+    std::optional<BearingResult> bearing;
 
     // Whether the value of column (e1 or e2) at point j was read off the curve.
     bool readOffCurve(int point, int column) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/calculation/plan_calculation.h"
 
+#include "calc/bearing/compute_bearing.h"
+#include "calc/bearing/layer_modulus.h"
 #include "presentation/calculation/run_messages.h"
 #include "presentation/texts/number_patterns.h"
 
@@ -151,13 +153,30 @@ std::string_view deformationKindKey(DeformationKind kind) {
     return {};
 }
 
+// Each footing's bearing capacity with its own F (or Fk), l, b and moments;
+// Es off a curve from its code method run alone. pz is the footing's own:
+// §5.2.7-3 is for one footing, the neighbours' loads at the soft layer are
+// not added.
+std::vector<BearingResult> footingBearing(const PlanResult& result, const CodeMethodTexts& code,
+                                          const BearingTexts& bearing) {
+    std::vector<BearingResult> checks;
+    for (std::size_t k = 0; k < result.footings.size(); ++k) {
+        const InputTexts& input = result.footings[k].texts;
+        const RunResult alone = computeSettlement(input);
+        checks.push_back(computeBearing(readBearingInput(input, footingBearingTexts(bearing, k)),
+                                        layerModulusOf(alone.records, code),
+                                        code.incompressibleFrom));
+    }
+    return checks;
+}
+
 PlanCalculation calculatePlan(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                              const PlanTexts& plan) {
-    return calculatePlan(inputTextsOf(boxes), codeMethod, plan);
+                              const PlanTexts& plan, const BearingTexts& bearing) {
+    return calculatePlan(inputTextsOf(boxes), codeMethod, plan, bearing);
 }
 
 PlanCalculation calculatePlan(const InputTexts& input, const CodeMethodTexts& codeMethod,
-                              const PlanTexts& plan) {
+                              const PlanTexts& plan, const BearingTexts& bearing) {
     PlanCalculation c;
     c.input = input;
     c.codeMethodTexts = codeMethod;
@@ -167,6 +186,8 @@ PlanCalculation calculatePlan(const InputTexts& input, const CodeMethodTexts& co
         c.refusal = planRefusalText(*c.result.refused, plan);
         return c;
     }
+    if (bearing.checked)
+        c.bearing = footingBearing(c.result, codeMethod, bearing);
     c.footings.reserve(c.result.footings.size());
     for (const PlanFooting& f : c.result.footings) {
         c.footings.push_back(calculationOf({f.texts, codeMethod}, f.layerWise, f.codeMethod));

@@ -22,13 +22,16 @@ struct PlanCalculation {
     PlanResult result;
     std::string refusal;               // the reason, when refused
     std::vector<Calculation> footings; // parallel to result.footings
+    // The bearing-capacity check of each footing, parallel to footings, when
+    // the input asks for it (BearingTexts::checked).
+    std::vector<BearingResult> bearing;
     bool refused() const { return result.refused.has_value(); }
 };
 
 PlanCalculation calculatePlan(const InputTexts& input, const CodeMethodTexts& codeMethod,
-                              const PlanTexts& plan);
+                              const PlanTexts& plan, const BearingTexts& bearing = {});
 PlanCalculation calculatePlan(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                              const PlanTexts& plan);
+                              const PlanTexts& plan, const BearingTexts& bearing = {});
 
 // Why the plan is refused, naming the footings by their names.
 std::string planRefusalText(const PlanRefusal& refusal, const PlanTexts& plan);

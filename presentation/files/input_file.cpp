@@ -55,7 +55,8 @@ public:
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
             if (basic == kBasicBoxes.end() && member.key != kLayersKey &&
-                member.key != kProjectKey && member.key != kCodeMethodKey && member.key != kPlanKey)
+                member.key != kProjectKey && member.key != kCodeMethodKey &&
+                member.key != kPlanKey && member.key != kBearingKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
             if (basic != kBasicBoxes.end())
@@ -66,6 +67,8 @@ public:
                 readLayers(member.value);
             else if (member.key == kPlanKey)
                 readPlan(member.value);
+            else if (member.key == kBearingKey)
+                readBearing(member.value);
             else
                 readCodeMethod(member.value);
         }
@@ -76,6 +79,7 @@ public:
     const ProjectInfo& project() const { return project_; }
     const CodeMethodTexts& codeMethod() const { return codeMethod_; }
     const std::optional<PlanTexts>& plan() const { return plan_; }
+    const BearingTexts& bearing() const { return bearing_; }
 
 private:
     InputTexts texts_{};
@@ -166,8 +170,8 @@ private:
         return value.text;
     }
 
-    static void readFootings(const JsonValue& array, const std::string& path,
-                             std::vector<PlanFootingTexts>& footings) {
+    void readFootings(const JsonValue& array, const std::string& path,
+                      std::vector<PlanFootingTexts>& footings) {
         if (array.kind != JsonValue::Kind::Array)
             fail(array, InputFileProblem::WrongType, path, ExpectedValue::FootingArray);
         for (std::size_t i = 0; i < array.items.size(); ++i) {
@@ -182,10 +186,19 @@ private:
             KeysSeen seen;
             for (const JsonMember& member : object.members) {
                 const auto key = std::find(kFootingKeys.begin(), kFootingKeys.end(), member.key);
-                if (key == kFootingKeys.end())
+                const auto bearingKey = std::find_if(
+                    kFootingBearingKeys.begin(), kFootingBearingKeys.end(),
+                    [&member](const FootingBearingKey& k) { return k.key == member.key; });
+                if (key == kFootingKeys.end() && bearingKey == kFootingBearingKeys.end())
                     failKey(member, InputFileProblem::UnknownKey, footingPath);
                 seen.check(member, footingPath);
                 const std::string memberPath = within(footingPath, member.key);
+                if (bearingKey != kFootingBearingKeys.end()) {
+                    if (bearing_.footings.size() <= i)
+                        bearing_.footings.resize(i + 1);
+                    bearing_.footings[i].*(bearingKey->text) = boxText(member.value, memberPath);
+                    continue;
+                }
                 const auto index = static_cast<std::size_t>(key - kFootingKeys.begin());
                 if (index == 0)
                     footing.name = stringValue(member.value, memberPath);
@@ -392,6 +405,70 @@ private:
             es[i] = boxText(moduli.items[i], path + "[" + std::to_string(i) + "]");
     }
 
+    // ---- the bearing-capacity check (bearing_keys.h) ----
+    BearingTexts bearing_;
+
+    void readBearing(const JsonValue& object) {
+        const std::string path(kBearingKey);
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::BearingObject);
+        bearing_.checked = true;
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto key =
+                std::find_if(kBearingTextKeys.begin(), kBearingTextKeys.end(),
+                             [&member](const BearingTextKey& k) { return k.key == member.key; });
+            if (key == kBearingTextKeys.end() && member.key != kSoftLayersKey)
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (member.key == kSoftLayersKey)
+                bearing_.softLayers = layerNumbers(member.value, memberPath);
+            else if (member.key == kMethodKey)
+                bearing_.*(key->text) = stringValue(member.value, memberPath);
+            else
+                bearing_.*(key->text) = boxText(member.value, memberPath);
+        }
+    }
+
+    // An array of JSON integers, kept as given (one beyond 64 bits as the
+    // largest, which names no layer).
+    static std::vector<std::int64_t> layerNumbers(const JsonValue& array, const std::string& path) {
+        if (array.kind != JsonValue::Kind::Array)
+            fail(array, InputFileProblem::WrongType, path, ExpectedValue::LayerNumberArray);
+        std::vector<std::int64_t> numbers;
+        for (std::size_t i = 0; i < array.items.size(); ++i) {
+            const JsonValue& item = array.items[i];
+            const std::string& text = item.text;
+            const bool negative = !text.empty() && text[0] == '-';
+            const std::string digits = negative ? text.substr(1) : text;
+            if (item.kind != JsonValue::Kind::Number || digits.empty() ||
+                digits.find_first_not_of("0123456789") != std::string::npos)
+                fail(item, InputFileProblem::WrongType, path + "[" + std::to_string(i) + "]",
+                     ExpectedValue::LayerNumberArray);
+            constexpr std::size_t kDigits = 18;
+            const std::int64_t n = digits.size() > kDigits
+                                       ? std::numeric_limits<std::int64_t>::max()
+                                       : std::stoll(digits);
+            numbers.push_back(negative ? -n : n);
+        }
+        return numbers;
+    }
+
+    static const BearingLayerKey* bearingLayerKey(const std::string& key) {
+        const auto found = std::find_if(kBearingLayerKeys.begin(), kBearingLayerKeys.end(),
+                                        [&key](const BearingLayerKey& k) { return k.key == key; });
+        return found == kBearingLayerKeys.end() ? nullptr : &*found;
+    }
+
+    void readBearingLayerKey(const BearingLayerKey& key, const JsonValue& value, std::size_t index,
+                             const std::string& path) {
+        if (bearing_.layers.size() <= index)
+            bearing_.layers.resize(index + 1);
+        bearing_.layers[index].*(key.text) =
+            key.key == kSoilClassKey ? stringValue(value, path) : boxText(value, path);
+    }
+
     void readLayers(const JsonValue& layers) {
         const std::string path(kLayersKey);
         if (layers.kind != JsonValue::Kind::Array)
@@ -413,14 +490,18 @@ private:
         LayerTexts& texts = texts_.layers[index];
         KeysSeen seen;
         for (const JsonMember& member : layer.members) {
-            if (std::find(kLayerKeys.begin(), kLayerKeys.end(), member.key) == kLayerKeys.end())
+            const BearingLayerKey* bearingKey = bearingLayerKey(member.key);
+            if (std::find(kLayerKeys.begin(), kLayerKeys.end(), member.key) == kLayerKeys.end() &&
+                !bearingKey)
                 failKey(member, InputFileProblem::UnknownKey, path);
             seen.check(member, path);
             const std::string memberPath = within(path, member.key);
             const auto text =
                 std::find_if(kLayerTextKeys.begin(), kLayerTextKeys.end(),
                              [&member](const LayerTextKey& key) { return key.key == member.key; });
-            if (text != kLayerTextKeys.end())
+            if (bearingKey)
+                readBearingLayerKey(*bearingKey, member.value, index, memberPath);
+            else if (text != kLayerTextKeys.end())
                 texts.*(text->text) = boxText(member.value, memberPath);
             else if (member.key == kVoidRatiosKey)
                 readVoidRatios(member.value, texts, memberPath);
@@ -474,6 +555,7 @@ InputFileResult readInputFile(std::string_view text) {
         result.project = mapper.project();
         result.codeMethod = mapper.codeMethod();
         result.plan = mapper.plan();
+        result.bearing = mapper.bearing();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }

@@ -59,10 +59,12 @@
 // is said about a problem with a file in input_file_messages.{h,cpp}.
 #pragma once
 
+#include "calc/bearing/bearing_input.h"
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "calc/input_texts.h"
 #include "calc/plan/plan_input.h"
+#include "presentation/files/bearing_keys.h"
 #include "presentation/files/input_file_messages.h"
 #include "presentation/files/json_tree.h"
 #include "presentation/report/project_info.h"
@@ -75,9 +77,10 @@
 namespace settlement {
 
 // The newest version of the input files this program reads, the one it writes
-// for files with more than five layers and for a footing plan that the first
+// for files with more than five layers or the bearing-capacity check
+// (bearing_keys.h), and for a footing plan that the first
 // programs with plans would have refused (planNeedsNewestVersion).
-inline constexpr int kInputFileFormatVersion = 4;
+inline constexpr int kInputFileFormatVersion = kBearingInputFileFormatVersion;
 // The version of files with a footing plan.
 inline constexpr int kPlanInputFileFormatVersion = 3;
 // The version of files with code-method inputs or project information.
@@ -101,6 +104,7 @@ struct InputFileResult {
     ProjectInfo project;             // as the file gives it; empty when it has none
     CodeMethodTexts codeMethod;      // blank when the file has none
     std::optional<PlanTexts> plan;   // when the file has one
+    BearingTexts bearing;            // blank when the file has none of its keys
     InputFileError error;            // when there are no boxes
 };
 
@@ -124,11 +128,13 @@ InputFileResult loadInputFile(const std::string& path);
 // under "project", and the file is then version 2.
 std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeMethod = {},
                            const ProjectInfo& project = {},
-                           const std::optional<PlanTexts>& plan = std::nullopt);
+                           const std::optional<PlanTexts>& plan = std::nullopt,
+                           const BearingTexts& bearing = {});
 // The same for the footing and five layers of the form.
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {},
                            const ProjectInfo& project = {},
-                           const std::optional<PlanTexts>& plan = std::nullopt);
+                           const std::optional<PlanTexts>& plan = std::nullopt,
+                           const BearingTexts& bearing = {});
 std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project);
 
 } // namespace settlement

@@ -65,7 +65,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 16> kExpectedWords{{
+constexpr std::array<ExpectedWords, 18> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of 1 to 100 layer objects", "1至100个土层对象的数组"},
@@ -86,6 +86,10 @@ constexpr std::array<ExpectedWords, 16> kExpectedWords{{
     {ExpectedValue::String, "a string", "字符串"},
     {ExpectedValue::PairArray, "an array of pairs [i, j] of footing numbers",
      "由基础编号对[i, j]组成的数组"},
+    {ExpectedValue::BearingObject, "an object of the bearing-capacity check's inputs",
+     "承载力验算参数对象"},
+    {ExpectedValue::LayerNumberArray, "an array of layer numbers (integers)",
+     "由土层序号（整数）组成的数组"},
 }};
 
 struct SystemErrorWords {
@@ -131,6 +135,23 @@ std::vector<std::string_view> topLevelKeys() {
     keys.push_back(kCodeMethodKey);
     keys.push_back(kProjectKey);
     keys.push_back(kPlanKey);
+    keys.push_back(kBearingKey);
+    return keys;
+}
+
+// The keys of a footing of a plan: its own, then the bearing check's.
+std::vector<std::string_view> footingKeys() {
+    std::vector<std::string_view> keys(kFootingKeys.begin(), kFootingKeys.end());
+    for (const FootingBearingKey& key : kFootingBearingKeys)
+        keys.push_back(key.key);
+    return keys;
+}
+
+// The keys of a layer object: its boxes', then the bearing check's.
+std::vector<std::string_view> layerKeys() {
+    std::vector<std::string_view> keys(kLayerKeys.begin(), kLayerKeys.end());
+    for (const BearingLayerKey& key : kBearingLayerKeys)
+        keys.push_back(key.key);
     return keys;
 }
 
@@ -173,9 +194,10 @@ std::string filling(std::string_view name, const InputFileError& error, Language
                : error.path == kProjectKey    ? keyList(projectKeys(), language)
                : error.path == kCodeMethodKey ? keyList(kCodeMethodKeys, language)
                : error.path == kPlanKey       ? keyList(kPlanKeys, language)
+               : error.path == kBearingKey    ? keyList(kBearingKeys, language)
                : error.path.starts_with(std::string(kPlanKey) + ".")
-                   ? keyList(kFootingKeys, language)
-                   : keyList(kLayerKeys, language);
+                   ? keyList(footingKeys(), language)
+                   : keyList(layerKeys(), language);
     if (name == "expected")
         return std::string(
             inLanguage(rowOf(kExpectedWords, &ExpectedWords::expected, error.expected), language));

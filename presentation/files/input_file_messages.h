@@ -45,8 +45,10 @@ enum class ExpectedValue {
     PlanObject,
     FootingArray,
     FootingObject,
-    String,    // a footing's name, a code of the plan's options
-    PairArray, // an array of [i, j], footing numbers as JSON integers
+    String,           // a footing's name, a code of the plan's options
+    PairArray,        // an array of [i, j], footing numbers as JSON integers
+    BearingObject,    // the bearing-capacity check's inputs
+    LayerNumberArray, // layer numbers as JSON integers
 };
 
 struct InputFileError {

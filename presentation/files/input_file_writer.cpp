@@ -10,7 +10,19 @@ namespace settlement {
 
 namespace {
 
-nlohmann::ordered_json planJson(const PlanTexts& plan) {
+// The bearing check's keys of footing k of a plan that are not empty.
+void addFootingBearingKeys(nlohmann::ordered_json& footing, const BearingTexts& bearing,
+                           std::size_t k) {
+    if (k >= bearing.footings.size())
+        return;
+    for (const FootingBearingKey& key : kFootingBearingKeys) {
+        const std::string& text = bearing.footings[k].*(key.text);
+        if (!text.empty())
+            footing[std::string(key.key)] = text;
+    }
+}
+
+nlohmann::ordered_json planJson(const PlanTexts& plan, const BearingTexts& bearing) {
     nlohmann::ordered_json object;
     nlohmann::ordered_json footings = nlohmann::ordered_json::array();
     for (const PlanFootingTexts& f : plan.footings) {
@@ -22,6 +34,7 @@ nlohmann::ordered_json planJson(const PlanTexts& plan) {
             footing[std::string(kFootingKeys[k + 1])] = *texts[k];
         if (!f.depth.empty())
             footing[std::string(kFootingKeys[6])] = f.depth;
+        addFootingBearingKeys(footing, bearing, footings.size());
         footings.push_back(std::move(footing));
     }
     object[std::string(kPlanKeys[0])] = std::move(footings);
@@ -39,8 +52,9 @@ nlohmann::ordered_json planJson(const PlanTexts& plan) {
 }
 
 int formatVersion(const InputTexts& texts, const CodeMethodTexts& codeMethod,
-                  const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
-    if (texts.layerCount() > kInputLayers)
+                  const ProjectInfo& project, const std::optional<PlanTexts>& plan,
+                  const BearingTexts& bearing) {
+    if (texts.layerCount() > kInputLayers || !bearing.blank())
         return kInputFileFormatVersion;
     if (plan)
         return planFormatVersion(*plan);
@@ -62,13 +76,37 @@ std::vector<std::string> perLayer(std::vector<std::string> list, int layers) {
     return list;
 }
 
+// The bearing check's keys of layer i that are not empty.
+void addBearingLayerKeys(nlohmann::ordered_json& layer, const BearingTexts& bearing,
+                         std::size_t i) {
+    if (i >= bearing.layers.size())
+        return;
+    for (const BearingLayerKey& key : kBearingLayerKeys) {
+        const std::string& text = bearing.layers[i].*(key.text);
+        if (!text.empty())
+            layer[std::string(key.key)] = text;
+    }
+}
+
+nlohmann::ordered_json bearingJson(const BearingTexts& bearing) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const BearingTextKey& key : kBearingTextKeys) {
+        if (!(bearing.*(key.text)).empty())
+            object[std::string(key.key)] = bearing.*(key.text);
+    }
+    if (bearing.softLayers)
+        object[std::string(kSoftLayersKey)] = *bearing.softLayers;
+    return object;
+}
+
 } // namespace
 
 std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeMethod,
-                           const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
+                           const ProjectInfo& project, const std::optional<PlanTexts>& plan,
+                           const BearingTexts& bearing) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] = formatVersion(texts, codeMethod, project, plan);
+    file[std::string(kFormatVersionKey)] = formatVersion(texts, codeMethod, project, plan, bearing);
     // With a plan the form's footing is the plan's first: its load and sides
     // stand at the top, so that the form shows footing 1.
     const InputTexts written =
@@ -79,8 +117,10 @@ std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeM
     const int layerCount = written.layerCount();
     for (int k = 1; k <= layerCount; ++k) {
         const auto index = static_cast<std::size_t>(k - 1);
-        layers.push_back(
-            layerJson(index < written.layers.size() ? written.layers[index] : LayerTexts{}));
+        nlohmann::ordered_json layer =
+            layerJson(index < written.layers.size() ? written.layers[index] : LayerTexts{});
+        addBearingLayerKeys(layer, bearing, index);
+        layers.push_back(std::move(layer));
     }
     file[std::string(kLayersKey)] = std::move(layers);
     if (withCodeMethod) {
@@ -102,15 +142,18 @@ std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeM
         file[std::string(kProjectKey)] = std::move(info);
     }
     if (plan)
-        file[std::string(kPlanKey)] = planJson(*plan);
+        file[std::string(kPlanKey)] = planJson(*plan, bearing);
+    if (bearing.checked)
+        file[std::string(kBearingKey)] = bearingJson(bearing);
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                           const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
-    return writeInputFile(inputTextsOf(boxes), codeMethod, project, plan);
+                           const ProjectInfo& project, const std::optional<PlanTexts>& plan,
+                           const BearingTexts& bearing) {
+    return writeInputFile(inputTextsOf(boxes), codeMethod, project, plan, bearing);
 }
 
 std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {

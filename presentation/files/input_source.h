@@ -5,6 +5,7 @@
 // statuses. settlement-cli and settlement --report both use them.
 #pragma once
 
+#include "calc/bearing/bearing_input.h"
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "calc/input_texts.h"
@@ -35,6 +36,7 @@ struct SourcedInput {
     std::string error;               // when there are no boxes: on one line, naming the file
     CodeMethodTexts codeMethod;      // the code method's inputs of the file
     std::optional<PlanTexts> plan{}; // a footing plan, when the file has one
+    BearingTexts bearing{};          // the bearing-capacity check's inputs of the file
 };
 
 // The box texts of file: "" the worked example the input window opens with,

@@ -113,8 +113,9 @@ TEST(PlanFile, WhatIsWrongWithAPlan) {
          "line 1, column 10: plan: expected an object of a footing plan, found an array"},
         {R"({"plan": {"footings": {}}})",
          "line 1, column 23: plan.footings: expected an array of footing objects, found an object"},
-        {R"({"plan": {"footings": [{"z": 1}]}})", "line 1, column 25: plan.footings[0]: unknown "
-                                                  "key \"z\" (expected name, x, y, l, b, F or d)"},
+        {R"({"plan": {"footings": [{"z": 1}]}})",
+         "line 1, column 25: plan.footings[0]: unknown "
+         "key \"z\" (expected name, x, y, l, b, F, d, Fk, Mkx or Mky)"},
         {R"({"plan": {"footings": [{"name": 1}]}})",
          "line 1, column 33: plan.footings[0].name: expected a string, found a number"},
         {R"({"plan": {"footings": [{"x": true}]}})",
