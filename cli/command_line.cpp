@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "calc/consolidation/compute_consolidation.h"
+
 #include "presentation/files/input_source.h"
 #include "presentation/texts/word_lists.h"
 
@@ -68,11 +70,13 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
         const PlanCalculation plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
         if (plan.refused())
             err << messageLine(plan.refusal) << std::flush;
-        writePlan(out, plan, commandLine.format);
+        writePlan(out, plan, commandLine.format,
+                  input.consolidation ? std::optional(planConsolidation(*input.consolidation))
+                                      : std::nullopt);
         return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
     }
     const Calculation run =
-        runHeadless({*input.boxes, input.codeMethod, input.project},
+        runHeadless({*input.boxes, input.codeMethod, input.project, input.consolidation},
                     [&err](std::string_view text) { err << messageLine(text) << std::flush; });
     writeRun(out, run, commandLine.format, commandLine.codeMethod);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
@@ -168,8 +172,17 @@ masonry-infill-edge, no-additional-stress, building-tilt or bent-6m),
 "compressibility" (medium-low or high) and "height": every footing with its
 neighbours' loads by both methods, and the pairs checked against GB 50007
 Table 5.3.4 (JSON: refused, footings, pairs, check).
-An optional formatVersion (1, 2 with codeMethod, 3 with plan) comes first in
-saved files.
+Settlement over time (Terzaghi's one-dimensional consolidation) takes
+"consolidation": {"layers": [{"cv": "2.5", "drainage": "top"}, {"k": "0.02",
+"drainage": "both"}], "times": ["0.25", "1"], "degrees": ["0.5", "0.9"]}: for
+layers 1 to 5 cv (m2/a) or k (m/a), drainage (both, top, bottom or none),
+optionally u0Top and u0Bottom (kPa); times in years, degrees as fractions.
+A layer without cv or k settles at once. JSON: "consolidation" with refused,
+times, degrees, layerwise and codeMethod (each refused, sFinal,
+sConsolidating, sImmediate, layers, atTimes, degreeTimes, t99, curve,
+notes); table and CSV: a block per method after the tables.
+An optional formatVersion (1, 2 with codeMethod, 3 with plan, 4 with
+consolidation) comes first in saved files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
@@ -218,15 +231,17 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         FileOutcome outcome{input.name, std::nullopt, input.error, commandLine.codeMethod};
         if (input.boxes && input.plan) {
             outcome.plan = calculatePlan(*input.boxes, input.codeMethod, *input.plan);
+            if (input.consolidation)
+                outcome.planConsolidation = planConsolidation(*input.consolidation);
             if (outcome.plan->refused())
                 err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
             status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
         } else if (input.boxes) {
-            outcome.run = runHeadless({*input.boxes, input.codeMethod, input.project},
-                                      [&err, &input](std::string_view text) {
-                                          err << input.name << ": " << messageLine(text)
-                                              << std::flush;
-                                      });
+            outcome.run =
+                runHeadless({*input.boxes, input.codeMethod, input.project, input.consolidation},
+                            [&err, &input](std::string_view text) {
+                                err << input.name << ": " << messageLine(text) << std::flush;
+                            });
             status = worse(status, outcome.run->refused ? kExitRefused : kExitCompleted);
         } else {
             err << kProgram << ": " << input.error << '\n';

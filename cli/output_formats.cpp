@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output_formats.h"
 
+#include "cli/consolidation_output.h"
+
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/utf8.h"
 
@@ -125,6 +127,8 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
         // The code method needs no sublayers: a run refused for them has it.
         if (run.codeMethodComputed)
             json["codeMethod"] = codeMethodJson(run.codeMethod);
+        if (run.consolidationTexts)
+            json["consolidation"] = std::string(kConsolidationPlaceholder);
         return json;
     }
     const CalcRecords& records = run.records;
@@ -157,6 +161,8 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
     json["totalText"] = run.totalText;
     json["rows"] = run.rows;
     json["codeMethod"] = codeMethodJson(run.codeMethod);
+    if (run.consolidationTexts)
+        json["consolidation"] = std::string(kConsolidationPlaceholder);
     return json;
 }
 
@@ -417,7 +423,9 @@ bool codeMethodFollows(const Calculation& run, bool codeMethodShown) {
     return codeMethodShown && run.codeMethodComputed;
 }
 
-void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+namespace {
+
+void writeRunTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (!run.refused) {
         std::vector<std::vector<std::string>> lines{headerTexts()};
         for (const RowTexts& row : run.rows)
@@ -439,7 +447,7 @@ void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown)
         out << line << '\n';
 }
 
-void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+void writeRunCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (!run.refused) {
         writeCsvLine(out, headerTexts());
         for (const RowTexts& row : run.rows)
@@ -461,6 +469,22 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
         writeCsvLine(out, row);
     for (const std::string& line : codeMethodLines(view))
         writeCsvLine(out, std::vector<std::string>{line});
+}
+
+} // namespace
+
+// After the run and the code method, settlement over time when the file asks
+// for it.
+void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+    writeRunTable(out, run, codeMethodShown);
+    if (run.consolidation)
+        writeConsolidationTable(out, *run.consolidation);
+}
+
+void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+    writeRunCsv(out, run, codeMethodShown);
+    if (run.consolidation)
+        writeConsolidationCsv(out, *run.consolidation);
 }
 
 // Keys, in this order:
@@ -494,8 +518,11 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //                     ψs), "psiSGiven", "sPrime", "s" (null without ψs), "notes"
 //                     and "refused" (the reason, or null; when refused every
 //                     other key is null); m, kPa, MPa, mm
+//   "consolidation"   only when the file has one: settlement over time of
+//                     both methods (cli/consolidation_output.cpp), null when
+//                     the run was refused before its sublayers
 void writeJson(std::ostream& out, const Calculation& run, bool /*codeMethodShown*/) {
-    out << dumped(runJson(run));
+    out << spliceConsolidation(dumped(runJson(run)), run.consolidation, true);
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -515,13 +542,21 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
     for (const FileOutcome& file : files) {
         OutputJson json = OutputJson::object();
         json["file"] = file.name;
-        if (file.plan)
+        if (file.plan) {
             json = planJson(*file.plan, std::move(json));
-        else if (file.run)
+            if (file.planConsolidation)
+                json["consolidation"] = std::string(kConsolidationPlaceholder);
+        } else if (file.run) {
             json = runJson(*file.run, std::move(json));
-        else
+        } else {
             json["error"] = file.error;
-        out << json.dump(-1, ' ', false, OutputJson::error_handler_t::replace) << '\n';
+        }
+        out << spliceConsolidation(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace),
+                                   file.plan  ? file.planConsolidation
+                                   : file.run ? file.run->consolidation
+                                              : std::nullopt,
+                                   false)
+            << '\n';
     }
 }
 
@@ -670,11 +705,16 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name) {
     return nullptr;
 }
 
-void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format) {
+void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format,
+               const std::optional<ConsolidationResult>& consolidation) {
     switch (format) {
-    case OutputFormat::Json:
-        out << dumped(planJson(plan));
+    case OutputFormat::Json: {
+        OutputJson json = planJson(plan);
+        if (consolidation)
+            json["consolidation"] = std::string(kConsolidationPlaceholder);
+        out << spliceConsolidation(dumped(json), consolidation, true);
         break;
+    }
     case OutputFormat::Csv:
         if (!plan.refused())
             writePlanCsv(out, plan);

@@ -2,6 +2,7 @@
 #include "presentation/calculation/calculation.h"
 
 #include "calc/code_method/compute_code_method.h"
+#include "calc/consolidation/compute_consolidation.h"
 #include "calc/layer_wise/sum_settlements.h"
 #include "presentation/texts/number_patterns.h"
 
@@ -49,6 +50,9 @@ void computeCodeMethodOnce(Calculation& c, const CodeMethodResult* made) {
     c.codeMethodView = codeMethodView(
         c.codeMethod, c.refused ? std::nullopt : std::optional(c.records.totalSettlement));
     c.codeMethodComputed = true;
+    if (c.consolidationTexts)
+        c.consolidation =
+            computeConsolidation(*c.consolidationTexts, c.records, !c.refused, c.codeMethod);
 }
 
 Calculation calculationFrom(const CalculationInput& input, RunResult run,
@@ -57,6 +61,7 @@ Calculation calculationFrom(const CalculationInput& input, RunResult run,
     c.boxes = input.boxes;
     c.codeMethodTexts = input.codeMethod;
     c.project = input.project;
+    c.consolidationTexts = input.consolidation;
     c.inputNotes = inputNotes(input.boxes);
     for (InputNote& note : codeMethodInputNotes(input.codeMethod))
         c.inputNotes.push_back(std::move(note));

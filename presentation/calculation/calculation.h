@@ -13,6 +13,8 @@
 
 #include "calc/code_method/code_method_input.h"
 #include "calc/code_method/code_method_result.h"
+#include "calc/consolidation/consolidation_input.h"
+#include "calc/consolidation/consolidation_result.h"
 #include "calc/layer_wise/compute_settlement.h"
 #include "presentation/calculation/input_notes.h"
 #include "presentation/calculation/run_messages.h"
@@ -38,12 +40,15 @@ struct OffCurveReading {
 // What a calculation is made from: the boxes as typed, the code method's
 // boxes and the project information.
 struct CalculationInput {
-    CalculationInput(BoxTexts boxes, CodeMethodTexts codeMethod = {}, ProjectInfo project = {})
-        : boxes(std::move(boxes)), codeMethod(std::move(codeMethod)), project(std::move(project)) {}
+    CalculationInput(BoxTexts boxes, CodeMethodTexts codeMethod = {}, ProjectInfo project = {},
+                     std::optional<ConsolidationTexts> consolidation = std::nullopt)
+        : boxes(std::move(boxes)), codeMethod(std::move(codeMethod)), project(std::move(project)),
+          consolidation(std::move(consolidation)) {}
 
     BoxTexts boxes;
     CodeMethodTexts codeMethod;
     ProjectInfo project;
+    std::optional<ConsolidationTexts> consolidation; // settlement over time, when asked for
 };
 
 struct Calculation {
@@ -89,6 +94,12 @@ struct Calculation {
     bool codeMethodComputed = false;
     CodeMethodResult codeMethod;
     CodeMethodView codeMethodView;
+
+    // Settlement over time of both methods, when its inputs are given: as
+    // typed, and its result once the code method was computed (a run refused
+    // before its sublayers has none).
+    std::optional<ConsolidationTexts> consolidationTexts;
+    std::optional<ConsolidationResult> consolidation;
 
     // Whether the value of column (e1 or e2) at point j was read off the curve.
     bool readOffCurve(int point, int column) const;

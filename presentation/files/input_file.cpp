@@ -55,7 +55,8 @@ public:
                 std::find_if(kBasicBoxes.begin(), kBasicBoxes.end(),
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
             if (basic == kBasicBoxes.end() && member.key != kLayersKey &&
-                member.key != kProjectKey && member.key != kCodeMethodKey && member.key != kPlanKey)
+                member.key != kProjectKey && member.key != kCodeMethodKey &&
+                member.key != kPlanKey && member.key != kConsolidationKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
             if (basic != kBasicBoxes.end())
@@ -66,6 +67,8 @@ public:
                 readLayers(member.value);
             else if (member.key == kPlanKey)
                 readPlan(member.value);
+            else if (member.key == kConsolidationKey)
+                readConsolidation(member.value);
             else
                 readCodeMethod(member.value);
         }
@@ -75,10 +78,79 @@ public:
     const ProjectInfo& project() const { return project_; }
     const CodeMethodTexts& codeMethod() const { return codeMethod_; }
     const std::optional<PlanTexts>& plan() const { return plan_; }
+    const std::optional<ConsolidationTexts>& consolidation() const { return consolidation_; }
 
 private:
     BoxTexts boxes_{};
     std::optional<PlanTexts> plan_;
+    std::optional<ConsolidationTexts> consolidation_;
+
+    void readConsolidation(const JsonValue& object) {
+        const std::string path(kConsolidationKey);
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::ConsolidationObject);
+        ConsolidationTexts consolidation;
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto key =
+                std::find(kConsolidationKeys.begin(), kConsolidationKeys.end(), member.key);
+            if (key == kConsolidationKeys.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (key == kConsolidationKeys.begin())
+                readConsolidationLayers(member.value, memberPath, consolidation.layers);
+            else
+                readNumberTexts(member.value, memberPath,
+                                key == kConsolidationKeys.begin() + 1 ? consolidation.times
+                                                                      : consolidation.degrees);
+        }
+        consolidation_ = std::move(consolidation);
+    }
+
+    static void readConsolidationLayers(const JsonValue& array, const std::string& path,
+                                        std::vector<ConsolidationLayerTexts>& layers) {
+        constexpr auto kMostLayers = static_cast<std::size_t>(kInputLayers);
+        if (array.kind != JsonValue::Kind::Array)
+            fail(array, InputFileProblem::WrongType, path, ExpectedValue::LayerArray);
+        if (array.items.size() > kMostLayers)
+            fail(array.items[kMostLayers], InputFileProblem::TooManyLayers, path,
+                 ExpectedValue::None);
+        for (std::size_t i = 0; i < array.items.size(); ++i)
+            layers.push_back(
+                consolidationLayer(array.items[i], path + "[" + std::to_string(i) + "]"));
+    }
+
+    static ConsolidationLayerTexts consolidationLayer(const JsonValue& object,
+                                                      const std::string& path) {
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::LayerObject);
+        ConsolidationLayerTexts layer;
+        std::string* texts[] = {&layer.cv, &layer.k, &layer.drainage, &layer.u0Top,
+                                &layer.u0Bottom};
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto key = std::find(kConsolidationLayerKeys.begin(),
+                                       kConsolidationLayerKeys.end(), member.key);
+            if (key == kConsolidationLayerKeys.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            const auto index = static_cast<std::size_t>(key - kConsolidationLayerKeys.begin());
+            *texts[index] = kConsolidationLayerKeys[index] == "drainage"
+                                ? stringValue(member.value, memberPath)
+                                : boxText(member.value, memberPath);
+        }
+        return layer;
+    }
+
+    static void readNumberTexts(const JsonValue& array, const std::string& path,
+                                std::vector<std::string>& texts) {
+        if (array.kind != JsonValue::Kind::Array)
+            fail(array, InputFileProblem::WrongType, path, ExpectedValue::ValueArray);
+        for (std::size_t i = 0; i < array.items.size(); ++i)
+            texts.push_back(boxText(array.items[i], path + "[" + std::to_string(i) + "]"));
+    }
 
     void readPlan(const JsonValue& object) {
         const std::string path(kPlanKey);
@@ -408,6 +480,7 @@ InputFileResult readInputFile(std::string_view text) {
         result.project = mapper.project();
         result.codeMethod = mapper.codeMethod();
         result.plan = mapper.plan();
+        result.consolidation = mapper.consolidation();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }

@@ -43,11 +43,22 @@
 // as the top-level load, baseLength and baseWidth (the form's footing), which
 // play no part in the plan when it is read.
 //
+// Settlement over time (Terzaghi's one-dimensional consolidation) comes under
+// "consolidation": for each typed layer cv (m²/a) or k (m/a), its drainage
+// ("both", "top", "bottom" or "none") and optionally u0 at its faces (kPa);
+// the times (a) and the average degrees (fractions) asked for:
+//
+//   "consolidation": {"layers": [{"cv": "2.5", "drainage": "top"}, {"k": "0.02",
+//                     "drainage": "both"}], "times": ["0.25", "1"], "degrees": ["0.9"]}
+//
+// A file with it is written as version 4.
+//
 // Reading is in input_file.cpp, writing in input_file_writer.cpp, and what
 // is said about a problem with a file in input_file_messages.{h,cpp}.
 #pragma once
 
 #include "calc/code_method/code_method_input.h"
+#include "calc/consolidation/consolidation_input.h"
 #include "calc/input_boxes.h"
 #include "calc/plan/plan_input.h"
 #include "presentation/files/input_file_messages.h"
@@ -62,8 +73,10 @@
 namespace settlement {
 
 // The newest version of the input files this program reads, the one it writes
-// for files with a footing plan.
-inline constexpr int kInputFileFormatVersion = 3;
+// for files with settlement over time.
+inline constexpr int kInputFileFormatVersion = 4;
+// The version of files with a footing plan.
+inline constexpr int kPlanInputFileFormatVersion = 3;
 // The version of files with code-method inputs or project information.
 inline constexpr int kExtendedInputFileFormatVersion = 2;
 // The version of files without them, which older programs read as well.
@@ -78,6 +91,11 @@ inline constexpr std::string_view kPlanKey = "plan";
 inline constexpr std::array<std::string_view, 6> kPlanKeys{
     "footings", "pairs", "bay", "structure", "compressibility", "height"};
 inline constexpr std::array<std::string_view, 7> kFootingKeys{"name", "x", "y", "l", "b", "F", "d"};
+inline constexpr std::string_view kConsolidationKey = "consolidation";
+// The keys inside "consolidation", and those of each of its layers.
+inline constexpr std::array<std::string_view, 3> kConsolidationKeys{"layers", "times", "degrees"};
+inline constexpr std::array<std::string_view, 5> kConsolidationLayerKeys{"cv", "k", "drainage",
+                                                                         "u0Top", "u0Bottom"};
 
 struct InputFileResult {
     std::optional<BoxTexts> boxes;
@@ -85,6 +103,7 @@ struct InputFileResult {
     CodeMethodTexts codeMethod;    // blank when the file has none
     std::optional<PlanTexts> plan; // when the file has one
     InputFileError error;          // when there are no boxes
+    std::optional<ConsolidationTexts> consolidation{}; // when the file has it
 };
 
 // No input file holds anywhere near this much; a larger file is refused before
@@ -107,7 +126,8 @@ InputFileResult loadInputFile(const std::string& path);
 // under "project", and the file is then version 2.
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {},
                            const ProjectInfo& project = {},
-                           const std::optional<PlanTexts>& plan = std::nullopt);
+                           const std::optional<PlanTexts>& plan = std::nullopt,
+                           const std::optional<ConsolidationTexts>& consolidation = std::nullopt);
 std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project);
 
 } // namespace settlement

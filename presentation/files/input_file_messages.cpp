@@ -64,7 +64,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 16> kExpectedWords{{
+constexpr std::array<ExpectedWords, 18> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of at most five layer objects",
@@ -85,6 +85,9 @@ constexpr std::array<ExpectedWords, 16> kExpectedWords{{
     {ExpectedValue::String, "a string", "字符串"},
     {ExpectedValue::PairArray, "an array of pairs [i, j] of footing numbers",
      "由基础编号对[i, j]组成的数组"},
+    {ExpectedValue::ConsolidationObject, "an object of the consolidation inputs",
+     "固结计算参数对象"},
+    {ExpectedValue::ValueArray, "an array of strings or numbers", "字符串或数字的数组"},
 }};
 
 struct SystemErrorWords {
@@ -130,6 +133,7 @@ std::vector<std::string_view> topLevelKeys() {
     keys.push_back(kCodeMethodKey);
     keys.push_back(kProjectKey);
     keys.push_back(kPlanKey);
+    keys.push_back(kConsolidationKey);
     return keys;
 }
 
@@ -168,10 +172,13 @@ std::string filling(std::string_view name, const InputFileError& error, Language
     if (name == "key")
         return shortKey(error.key);
     if (name == "keys")
-        return error.path.empty()             ? keyList(topLevelKeys(), language)
-               : error.path == kProjectKey    ? keyList(projectKeys(), language)
-               : error.path == kCodeMethodKey ? keyList(kCodeMethodKeys, language)
-               : error.path == kPlanKey       ? keyList(kPlanKeys, language)
+        return error.path.empty()                ? keyList(topLevelKeys(), language)
+               : error.path == kProjectKey       ? keyList(projectKeys(), language)
+               : error.path == kCodeMethodKey    ? keyList(kCodeMethodKeys, language)
+               : error.path == kPlanKey          ? keyList(kPlanKeys, language)
+               : error.path == kConsolidationKey ? keyList(kConsolidationKeys, language)
+               : error.path.starts_with(std::string(kConsolidationKey) + ".")
+                   ? keyList(kConsolidationLayerKeys, language)
                : error.path.starts_with(std::string(kPlanKey) + ".")
                    ? keyList(kFootingKeys, language)
                    : keyList(kLayerKeys, language);

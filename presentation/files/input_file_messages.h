@@ -46,6 +46,8 @@ enum class ExpectedValue {
     FootingObject,
     String,    // a footing's name, a code of the plan's options
     PairArray, // an array of [i, j], footing numbers as JSON integers
+    ConsolidationObject,
+    ValueArray, // times or degrees: strings or numbers
 };
 
 struct InputFileError {

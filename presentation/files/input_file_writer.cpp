@@ -37,13 +37,34 @@ nlohmann::ordered_json planJson(const PlanTexts& plan) {
     return object;
 }
 
+// Each layer's texts as typed, blank ones left out.
+nlohmann::ordered_json consolidationJson(const ConsolidationTexts& consolidation) {
+    nlohmann::ordered_json layers = nlohmann::ordered_json::array();
+    for (const ConsolidationLayerTexts& l : consolidation.layers) {
+        nlohmann::ordered_json layer = nlohmann::ordered_json::object();
+        const std::string* texts[] = {&l.cv, &l.k, &l.drainage, &l.u0Top, &l.u0Bottom};
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            if (!texts[i]->empty())
+                layer[std::string(kConsolidationLayerKeys[i])] = *texts[i];
+        }
+        layers.push_back(std::move(layer));
+    }
+    nlohmann::ordered_json object;
+    object[std::string(kConsolidationKeys[0])] = std::move(layers);
+    object[std::string(kConsolidationKeys[1])] = consolidation.times;
+    object[std::string(kConsolidationKeys[2])] = consolidation.degrees;
+    return object;
+}
+
 } // namespace
 
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                           const ProjectInfo& project, const std::optional<PlanTexts>& plan) {
+                           const ProjectInfo& project, const std::optional<PlanTexts>& plan,
+                           const std::optional<ConsolidationTexts>& consolidation) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] = plan ? kInputFileFormatVersion
+    file[std::string(kFormatVersionKey)] = consolidation ? kInputFileFormatVersion
+                                           : plan        ? kPlanInputFileFormatVersion
                                            : withCodeMethod || !project.empty()
                                                ? kExtendedInputFileFormatVersion
                                                : kPlainInputFileFormatVersion;
@@ -86,6 +107,8 @@ std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMet
     }
     if (plan)
         file[std::string(kPlanKey)] = planJson(*plan);
+    if (consolidation)
+        file[std::string(kConsolidationKey)] = consolidationJson(*consolidation);
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

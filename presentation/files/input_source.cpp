@@ -50,6 +50,7 @@ SourcedInput readInputSource(const std::string& file, std::istream& in) {
         input.project = std::move(read.project);
         input.codeMethod = std::move(read.codeMethod);
         input.plan = std::move(read.plan);
+        input.consolidation = std::move(read.consolidation);
     } else
         input.error = inputFileError(input.name, read.error);
     return input;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/code_method/code_method_input.h"
+#include "calc/consolidation/consolidation_input.h"
 #include "calc/input_boxes.h"
 #include "calc/plan/plan_input.h"
 #include "presentation/report/project_info.h"
@@ -34,6 +35,7 @@ struct SourcedInput {
     std::string error;               // when there are no boxes: on one line, naming the file
     CodeMethodTexts codeMethod;      // the code method's inputs of the file
     std::optional<PlanTexts> plan{}; // a footing plan, when the file has one
+    std::optional<ConsolidationTexts> consolidation{}; // settlement over time, when given
 };
 
 // The box texts of file: "" the worked example the input window opens with,

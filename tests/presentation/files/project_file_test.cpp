@@ -146,11 +146,13 @@ TEST(ProjectFile, FormatVersionIsCheckedBeforeAnythingElse) {
          InputFileProblem::None, "", ""},
         {"the version of files with a footing plan", R"({"formatVersion": 3, "load": "640"})",
          InputFileProblem::None, "", ""},
+        {"the version of files with settlement over time", R"({"formatVersion": 4, "load": "640"})",
+         InputFileProblem::None, "", ""},
         {"a newer version, whatever else the file holds",
-         R"({"load": 640, "formatVersion": 4, "newKey": []})", InputFileProblem::NewerVersion,
-         "line 1, column 32: formatVersion: format version 4 is newer than this program reads "
-         "(3): open the file with a newer version",
-         "第1行第32列：formatVersion：文件格式版本为4，本程序只能读取版本3：请用更新版本的程序打开"
+         R"({"load": 640, "formatVersion": 5, "newKey": []})", InputFileProblem::NewerVersion,
+         "line 1, column 32: formatVersion: format version 5 is newer than this program reads "
+         "(4): open the file with a newer version",
+         "第1行第32列：formatVersion：文件格式版本为5，本程序只能读取版本4：请用更新版本的程序打开"
          "。"},
         {"a version as a string", R"({"formatVersion": "1"})", InputFileProblem::WrongType,
          "line 1, column 19: formatVersion: expected a whole number of 1 or more, found a string",
@@ -197,7 +199,7 @@ TEST(ProjectFile, MalformedFilesAreRefusedWithWhatAndWhere) {
          "第1行第51列：第二层孔隙比：孔隙比多于六个（对应0、50、100、200、300、400kPa）。"},
         {"an unknown key", "{\n  \"lod\": 640\n}", InputFileProblem::UnknownKey,
          "第2行第3列：未知的键“lod”（应为 load、baseDepth、baseLength、baseWidth、"
-         "waterTableDepth、layers、codeMethod、project 或 plan）。"},
+         "waterTableDepth、layers、codeMethod、project、plan 或 consolidation）。"},
         {"a box text that is not UTF-8", "{\"load\": \"6\xB4\"}", InputFileProblem::Syntax,
          "第1行第12列：不是有效的JSON格式。"},
         {"a file in GBK", "{\"load\": \"\xC8\xFD\"}", InputFileProblem::Syntax, ""},
