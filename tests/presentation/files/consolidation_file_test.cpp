@@ -48,10 +48,10 @@ TEST(ConsolidationFile, SaysWhatIsWrongWithIt) {
          "line 1, column 20: consolidation: unknown key \"time\" (expected layers, times or "
          "degrees)"},
         {R"({"consolidation": {"layers": [{"cv": 1, "Cv": 1}]}})",
-         "line 1, column 40: consolidation.layers[0]: unknown key \"Cv\" (expected cv, k, "
+         "line 1, column 41: consolidation.layers[0]: unknown key \"Cv\" (expected cv, k, "
          "drainage, u0Top or u0Bottom)"},
         {R"({"consolidation": {"layers": [{}, {}, {}, {}, {}, {}]}})",
-         "line 1, column 50: consolidation.layers: more than five layers (the input window has "
+         "line 1, column 51: consolidation.layers: more than five layers (the input window has "
          "five)"},
         {R"({"consolidation": {"layers": [1]}})",
          "line 1, column 31: consolidation.layers[0]: expected a layer object, found a number"},
