@@ -316,5 +316,63 @@ TEST(Consolidation, RefusesOneMethodAndStillTimesTheOther) {
     EXPECT_TRUE(printedAs(c.sigmaTop, "162.4"));
 }
 
+TEST(Consolidation, RefusesTheLayerWiseMethodForItsLayersAndItsTotal) {
+    using K = ConsolidationRefusalKind;
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, const char*>> boxes;
+        bool layerTwoTimed;
+        ConsolidationRefusal refusal;
+    } cases[] = {
+        {"p0 below 0: no initial excess pore pressure",
+         {{kLoadBox, "0"}, {unitWeightBox(1), "25"}},
+         true,
+         {K::Stress, 1}},
+        {"a void ratio rising with pressure",
+         {{voidRatioBox(1, 0), "0.8"},
+          {voidRatioBox(1, 50), "0.9"},
+          {voidRatioBox(1, 100), "1.0"},
+          {voidRatioBox(1, 200), "1.1"},
+          {voidRatioBox(1, 300), "1.2"},
+          {voidRatioBox(1, 400), "1.3"}},
+         true,
+         {K::Settlement, 1}},
+        {"an immediate layer swelling more than the rest settles",
+         {{voidRatioBox(2, 0), "0.3"},
+          {voidRatioBox(2, 50), "0.6"},
+          {voidRatioBox(2, 100), "0.9"},
+          {voidRatioBox(2, 200), "1.5"},
+          {voidRatioBox(2, 300), "2.5"},
+          {voidRatioBox(2, 400), "3.5"}},
+         false,
+         {K::Settlement, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedRun recorded;
+        for (const auto& [box, text] : c.boxes)
+            recorded.box(box) = text;
+        ConsolidationTexts texts = workedTexts();
+        if (!c.layerTwoTimed)
+            texts.layers[1] = {};
+        const Timed t = timed(recorded, texts);
+        ASSERT_FALSE(t.result.refused);
+        EXPECT_EQ(t.result.layerWise->refused, c.refusal);
+        EXPECT_TRUE(t.result.layerWise->layers.empty() || t.result.layerWise->atTimes.empty());
+    }
+}
+
+TEST(Consolidation, LayerWiseRunRefusedForItsSublayersTimesTheCodeMethodAlone) {
+    RecordedRun recorded;
+    recorded.box(kLoadBox) = "20";
+    recorded.box(kBaseLengthBox) = "0.5";
+    recorded.box(kBaseWidthBox) = "0.5";
+    const Timed t = timed(recorded, workedTexts(), "", "1");
+    ASSERT_EQ(t.run.status, RunStatus::Refused);
+    EXPECT_EQ(t.result.layerWise->refused,
+              (ConsolidationRefusal{ConsolidationRefusalKind::Method, 0}));
+    EXPECT_FALSE(t.result.codeMethod->refused);
+}
+
 } // namespace
 } // namespace settlement::testing
