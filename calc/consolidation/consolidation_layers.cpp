@@ -73,14 +73,16 @@ std::vector<LayerFaces> layerFaces(const BelowBaseProfile& belowBase) {
     double depth = 0;
     for (int k = Slots::first; k <= Slots::last; ++k) {
         const BelowBaseLayer& slot = belowBase.slots[k];
-        if (!(slot.thickness > 0) || slot.sourceLayer == 0)
+        if (!(slot.thickness > 0))
             continue;
-        LayerFaces* layer = facesOf(faces, slot.sourceLayer);
-        if (!layer) {
-            faces.push_back({slot.sourceLayer, depth, 0, 0});
-            layer = &faces.back();
+        if (slot.sourceLayer != 0) {
+            LayerFaces* layer = facesOf(faces, slot.sourceLayer);
+            if (!layer) {
+                faces.push_back({slot.sourceLayer, depth, 0, 0});
+                layer = &faces.back();
+            }
+            layer->thickness += wide(slot.thickness);
         }
-        layer->thickness += wide(slot.thickness);
         depth += wide(slot.thickness);
     }
     for (LayerFaces& layer : faces)
