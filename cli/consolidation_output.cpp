@@ -181,7 +181,8 @@ std::string consolidationJsonText(const ConsolidationResult& result, bool indent
 std::string spliceConsolidation(std::string text, const std::optional<ConsolidationResult>& result,
                                 bool indented) {
     const std::string placeholder = Json(std::string(kConsolidationPlaceholder)).dump();
-    const std::size_t at = text.find(placeholder);
+    // The object is the last key: a text typed into a box cannot stand after it.
+    const std::size_t at = text.rfind(placeholder);
     if (at == std::string::npos)
         return text;
     std::string object = result ? consolidationJsonText(*result, indented) : "null";
