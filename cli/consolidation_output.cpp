@@ -178,8 +178,10 @@ std::string consolidationJsonText(const ConsolidationResult& result, bool indent
                                           Json::error_handler_t::replace);
 }
 
-std::string spliceConsolidation(std::string text, const std::optional<ConsolidationResult>& result,
-                                bool indented) {
+std::string spliceConsolidation(std::string text, bool asked,
+                                const std::optional<ConsolidationResult>& result, bool indented) {
+    if (!asked)
+        return text;
     const std::string placeholder = Json(std::string(kConsolidationPlaceholder)).dump();
     // The object is the last key: a text typed into a box cannot stand after it.
     const std::size_t at = text.rfind(placeholder);

@@ -16,11 +16,12 @@ namespace settlement::cli {
 // object goes; spliceConsolidation puts the object there.
 inline constexpr std::string_view kConsolidationPlaceholder = "\x01consolidation";
 
-// The JSON text of a run or plan with the placeholder replaced by the
-// object (null without one), indented as at depth 1 of a document dumped
-// with two blanks, or compact.
-std::string spliceConsolidation(std::string text, const std::optional<ConsolidationResult>& result,
-                                bool indented);
+// The JSON text of a run or plan whose file asks for settlement over time
+// (asked) with the placeholder replaced by the object (null without one),
+// indented as at depth 1 of a document dumped with two blanks, or compact;
+// the text unchanged when the file does not ask.
+std::string spliceConsolidation(std::string text, bool asked,
+                                const std::optional<ConsolidationResult>& result, bool indented);
 
 // The object alone, compact or with two blanks of indent.
 std::string consolidationJsonText(const ConsolidationResult& result, bool indented);

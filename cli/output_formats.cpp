@@ -522,7 +522,8 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //                     both methods (cli/consolidation_output.cpp), null when
 //                     the run was refused before its sublayers
 void writeJson(std::ostream& out, const Calculation& run, bool /*codeMethodShown*/) {
-    out << spliceConsolidation(dumped(runJson(run)), run.consolidation, true);
+    out << spliceConsolidation(dumped(runJson(run)), run.consolidationTexts.has_value(),
+                               run.consolidation, true);
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -551,7 +552,11 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
         } else {
             json["error"] = file.error;
         }
+        const bool asked = file.plan  ? file.planConsolidation.has_value()
+                           : file.run ? file.run->consolidationTexts.has_value()
+                                      : false;
         out << spliceConsolidation(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace),
+                                   asked,
                                    file.plan  ? file.planConsolidation
                                    : file.run ? file.run->consolidation
                                               : std::nullopt,
@@ -712,7 +717,7 @@ void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat form
         OutputJson json = planJson(plan);
         if (consolidation)
             json["consolidation"] = std::string(kConsolidationPlaceholder);
-        out << spliceConsolidation(dumped(json), consolidation, true);
+        out << spliceConsolidation(dumped(json), consolidation.has_value(), consolidation, true);
         break;
     }
     case OutputFormat::Csv:
