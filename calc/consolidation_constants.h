@@ -12,11 +12,13 @@ inline constexpr double kKilopascalsPerMegapascal = 1000.0;
 // Below this time factor the average degree takes its short-time form, in
 // which the undrained face is not yet felt (terms of order exp(−1/(4Tv))).
 inline constexpr double kShortTimeFactor = 0.001;
-// The Fourier series stops at the first term with M²·Tv above this: the
-// terms left out are below exp(−800).
-inline constexpr double kLargestExponent = 800.0;
+// The Fourier series stops at the first term with M²·Tv above this: each
+// term left out is below exp(−100) ≈ 4e-44 of its coefficient, and all of them
+// together far below the last bit of 1 − U (U ≥ 0.002 where the series is
+// used), so the sum is that of the whole series.
+inline constexpr double kLargestExponent = 100.0;
 // The time for a degree is bracketed from [0, 1] a, doubled upward, then
-// halved until the bracket is this small against its upper end.
+// narrowed until the bracket is this small against its upper end.
 inline constexpr double kFirstTimeBracket = 1.0;
 inline constexpr double kTimeBracketTolerance = 1e-15;
 // The degree the s–t curve runs to, and its number of steps (51 points).

@@ -3,6 +3,7 @@
 
 #include "calc/consolidation_constants.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,25 @@ namespace {
 double shortTimeDegree(double tv, const PorePressureShape& w) {
     return 4 * w.drained * std::sqrt(tv / std::numbers::pi) + 2 * (w.undrained - w.drained) * tv;
 }
+
+// M_m = (2m + 1)π/2 with 1/M_m² and 1/M_m³, for every term the series takes
+// from Tv = kShortTimeFactor on (M_m²·Tv ≤ kLargestExponent).
+struct SeriesTerm {
+    double squared = 0;       // M_m²
+    double inverseSquare = 0; // 1/M_m²
+    double inverseCube = 0;   // 1/M_m³
+};
+constexpr int kSeriesTerms = 120; // m = 100 is the last one at Tv = 0.001
+constexpr std::array<SeriesTerm, kSeriesTerms> kSeries = [] {
+    std::array<SeriesTerm, kSeriesTerms> terms{};
+    for (int m = 0; m < kSeriesTerms; ++m) {
+        const double bigM = (2 * m + 1) * std::numbers::pi / 2;
+        terms[static_cast<std::size_t>(m)] = {bigM * bigM, 1 / (bigM * bigM),
+                                              1 / (bigM * bigM * bigM)};
+    }
+    return terms;
+}();
+static_assert(kSeries.back().squared * kShortTimeFactor > kLargestExponent);
 
 // exp(−M_m²·Tv) term by term: M_{m+1}² − M_m² = 2(m + 1)π², so each
 // exponential is the one before times q^(m+1), q = exp(−2π²·Tv); two calls of
@@ -24,12 +44,10 @@ double seriesDegree(double tv, const PorePressureShape& w) {
     double step = q;                               // q^(m+1)
     double remaining = 0;
     double sign = 1; // (−1)^m
-    for (int m = 0;; ++m) {
-        const double bigM = (2 * m + 1) * std::numbers::pi / 2;
-        const double m2 = bigM * bigM;
-        if (m2 * tv > kLargestExponent)
+    for (const SeriesTerm& term : kSeries) {
+        if (term.squared * tv > kLargestExponent)
             break;
-        const double c = 4 * (w.drained / m2 + slope * sign / (m2 * bigM));
+        const double c = 4 * (w.drained * term.inverseSquare + slope * sign * term.inverseCube);
         remaining += c * decay;
         decay *= step;
         step *= q;

@@ -9,6 +9,8 @@ namespace {
 
 // No bracket is doubled beyond this many times (2^2000 a is not a time).
 constexpr int kMostDoublings = 2000;
+// Nor narrowed more often: bisection alone needs about 50 narrowings.
+constexpr int kMostNarrowings = 1000;
 
 double settlementAt(const std::vector<ConsolidationLayer>& layers, double t) {
     double s = 0;
@@ -44,22 +46,44 @@ MethodAtTime methodAt(const std::vector<ConsolidationLayer>& layers, double sFin
 
 double timeForDegree(const std::vector<ConsolidationLayer>& layers, double sFinal, double degree) {
     const double target = degree * sFinal;
-    if (settlementAt(layers, 0) >= target)
+    const auto excess = [&](double t) { return settlementAt(layers, t) - target; };
+    if (excess(0) >= 0)
         return 0;
+    // s(lo) < target ≤ s(hi) throughout.
     double lo = 0;
     double hi = kFirstTimeBracket;
-    for (int n = 0; n < kMostDoublings && settlementAt(layers, hi) < target; ++n) {
+    double atHi = excess(hi);
+    for (int n = 0; n < kMostDoublings && atHi < 0; ++n) {
         lo = hi;
         hi *= 2;
+        atHi = excess(hi);
     }
-    while (hi - lo > kTimeBracketTolerance * hi) {
-        const double mid = (lo + hi) / 2;
-        if (mid <= lo || mid >= hi)
+    double atLo = excess(lo);
+    // False position with the Illinois halving (an end kept twice running
+    // counts half); the bracket is halved instead when the step would leave
+    // it, or after a step that did not halve it.
+    int keptSide = 0;
+    bool halveNext = false;
+    for (int n = 0; n < kMostNarrowings && hi - lo > kTimeBracketTolerance * hi; ++n) {
+        const double width = hi - lo;
+        double t = halveNext ? (lo + hi) / 2 : (lo * atHi - hi * atLo) / (atHi - atLo);
+        if (!(t > lo && t < hi))
+            t = (lo + hi) / 2;
+        if (!(t > lo && t < hi))
             break;
-        if (settlementAt(layers, mid) < target)
-            lo = mid;
-        else
-            hi = mid;
+        const double at = excess(t);
+        if (at < 0) {
+            lo = t;
+            atLo = at;
+            atHi /= keptSide == 1 ? 2 : 1;
+            keptSide = 1;
+        } else {
+            hi = t;
+            atHi = at;
+            atLo /= keptSide == -1 ? 2 : 1;
+            keptSide = -1;
+        }
+        halveNext = hi - lo > width / 2;
     }
     return (lo + hi) / 2;
 }

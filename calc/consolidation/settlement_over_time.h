@@ -17,7 +17,7 @@ MethodAtTime methodAt(const std::vector<ConsolidationLayer>& layers, double sFin
 
 // The time t ≥ 0 at which s(t) reaches degree·sFinal: 0 when the immediate
 // layers alone reach it, else the root bracketed from [0, 1] a upward and
-// halved to 1e-15 of its upper end.
+// narrowed (false position, Illinois, with halvings) to 1e-15 of its upper end.
 double timeForDegree(const std::vector<ConsolidationLayer>& layers, double sFinal, double degree);
 
 // The s–t curve: kCurveSteps + 1 points t99·i/kCurveSteps, or the single point
