@@ -117,6 +117,14 @@ OutputJson inputNotesJson(const std::vector<InputNote>& notes) {
     return list;
 }
 
+// Settlement over time: the placeholder the object replaces when the file
+// asks for it, else null (a file without the object times nothing).
+OutputJson consolidationKey(const Calculation& run) {
+    if (run.consolidationTexts)
+        return std::string(kConsolidationPlaceholder);
+    return nullptr;
+}
+
 // The keys of writeJson, in order, for one run.
 OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object()) {
     json["messages"] = run.messages;
@@ -127,8 +135,10 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
         // The code method needs no sublayers: a run refused for them has it.
         if (run.codeMethodComputed)
             json["codeMethod"] = codeMethodJson(run.codeMethod);
-        if (run.consolidationTexts)
-            json["consolidation"] = std::string(kConsolidationPlaceholder);
+        // Beside the code method; a run refused before it prints only the
+        // refusal unless its file asks for settlement over time.
+        if (run.codeMethodComputed || run.consolidationTexts)
+            json["consolidation"] = consolidationKey(run);
         return json;
     }
     const CalcRecords& records = run.records;
@@ -161,8 +171,7 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
     json["totalText"] = run.totalText;
     json["rows"] = run.rows;
     json["codeMethod"] = codeMethodJson(run.codeMethod);
-    if (run.consolidationTexts)
-        json["consolidation"] = std::string(kConsolidationPlaceholder);
+    json["consolidation"] = consolidationKey(run);
     return json;
 }
 
@@ -518,9 +527,9 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //                     ψs), "psiSGiven", "sPrime", "s" (null without ψs), "notes"
 //                     and "refused" (the reason, or null; when refused every
 //                     other key is null); m, kPa, MPa, mm
-//   "consolidation"   only when the file has one: settlement over time of
-//                     both methods (cli/consolidation_output.cpp), null when
-//                     the run was refused before its sublayers
+//   "consolidation"   settlement over time of both methods
+//                     (cli/consolidation_output.cpp), null when the file has
+//                     none or the run was refused before its sublayers
 void writeJson(std::ostream& out, const Calculation& run, bool /*codeMethodShown*/) {
     out << spliceConsolidation(dumped(runJson(run)), run.consolidationTexts.has_value(),
                                run.consolidation, true);

@@ -131,10 +131,15 @@ TEST(ConsolidationOutput, RefusalsAndWhereTheKeyIsNull) {
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(Json::parse(result.out).at("consolidation").is_null());
 
-    // Files without it have no such key.
+    // Files without it have the key beside codeMethod, null; a run refused
+    // before the code method prints only its refusal.
     file.erase("consolidation");
     EXPECT_FALSE(
         Json::parse(run({"--format", "json", "-"}, file.dump()).out).contains("consolidation"));
+    file["baseLength"] = 2;
+    const Json plain = Json::parse(run({"--format", "json", "-"}, file.dump()).out);
+    EXPECT_TRUE(plain.at("codeMethod").is_object());
+    EXPECT_TRUE(plain.at("consolidation").is_null());
 }
 
 TEST(ConsolidationOutput, APlanIsNotTimed) {
