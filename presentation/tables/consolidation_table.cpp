@@ -161,4 +161,8 @@ ConsolidationView consolidationView(const ConsolidationResult& result) {
     return view;
 }
 
+double curveEndDegree() {
+    return kCurveDegree;
+}
+
 } // namespace settlement

@@ -44,4 +44,7 @@ struct ConsolidationView {
 };
 ConsolidationView consolidationView(const ConsolidationResult& result);
 
+// The degree whose time ends the s–t curve (t99), for the words of a table.
+double curveEndDegree();
+
 } // namespace settlement
