@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "calc/consolidation/compute_consolidation.h"
+
 #include "presentation/files/input_source.h"
 #include "presentation/texts/word_lists.h"
 
@@ -69,11 +71,14 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
             calculatePlan(*input.texts, input.codeMethod, *input.plan, input.bearing);
         if (plan.refused())
             err << messageLine(plan.refusal) << std::flush;
-        writePlan(out, plan, commandLine.format);
+        writePlan(out, plan, commandLine.format,
+                  input.consolidation ? std::optional(planConsolidation(*input.consolidation))
+                                      : std::nullopt);
         return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
     }
     const Calculation run =
-        runHeadless({*input.texts, input.codeMethod, input.project, input.bearing},
+        runHeadless({*input.texts, input.codeMethod, input.project, input.bearing,
+                     input.consolidation},
                     [&err](std::string_view text) { err << messageLine(text) << std::flush; });
     writeRun(out, run, commandLine.format, commandLine.codeMethod);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
@@ -179,9 +184,18 @@ verdict): "Fk" (kN; default the load), "Mkx", "Mky" (kN·m), "weightDepth"
 may give "soilClass" (muck, fill, clay, red-clay, compacted-silt,
 compacted-gravel, silt, fine-sand, coarse-sand, gravel, rock, other), "fak",
 "phik", "ck", "e", "IL", "alphaW", "rhoC", "etaB" and "etaD".
+Settlement over time (Terzaghi's one-dimensional consolidation) takes
+"consolidation": {"layers": [{"cv": "2.5", "drainage": "top"}, {"k": "0.02",
+"drainage": "both"}], "times": ["0.25", "1"], "degrees": ["0.5", "0.9"]}: for
+layers 1 to 5 cv (m2/a) or k (m/a), drainage (both, top, bottom or none),
+optionally u0Top and u0Bottom (kPa); times in years, degrees as fractions.
+A layer without cv or k settles at once. JSON: "consolidation" with refused,
+times, degrees, layerwise and codeMethod (each refused, sFinal,
+sConsolidating, sImmediate, layers, atTimes, degreeTimes, t99, curve,
+notes); table and CSV: a block per method after the tables.
 An optional formatVersion (1, 2 with codeMethod, 3 with plan, 4 with more
-than five layers, a layer's name, Es or bearing keys, or bearing) comes first
-in saved files.
+than five layers, a layer's name, Es or bearing keys, bearing or
+consolidation) comes first in saved files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are
@@ -231,12 +245,15 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         if (input.texts && input.plan) {
             outcome.plan =
                 calculatePlan(*input.texts, input.codeMethod, *input.plan, input.bearing);
+            if (input.consolidation)
+                outcome.planConsolidation = planConsolidation(*input.consolidation);
             if (outcome.plan->refused())
                 err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
             status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
         } else if (input.texts) {
             outcome.run =
-                runHeadless({*input.texts, input.codeMethod, input.project, input.bearing},
+                runHeadless({*input.texts, input.codeMethod, input.project, input.bearing,
+                             input.consolidation},
                             [&err, &input](std::string_view text) {
                                 err << input.name << ": " << messageLine(text) << std::flush;
                             });

@@ -3,6 +3,8 @@
 
 #include "cli/bearing_json.h"
 #include "presentation/tables/bearing_lines.h"
+#include "cli/consolidation_output.h"
+
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/utf8.h"
 
@@ -144,6 +146,14 @@ OutputJson inputNotesJson(const std::vector<InputNote>& notes) {
     return list;
 }
 
+// Settlement over time: the placeholder the object replaces when the file
+// asks for it, else null (a file without the object times nothing).
+OutputJson consolidationKey(const Calculation& run) {
+    if (run.consolidationTexts)
+        return std::string(kConsolidationPlaceholder);
+    return nullptr;
+}
+
 // The keys of writeJson, in order, for one run.
 // The bearing check's place, for withBearing to fill (bearing_json.h).
 void markBearing(OutputJson& json, const Calculation& run) {
@@ -172,6 +182,10 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
         // The code method needs no sublayers: a run refused for them has it.
         if (run.codeMethodComputed)
             json["codeMethod"] = codeMethodJson(run.codeMethod);
+        // Beside the code method; a run refused before it prints only the
+        // refusal unless its file asks for settlement over time.
+        if (run.codeMethodComputed || run.consolidationTexts)
+            json["consolidation"] = consolidationKey(run);
         markBearing(json, run);
         return json;
     }
@@ -205,6 +219,7 @@ OutputJson runJson(const Calculation& run, OutputJson json = OutputJson::object(
     json["totalText"] = run.totalText;
     json["rows"] = run.rows;
     json["codeMethod"] = codeMethodJson(run.codeMethod);
+    json["consolidation"] = consolidationKey(run);
     markBearing(json, run);
     return json;
 }
@@ -522,7 +537,9 @@ void writeBearingCsv(std::ostream& out, const Calculation& run) {
         writeCsvLine(out, std::vector<std::string>{line});
 }
 
-void writeTableAndCodeMethod(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+namespace {
+
+void writeRunTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (!run.refused) {
         std::vector<std::vector<std::string>> lines{headerTexts()};
         for (const RowTexts& row : run.rows)
@@ -544,12 +561,7 @@ void writeTableAndCodeMethod(std::ostream& out, const Calculation& run, bool cod
         out << line << '\n';
 }
 
-void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
-    writeTableAndCodeMethod(out, run, codeMethodShown);
-    writeBearingTable(out, run);
-}
-
-void writeCsvAndCodeMethod(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+void writeRunCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
     if (!run.refused) {
         writeCsvLine(out, headerTexts());
         for (const RowTexts& row : run.rows)
@@ -573,9 +585,22 @@ void writeCsvAndCodeMethod(std::ostream& out, const Calculation& run, bool codeM
         writeCsvLine(out, std::vector<std::string>{line});
 }
 
+} // namespace
+
+// After the run and the code method, the bearing check and settlement over
+// time when the file asks for them.
+void writeTable(std::ostream& out, const Calculation& run, bool codeMethodShown) {
+    writeRunTable(out, run, codeMethodShown);
+    writeBearingTable(out, run);
+    if (run.consolidation)
+        writeConsolidationTable(out, *run.consolidation);
+}
+
 void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
-    writeCsvAndCodeMethod(out, run, codeMethodShown);
+    writeRunCsv(out, run, codeMethodShown);
     writeBearingCsv(out, run);
+    if (run.consolidation)
+        writeConsolidationCsv(out, *run.consolidation);
 }
 
 // Keys, in this order:
@@ -612,9 +637,13 @@ void writeCsv(std::ostream& out, const Calculation& run, bool codeMethodShown) {
 //   "bearing"         only when the input asks for the bearing-capacity check
 //                     (its "bearing" object), also for a refused run: its
 //                     figures in double precision (bearing_json.cpp)
+//   "consolidation"   settlement over time of both methods
+//                     (cli/consolidation_output.cpp), null when the file has
+//                     none or the run was refused before its sublayers
 void writeJson(std::ostream& out, const Calculation& run, bool /*codeMethodShown*/) {
     constexpr int kIndent = 2;
-    out << withBearing(dumped(runJson(run)), {bearingOf(run)}, kIndent);
+    out << spliceConsolidation(withBearing(dumped(runJson(run)), {bearingOf(run)}, kIndent),
+                               run.consolidationTexts.has_value(), run.consolidation, true);
 }
 
 void writeSummary(std::ostream& out, const std::vector<FileOutcome>& files) {
@@ -638,15 +667,26 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
         if (file.plan) {
             json = planJson(*file.plan, std::move(json));
             bearing = planBearing(*file.plan);
+            if (file.planConsolidation)
+                json["consolidation"] = std::string(kConsolidationPlaceholder);
         } else if (file.run) {
             json = runJson(*file.run, std::move(json));
             bearing = {bearingOf(*file.run)};
         } else {
             json["error"] = file.error;
         }
-        out << withBearing(
-                   withFullDoubles(json.dump(-1, ' ', false, OutputJson::error_handler_t::replace)),
-                   bearing, -1)
+        const bool asked = file.plan  ? file.planConsolidation.has_value()
+                           : file.run ? file.run->consolidationTexts.has_value()
+                                      : false;
+        out << spliceConsolidation(
+                   withBearing(withFullDoubles(json.dump(-1, ' ', false,
+                                                         OutputJson::error_handler_t::replace)),
+                               bearing, -1),
+                   asked,
+                   file.plan  ? file.planConsolidation
+                   : file.run ? file.run->consolidation
+                              : std::nullopt,
+                   false)
             << '\n';
     }
 }
@@ -798,30 +838,17 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name) {
 
 // The bearing check of each footing after the plan's tables: the title,
 // then each footing's name and lines.
-void writePlanBearing(std::ostream& out, const PlanCalculation& plan, bool csv) {
-    if (plan.bearing.empty())
-        return;
-    std::vector<std::string> lines{std::string(kBearingTitle)};
-    for (std::size_t k = 0; k < plan.bearing.size(); ++k) {
-        lines.push_back("== " + plan.result.footings[k].name);
-        const std::vector<std::string> footing = bearingLines(plan.bearing[k]);
-        lines.insert(lines.end(), footing.begin(), footing.end());
-    }
-    if (!csv)
-        out << '\n';
-    for (const std::string& line : lines) {
-        if (csv)
-            writeCsvLine(out, std::vector<std::string>{line});
-        else
-            out << line << '\n';
-    }
-}
-
-void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format) {
+void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format,
+               const std::optional<ConsolidationResult>& consolidation) {
     switch (format) {
-    case OutputFormat::Json:
-        out << withBearing(dumped(planJson(plan)), planBearing(plan), 2);
+    case OutputFormat::Json: {
+        OutputJson json = planJson(plan);
+        if (consolidation)
+            json["consolidation"] = std::string(kConsolidationPlaceholder);
+        out << spliceConsolidation(withBearing(dumped(json), planBearing(plan), 2),
+                                   consolidation.has_value(), consolidation, true);
         break;
+    }
     case OutputFormat::Csv:
         if (!plan.refused())
             writePlanCsv(out, plan);

@@ -3,6 +3,7 @@
 // terminal, CSV (RFC 4180) or one JSON object with every figure of the run.
 #pragma once
 
+#include "calc/consolidation/consolidation_result.h"
 #include "presentation/calculation/calculation.h"
 #include "presentation/calculation/plan_calculation.h"
 
@@ -62,8 +63,10 @@ void writeJson(std::ostream& out, const Calculation& run, bool codeMethodShown =
 // keys "refused", "footings", "pairs" and "check" (see writePlanJson in
 // output_formats.cpp); table and CSV a block per footing, then the pairs and
 // the checks. A refused plan gives its reason only (JSON), nothing (table and
-// CSV: the reason is on standard error).
-void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format);
+// CSV: the reason is on standard error). With consolidation (a plan is not
+// timed: its refusal) the JSON has it under "consolidation".
+void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format,
+               const std::optional<ConsolidationResult>& consolidation = std::nullopt);
 
 // One input file of a batch and what became of it.
 struct FileOutcome {
@@ -72,6 +75,7 @@ struct FileOutcome {
     std::string error;                     // then why, on one line
     bool codeMethodShown = false;          // --code-method
     std::optional<PlanCalculation> plan{}; // instead of run, for a file with a plan
+    std::optional<ConsolidationResult> planConsolidation{}; // a plan's, when the file asks
 };
 
 // In a batch, the table of a file under a line naming it ("== FILE").

@@ -4,6 +4,7 @@
 #include "calc/bearing/compute_bearing.h"
 #include "calc/bearing/layer_modulus.h"
 #include "calc/code_method/compute_code_method.h"
+#include "calc/consolidation/compute_consolidation.h"
 #include "calc/layer_wise/sum_settlements.h"
 #include "presentation/texts/number_patterns.h"
 
@@ -51,6 +52,9 @@ void computeCodeMethodOnce(Calculation& c, const CodeMethodResult* made) {
     c.codeMethodView = codeMethodView(
         c.codeMethod, c.refused ? std::nullopt : std::optional(c.records.totalSettlement));
     c.codeMethodComputed = true;
+    if (c.consolidationTexts)
+        c.consolidation =
+            computeConsolidation(*c.consolidationTexts, c.records, !c.refused, c.codeMethod);
 }
 
 // The bearing-capacity check, on the run's records for the moduli it reads
@@ -71,6 +75,7 @@ Calculation calculationFrom(const CalculationInput& input, RunResult run,
     c.codeMethodTexts = input.codeMethod;
     c.project = input.project;
     c.bearingTexts = input.bearing;
+    c.consolidationTexts = input.consolidation;
     c.inputNotes = inputNotes(input.texts);
     for (InputNote& note : codeMethodInputNotes(input.codeMethod))
         c.inputNotes.push_back(std::move(note));

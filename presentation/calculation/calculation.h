@@ -15,6 +15,8 @@
 #include "calc/bearing/bearing_result.h"
 #include "calc/code_method/code_method_input.h"
 #include "calc/code_method/code_method_result.h"
+#include "calc/consolidation/consolidation_input.h"
+#include "calc/consolidation/consolidation_result.h"
 #include "calc/layer_wise/compute_settlement.h"
 #include "presentation/calculation/input_notes.h"
 #include "presentation/calculation/run_messages.h"
@@ -42,18 +44,21 @@ struct OffCurveReading {
 // the bearing-capacity check's inputs.
 struct CalculationInput {
     CalculationInput(InputTexts texts, CodeMethodTexts codeMethod = {}, ProjectInfo project = {},
-                     BearingTexts bearing = {})
+                     BearingTexts bearing = {},
+                     std::optional<ConsolidationTexts> consolidation = std::nullopt)
         : texts(std::move(texts)), codeMethod(std::move(codeMethod)), project(std::move(project)),
-          bearing(std::move(bearing)) {}
+          bearing(std::move(bearing)), consolidation(std::move(consolidation)) {}
     CalculationInput(const BoxTexts& boxes, CodeMethodTexts codeMethod = {},
-                     ProjectInfo project = {}, BearingTexts bearing = {})
+                     ProjectInfo project = {}, BearingTexts bearing = {},
+                     std::optional<ConsolidationTexts> consolidation = std::nullopt)
         : CalculationInput(inputTextsOf(boxes), std::move(codeMethod), std::move(project),
-                           std::move(bearing)) {}
+                           std::move(bearing), std::move(consolidation)) {}
 
     InputTexts texts;
     CodeMethodTexts codeMethod;
     ProjectInfo project;
     BearingTexts bearing;
+    std::optional<ConsolidationTexts> consolidation; // settlement over time, when asked for
 };
 
 struct Calculation {
@@ -105,6 +110,11 @@ struct Calculation {
     // (BearingTexts::checked): made whatever became of the settlement run.
     BearingTexts bearingTexts;
     std::optional<BearingResult> bearing;
+    // Settlement over time of both methods, when its inputs are given: as
+    // typed, and its result once the code method was computed (a run refused
+    // before its sublayers has none).
+    std::optional<ConsolidationTexts> consolidationTexts;
+    std::optional<ConsolidationResult> consolidation;
 
     // Whether the value of column (e1 or e2) at point j was read off the curve.
     bool readOffCurve(int point, int column) const;

@@ -56,7 +56,8 @@ public:
                              [&member](const BasicBox& box) { return box.fileKey == member.key; });
             if (basic == kBasicBoxes.end() && member.key != kLayersKey &&
                 member.key != kProjectKey && member.key != kCodeMethodKey &&
-                member.key != kPlanKey && member.key != kBearingKey)
+                member.key != kPlanKey && member.key != kBearingKey &&
+                member.key != kConsolidationKey)
                 failKey(member, InputFileProblem::UnknownKey, "");
             seen.check(member, "");
             if (basic != kBasicBoxes.end())
@@ -69,6 +70,8 @@ public:
                 readPlan(member.value);
             else if (member.key == kBearingKey)
                 readBearing(member.value);
+            else if (member.key == kConsolidationKey)
+                readConsolidation(member.value);
             else
                 readCodeMethod(member.value);
         }
@@ -80,6 +83,7 @@ public:
     const CodeMethodTexts& codeMethod() const { return codeMethod_; }
     const std::optional<PlanTexts>& plan() const { return plan_; }
     const BearingTexts& bearing() const { return bearing_; }
+    const std::optional<ConsolidationTexts>& consolidation() const { return consolidation_; }
 
 private:
     InputTexts texts_{};
@@ -96,6 +100,8 @@ private:
     std::string esPath_;
     const JsonValue* incompressible_ = nullptr;
     std::string incompressiblePath_;
+    const JsonValue* consolidationLayers_ = nullptr;
+    std::string consolidationLayersPath_;
 
     // M: the layers of the file, at least five.
     std::size_t layerCount() const { return static_cast<std::size_t>(texts_.layerCount()); }
@@ -108,6 +114,9 @@ private:
         if (esList_ && esList_->items.size() > layers)
             fail(esList_->items[layers], InputFileProblem::TooManyModuli, esPath_,
                  ExpectedValue::None);
+        if (consolidationLayers_ && consolidationLayers_->items.size() > layers)
+            fail(consolidationLayers_->items[layers], InputFileProblem::TooManyLayers,
+                 consolidationLayersPath_, ExpectedValue::None);
         if (incompressible_ && static_cast<std::size_t>(codeMethod_.incompressibleFrom) > layers)
             fail(*incompressible_, InputFileProblem::WrongType, incompressiblePath_,
                  ExpectedValue::LayerNumber);
@@ -125,6 +134,78 @@ private:
 
     static bool isBlank(const std::string& text) {
         return text.find_first_not_of(" \t\r\n") == std::string::npos;
+    }
+
+    std::optional<ConsolidationTexts> consolidation_;
+
+    void readConsolidation(const JsonValue& object) {
+        const std::string path(kConsolidationKey);
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::ConsolidationObject);
+        ConsolidationTexts consolidation;
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto key =
+                std::find(kConsolidationKeys.begin(), kConsolidationKeys.end(), member.key);
+            if (key == kConsolidationKeys.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            if (key == kConsolidationKeys.begin())
+                readConsolidationLayers(member.value, memberPath, consolidation.layers);
+            else
+                readNumberTexts(member.value, memberPath,
+                                key == kConsolidationKeys.begin() + 1 ? consolidation.times
+                                                                      : consolidation.degrees);
+        }
+        consolidation_ = std::move(consolidation);
+    }
+
+    // One entry a layer at most: checked against the layers once all are read.
+    void readConsolidationLayers(const JsonValue& array, const std::string& path,
+                                 std::vector<ConsolidationLayerTexts>& layers) {
+        constexpr auto kMostLayers = static_cast<std::size_t>(kMaxLayers);
+        if (array.kind != JsonValue::Kind::Array)
+            fail(array, InputFileProblem::WrongType, path, ExpectedValue::LayerArray);
+        if (array.items.size() > kMostLayers)
+            fail(array.items[kMostLayers], InputFileProblem::TooManyLayers, path,
+                 ExpectedValue::None);
+        consolidationLayers_ = &array;
+        consolidationLayersPath_ = path;
+        for (std::size_t i = 0; i < array.items.size(); ++i)
+            layers.push_back(
+                consolidationLayer(array.items[i], path + "[" + std::to_string(i) + "]"));
+    }
+
+    static ConsolidationLayerTexts consolidationLayer(const JsonValue& object,
+                                                      const std::string& path) {
+        if (object.kind != JsonValue::Kind::Object)
+            fail(object, InputFileProblem::WrongType, path, ExpectedValue::LayerObject);
+        ConsolidationLayerTexts layer;
+        std::string* texts[] = {&layer.cv, &layer.k, &layer.drainage, &layer.u0Top,
+                                &layer.u0Bottom};
+        KeysSeen seen;
+        for (const JsonMember& member : object.members) {
+            const auto key = std::find(kConsolidationLayerKeys.begin(),
+                                       kConsolidationLayerKeys.end(), member.key);
+            if (key == kConsolidationLayerKeys.end())
+                failKey(member, InputFileProblem::UnknownKey, path);
+            seen.check(member, path);
+            const std::string memberPath = within(path, member.key);
+            const auto index = static_cast<std::size_t>(key - kConsolidationLayerKeys.begin());
+            *texts[index] = kConsolidationLayerKeys[index] == "drainage"
+                                ? stringValue(member.value, memberPath)
+                                : boxText(member.value, memberPath);
+        }
+        return layer;
+    }
+
+    static void readNumberTexts(const JsonValue& array, const std::string& path,
+                                std::vector<std::string>& texts) {
+        if (array.kind != JsonValue::Kind::Array)
+            fail(array, InputFileProblem::WrongType, path, ExpectedValue::ValueArray);
+        for (std::size_t i = 0; i < array.items.size(); ++i)
+            texts.push_back(boxText(array.items[i], path + "[" + std::to_string(i) + "]"));
     }
 
     void readPlan(const JsonValue& object) {
@@ -556,6 +637,7 @@ InputFileResult readInputFile(std::string_view text) {
         result.codeMethod = mapper.codeMethod();
         result.plan = mapper.plan();
         result.bearing = mapper.bearing();
+        result.consolidation = mapper.consolidation();
     } catch (Problem& problem) {
         result.error = located(text, problem.offset, std::move(problem.error));
     }

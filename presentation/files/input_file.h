@@ -55,12 +55,23 @@
 // as the top-level load, baseLength and baseWidth (the form's footing), which
 // play no part in the plan when it is read.
 //
+// Settlement over time (Terzaghi's one-dimensional consolidation) comes under
+// "consolidation": for each typed layer cv (m²/a) or k (m/a), its drainage
+// ("both", "top", "bottom" or "none") and optionally u0 at its faces (kPa);
+// the times (a) and the average degrees (fractions) asked for:
+//
+//   "consolidation": {"layers": [{"cv": "2.5", "drainage": "top"}, {"k": "0.02",
+//                     "drainage": "both"}], "times": ["0.25", "1"], "degrees": ["0.9"]}
+//
+// A file with it is written as version 4.
+//
 // Reading is in input_file.cpp, writing in input_file_writer.cpp, and what
 // is said about a problem with a file in input_file_messages.{h,cpp}.
 #pragma once
 
 #include "calc/bearing/bearing_input.h"
 #include "calc/code_method/code_method_input.h"
+#include "calc/consolidation/consolidation_input.h"
 #include "calc/input_boxes.h"
 #include "calc/input_texts.h"
 #include "calc/plan/plan_input.h"
@@ -78,7 +89,7 @@ namespace settlement {
 
 // The newest version of the input files this program reads, the one it writes
 // for files with more than five layers or the bearing-capacity check
-// (bearing_keys.h), and for a footing plan that the first
+// (bearing_keys.h) or settlement over time, and for a footing plan that the first
 // programs with plans would have refused (planNeedsNewestVersion).
 inline constexpr int kInputFileFormatVersion = kBearingInputFileFormatVersion;
 // The version of files with a footing plan.
@@ -97,6 +108,11 @@ inline constexpr std::string_view kPlanKey = "plan";
 inline constexpr std::array<std::string_view, 6> kPlanKeys{
     "footings", "pairs", "bay", "structure", "compressibility", "height"};
 inline constexpr std::array<std::string_view, 7> kFootingKeys{"name", "x", "y", "l", "b", "F", "d"};
+inline constexpr std::string_view kConsolidationKey = "consolidation";
+// The keys inside "consolidation", and those of each of its layers.
+inline constexpr std::array<std::string_view, 3> kConsolidationKeys{"layers", "times", "degrees"};
+inline constexpr std::array<std::string_view, 5> kConsolidationLayerKeys{"cv", "k", "drainage",
+                                                                         "u0Top", "u0Bottom"};
 
 struct InputFileResult {
     std::optional<InputTexts> texts; // the footing and every layer
@@ -106,6 +122,7 @@ struct InputFileResult {
     std::optional<PlanTexts> plan;   // when the file has one
     BearingTexts bearing;            // blank when the file has none of its keys
     InputFileError error;            // when there are no boxes
+    std::optional<ConsolidationTexts> consolidation{}; // when the file has it
 };
 
 // No input file holds anywhere near this much; a larger file is refused before
@@ -129,12 +146,14 @@ InputFileResult loadInputFile(const std::string& path);
 std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeMethod = {},
                            const ProjectInfo& project = {},
                            const std::optional<PlanTexts>& plan = std::nullopt,
-                           const BearingTexts& bearing = {});
+                           const BearingTexts& bearing = {},
+                           const std::optional<ConsolidationTexts>& consolidation = std::nullopt);
 // The same for the footing and five layers of the form.
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod = {},
                            const ProjectInfo& project = {},
                            const std::optional<PlanTexts>& plan = std::nullopt,
-                           const BearingTexts& bearing = {});
+                           const BearingTexts& bearing = {},
+                           const std::optional<ConsolidationTexts>& consolidation = std::nullopt);
 std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project);
 
 } // namespace settlement

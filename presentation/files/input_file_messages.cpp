@@ -65,7 +65,7 @@ struct ExpectedWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ExpectedWords, 18> kExpectedWords{{
+constexpr std::array<ExpectedWords, 20> kExpectedWords{{
     {ExpectedValue::None, "a value", "值"},
     {ExpectedValue::StringOrNumber, "a string or a number", "字符串或数字"},
     {ExpectedValue::LayerArray, "an array of 1 to 100 layer objects", "1至100个土层对象的数组"},
@@ -90,6 +90,9 @@ constexpr std::array<ExpectedWords, 18> kExpectedWords{{
      "承载力验算参数对象"},
     {ExpectedValue::LayerNumberArray, "an array of layer numbers (integers)",
      "由土层序号（整数）组成的数组"},
+    {ExpectedValue::ConsolidationObject, "an object of the consolidation inputs",
+     "固结计算参数对象"},
+    {ExpectedValue::ValueArray, "an array of strings or numbers", "字符串或数字的数组"},
 }};
 
 struct SystemErrorWords {
@@ -136,6 +139,7 @@ std::vector<std::string_view> topLevelKeys() {
     keys.push_back(kProjectKey);
     keys.push_back(kPlanKey);
     keys.push_back(kBearingKey);
+    keys.push_back(kConsolidationKey);
     return keys;
 }
 
@@ -190,11 +194,14 @@ std::string filling(std::string_view name, const InputFileError& error, Language
     if (name == "key")
         return shortKey(error.key);
     if (name == "keys")
-        return error.path.empty()             ? keyList(topLevelKeys(), language)
-               : error.path == kProjectKey    ? keyList(projectKeys(), language)
-               : error.path == kCodeMethodKey ? keyList(kCodeMethodKeys, language)
-               : error.path == kPlanKey       ? keyList(kPlanKeys, language)
-               : error.path == kBearingKey    ? keyList(kBearingKeys, language)
+        return error.path.empty()                ? keyList(topLevelKeys(), language)
+               : error.path == kProjectKey       ? keyList(projectKeys(), language)
+               : error.path == kCodeMethodKey    ? keyList(kCodeMethodKeys, language)
+               : error.path == kPlanKey          ? keyList(kPlanKeys, language)
+               : error.path == kBearingKey       ? keyList(kBearingKeys, language)
+               : error.path == kConsolidationKey ? keyList(kConsolidationKeys, language)
+               : error.path.starts_with(std::string(kConsolidationKey) + ".")
+                   ? keyList(kConsolidationLayerKeys, language)
                : error.path.starts_with(std::string(kPlanKey) + ".")
                    ? keyList(footingKeys(), language)
                    : keyList(layerKeys(), language);

@@ -49,6 +49,8 @@ enum class ExpectedValue {
     PairArray,        // an array of [i, j], footing numbers as JSON integers
     BearingObject,    // the bearing-capacity check's inputs
     LayerNumberArray, // layer numbers as JSON integers
+    ConsolidationObject, // settlement over time's inputs
+    ValueArray,          // times or degrees: strings or numbers
 };
 
 struct InputFileError {

@@ -53,8 +53,8 @@ nlohmann::ordered_json planJson(const PlanTexts& plan, const BearingTexts& beari
 
 int formatVersion(const InputTexts& texts, const CodeMethodTexts& codeMethod,
                   const ProjectInfo& project, const std::optional<PlanTexts>& plan,
-                  const BearingTexts& bearing) {
-    if (texts.layerCount() > kInputLayers || !bearing.blank())
+                  const BearingTexts& bearing, bool withConsolidation) {
+    if (texts.layerCount() > kInputLayers || !bearing.blank() || withConsolidation)
         return kInputFileFormatVersion;
     if (plan)
         return planFormatVersion(*plan);
@@ -99,14 +99,35 @@ nlohmann::ordered_json bearingJson(const BearingTexts& bearing) {
     return object;
 }
 
+// Each layer's texts as typed, blank ones left out.
+nlohmann::ordered_json consolidationJson(const ConsolidationTexts& consolidation) {
+    nlohmann::ordered_json layers = nlohmann::ordered_json::array();
+    for (const ConsolidationLayerTexts& l : consolidation.layers) {
+        nlohmann::ordered_json layer = nlohmann::ordered_json::object();
+        const std::string* texts[] = {&l.cv, &l.k, &l.drainage, &l.u0Top, &l.u0Bottom};
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            if (!texts[i]->empty())
+                layer[std::string(kConsolidationLayerKeys[i])] = *texts[i];
+        }
+        layers.push_back(std::move(layer));
+    }
+    nlohmann::ordered_json object;
+    object[std::string(kConsolidationKeys[0])] = std::move(layers);
+    object[std::string(kConsolidationKeys[1])] = consolidation.times;
+    object[std::string(kConsolidationKeys[2])] = consolidation.degrees;
+    return object;
+}
+
 } // namespace
 
 std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeMethod,
                            const ProjectInfo& project, const std::optional<PlanTexts>& plan,
-                           const BearingTexts& bearing) {
+                           const BearingTexts& bearing,
+                           const std::optional<ConsolidationTexts>& consolidation) {
     nlohmann::ordered_json file;
     const bool withCodeMethod = !codeMethod.blank();
-    file[std::string(kFormatVersionKey)] = formatVersion(texts, codeMethod, project, plan, bearing);
+    file[std::string(kFormatVersionKey)] =
+        formatVersion(texts, codeMethod, project, plan, bearing, consolidation.has_value());
     // With a plan the form's footing is the plan's first: its load and sides
     // stand at the top, so that the form shows footing 1.
     const InputTexts written =
@@ -145,6 +166,8 @@ std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeM
         file[std::string(kPlanKey)] = planJson(*plan, bearing);
     if (bearing.checked)
         file[std::string(kBearingKey)] = bearingJson(bearing);
+    if (consolidation)
+        file[std::string(kConsolidationKey)] = consolidationJson(*consolidation);
     // A box text that is not UTF-8 (the windows never give one) is kept as
     // far as it is, with U+FFFD for each bad byte.
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
@@ -152,8 +175,9 @@ std::string writeInputFile(const InputTexts& texts, const CodeMethodTexts& codeM
 
 std::string writeInputFile(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
                            const ProjectInfo& project, const std::optional<PlanTexts>& plan,
-                           const BearingTexts& bearing) {
-    return writeInputFile(inputTextsOf(boxes), codeMethod, project, plan, bearing);
+                           const BearingTexts& bearing,
+                           const std::optional<ConsolidationTexts>& consolidation) {
+    return writeInputFile(inputTextsOf(boxes), codeMethod, project, plan, bearing, consolidation);
 }
 
 std::string writeInputFile(const BoxTexts& boxes, const ProjectInfo& project) {

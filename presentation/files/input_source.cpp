@@ -51,6 +51,7 @@ SourcedInput readInputSource(const std::string& file, std::istream& in) {
         input.codeMethod = std::move(read.codeMethod);
         input.plan = std::move(read.plan);
         input.bearing = std::move(read.bearing);
+        input.consolidation = std::move(read.consolidation);
     } else
         input.error = inputFileError(input.name, read.error);
     return input;

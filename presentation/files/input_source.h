@@ -7,6 +7,7 @@
 
 #include "calc/bearing/bearing_input.h"
 #include "calc/code_method/code_method_input.h"
+#include "calc/consolidation/consolidation_input.h"
 #include "calc/input_boxes.h"
 #include "calc/input_texts.h"
 #include "calc/plan/plan_input.h"
@@ -37,6 +38,7 @@ struct SourcedInput {
     CodeMethodTexts codeMethod;      // the code method's inputs of the file
     std::optional<PlanTexts> plan{}; // a footing plan, when the file has one
     BearingTexts bearing{};          // the bearing-capacity check's inputs of the file
+    std::optional<ConsolidationTexts> consolidation{}; // settlement over time, when given
 };
 
 // The box texts of file: "" the worked example the input window opens with,

@@ -6,6 +6,7 @@
 #include "presentation/diagram/stress_diagram_texts.h"
 #include "presentation/report/code_method_report.h"
 #include "presentation/report/plan_conclusion.h"
+#include "presentation/report/consolidation_report.h"
 #include "presentation/report/plan_report.h"
 #include "presentation/report/report_sections.h"
 #include "presentation/texts/float_text.h"
@@ -484,6 +485,13 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     // settlement is judged in the conclusion beside the layer-wise total.
     const std::optional<double> codeMethodMm =
         appendCodeMethodSection(run, codeMethodAsked, blocks);
+    // 沉降与时间 after the settlement sections; the conclusion is unchanged.
+    if (appendConsolidationSection(run, blocks)) {
+        for (ReportBlock& block : blocks) {
+            if (block.kind == ReportBlock::Kind::Paragraph && block.text == kScopeSentence)
+                block.text = kScopeSentenceWithTime;
+        }
+    }
     ConclusionInput judged = conclusionInput(run, report.diagram);
     judged.codeMethodMm = codeMethodMm;
     const auto singleFootingSections = static_cast<std::size_t>(

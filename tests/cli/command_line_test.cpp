@@ -222,7 +222,7 @@ TEST(CommandLine, WorkedExampleAsJson) {
     EXPECT_EQ(keysOf(json),
               (std::vector<std::string>{"messages", "refused", "basePressure", "netPressure",
                                         "sublayerCounts", "points", "totalSettlement", "totalText",
-                                        "rows", "codeMethod"}));
+                                        "rows", "codeMethod", "consolidation"}));
     EXPECT_EQ(strings(member(json, "messages")), std::vector<std::string>{});
     EXPECT_TRUE(member(json, "refused").is_null());
     EXPECT_EQ(number(member(json, "basePressure")), 184.0f);

@@ -202,7 +202,7 @@ TEST(ProjectFile, MalformedFilesAreRefusedWithWhatAndWhere) {
          "第1行第51列：第二层孔隙比：孔隙比多于六个（对应0、50、100、200、300、400kPa）。"},
         {"an unknown key", "{\n  \"lod\": 640\n}", InputFileProblem::UnknownKey,
          "第2行第3列：未知的键“lod”（应为 load、baseDepth、baseLength、baseWidth、"
-         "waterTableDepth、layers、codeMethod、project、plan 或 bearing）。"},
+         "waterTableDepth、layers、codeMethod、project、plan、bearing 或 consolidation）。"},
         {"a box text that is not UTF-8", "{\"load\": \"6\xB4\"}", InputFileProblem::Syntax,
          "第1行第12列：不是有效的JSON格式。"},
         {"a file in GBK", "{\"load\": \"\xC8\xFD\"}", InputFileProblem::Syntax, ""},
