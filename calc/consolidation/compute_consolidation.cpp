@@ -10,7 +10,7 @@ namespace settlement {
 ConsolidationResult computeConsolidation(const ConsolidationTexts& texts,
                                          const CalcRecords& records, bool layerWiseCompleted,
                                          const CodeMethodResult& codeMethod) {
-    const ConsolidationInput input = readConsolidationInput(texts);
+    const ConsolidationInput input = readConsolidationInput(texts, records.input.layerCount);
     ConsolidationResult result;
     result.times = input.times;
     result.degrees = input.degrees;

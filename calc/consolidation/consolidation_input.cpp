@@ -55,9 +55,9 @@ std::string withoutEndBlanks(const std::string& text) {
     return std::string(rest);
 }
 
-ConsolidationInput readConsolidationInput(const ConsolidationTexts& texts) {
+ConsolidationInput readConsolidationInput(const ConsolidationTexts& texts, int layerCount) {
     ConsolidationInput in;
-    in.layers.resize(kInputLayers);
+    in.layers.resize(static_cast<std::size_t>(layerCount));
     for (std::size_t i = 0; i < texts.layers.size() && i < in.layers.size(); ++i) {
         const ConsolidationLayerTexts& typed = texts.layers[i];
         ConsolidationLayerInput& layer = in.layers[i];

@@ -24,7 +24,7 @@ struct ConsolidationLayerTexts {
 };
 
 struct ConsolidationTexts {
-    // Entry i is typed layer i + 1 (at most kInputLayers); missing entries
+    // Entry i is typed layer i + 1 (at most one a layer); missing entries
     // are layers without inputs.
     std::vector<ConsolidationLayerTexts> layers;
     std::vector<std::string> times;   // a
@@ -48,11 +48,12 @@ struct ConsolidationLayerInput {
 };
 
 struct ConsolidationInput {
-    std::vector<ConsolidationLayerInput> layers; // kInputLayers entries, layer 1 first
+    std::vector<ConsolidationLayerInput> layers; // one a layer (M), layer 1 first
     std::vector<Stored> times;                   // blanks skipped
     std::vector<Stored> degrees;                 // blanks skipped
 };
 
-ConsolidationInput readConsolidationInput(const ConsolidationTexts& texts);
+ConsolidationInput readConsolidationInput(const ConsolidationTexts& texts,
+                                          int layerCount = kInputLayers);
 
 } // namespace settlement

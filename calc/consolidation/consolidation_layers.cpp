@@ -26,7 +26,7 @@ struct SublayerRange {
 SublayerRange sublayersOf(const CalcRecords& r, int layer) {
     SublayerRange range;
     bool reached = false;
-    for (int k = Slots::first; k <= Slots::last; ++k) {
+    for (int k = Slots::first, slots = r.input.slotCount(); k <= slots; ++k) {
         const int count = r.sublayerCount[k];
         if (r.belowBase.slots[k].sourceLayer == layer) {
             reached = true;
