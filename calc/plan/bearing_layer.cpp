@@ -18,12 +18,12 @@ Compressibility compressibilityOf(double a12) {
     return a12 >= kHighCompressibilityFrom ? Compressibility::High : Compressibility::MediumLow;
 }
 
-std::optional<BearingLayer> bearingLayer(const CalcRecords& records) {
+std::optional<BearingLayerClass> bearingLayer(const CalcRecords& records) {
     for (int k = 1; k <= kSlots; ++k) {
         const BelowBaseLayer& slot = records.belowBase.slots[k];
         if (slot.thickness > 0 && slot.sourceLayer >= 1 && slot.sourceLayer <= kInputLayers) {
             const SoilLayerInput& typed = records.input.layers[slot.sourceLayer];
-            return BearingLayer{slot.sourceLayer, compressibilityCoefficient(typed.curve)};
+            return BearingLayerClass{slot.sourceLayer, compressibilityCoefficient(typed.curve)};
         }
     }
     return std::nullopt;

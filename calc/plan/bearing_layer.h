@@ -18,14 +18,14 @@ inline constexpr double kHighCompressibilityFrom = 0.5; // MPa⁻¹
 // a1-2 is taken between the curve's 100 and 200 kPa, 0.1 MPa apart.
 inline constexpr double kA12PressureStep = 0.1; // MPa
 
-struct BearingLayer {
+struct BearingLayerClass {
     int layer = 0;  // the typed layer, 1 to 5
     double a12 = 0; // MPa⁻¹, (e100 − e200)/0.1 in double
 };
 
 // The first slot below the base with a positive thickness, from the records
 // of a run placed at its base; none when no soil lies below the base.
-std::optional<BearingLayer> bearingLayer(const CalcRecords& records);
+std::optional<BearingLayerClass> bearingLayer(const CalcRecords& records);
 
 // a1-2 of a curve: (e100 − e200)/0.1 MPa⁻¹.
 double compressibilityCoefficient(const EpCurve& curve);

@@ -131,7 +131,7 @@ bool derivedClass(const std::optional<std::string>& typed) {
 // The soil class: given, or derived from the bearing layer's a1-2 (§4.2.6).
 // A structure needs one; without a structure it is derived where it can be.
 std::optional<PlanResult> readCompressibility(const PlanTexts& plan,
-                                              const std::optional<BearingLayer>& bearing,
+                                              const std::optional<BearingLayerClass>& bearing,
                                               PlanCheck& check) {
     if (bearing) {
         check.bearingLayer = bearing->layer;
@@ -215,7 +215,7 @@ std::optional<PlanResult> readPairs(const PlanTexts& plan, int count) {
 
 // The check options, then the pairs as given.
 std::optional<PlanResult> readOptions(const PlanTexts& plan, int count,
-                                      const std::optional<BearingLayer>& bearing,
+                                      const std::optional<BearingLayerClass>& bearing,
                                       PlanCheck& check) {
     if (plan.structure) {
         const auto code = codeIndex(kStructureCodes, *plan.structure);
@@ -421,7 +421,7 @@ PlanResult computePlan(const InputTexts& input, const CodeMethodTexts& codeMetho
         return std::move(*refused);
     PlanResult result;
     // One soil and one base depth: every footing has the same bearing layer.
-    const std::optional<BearingLayer> bearing = bearingLayer(footings.front().layerWise.records);
+    const std::optional<BearingLayerClass> bearing = bearingLayer(footings.front().layerWise.records);
     if (auto refused = readOptions(plan, static_cast<int>(footings.size()), bearing, result.check))
         return std::move(*refused);
     result.footings = std::move(footings);
