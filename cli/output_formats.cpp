@@ -838,6 +838,27 @@ const OutputFormatEntry* outputFormatNamed(std::string_view name) {
 
 // The bearing check of each footing after the plan's tables: the title,
 // then each footing's name and lines.
+// The bearing check of each footing after the plan's tables: the title,
+// then each footing's name and lines.
+void writePlanBearing(std::ostream& out, const PlanCalculation& plan, bool csv) {
+    if (plan.bearing.empty())
+        return;
+    std::vector<std::string> lines{std::string(kBearingTitle)};
+    for (std::size_t k = 0; k < plan.bearing.size(); ++k) {
+        lines.push_back("== " + plan.result.footings[k].name);
+        const std::vector<std::string> footing = bearingLines(plan.bearing[k]);
+        lines.insert(lines.end(), footing.begin(), footing.end());
+    }
+    if (!csv)
+        out << '\n';
+    for (const std::string& line : lines) {
+        if (csv)
+            writeCsvLine(out, std::vector<std::string>{line});
+        else
+            out << line << '\n';
+    }
+}
+
 void writePlan(std::ostream& out, const PlanCalculation& plan, OutputFormat format,
                const std::optional<ConsolidationResult>& consolidation) {
     switch (format) {

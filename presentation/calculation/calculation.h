@@ -53,6 +53,11 @@ struct CalculationInput {
                      std::optional<ConsolidationTexts> consolidation = std::nullopt)
         : CalculationInput(inputTextsOf(boxes), std::move(codeMethod), std::move(project),
                            std::move(bearing), std::move(consolidation)) {}
+    // Settlement over time without the bearing check.
+    CalculationInput(const BoxTexts& boxes, CodeMethodTexts codeMethod, ProjectInfo project,
+                     std::optional<ConsolidationTexts> consolidation)
+        : CalculationInput(inputTextsOf(boxes), std::move(codeMethod), std::move(project), {},
+                           std::move(consolidation)) {}
 
     InputTexts texts;
     CodeMethodTexts codeMethod;
