@@ -3,9 +3,11 @@
 
 #include "calc/parse_decimal.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace settlement {
@@ -198,9 +200,40 @@ Scan readRadix(std::string_view s, bool& named) {
     return scan;
 }
 
+// The text as most boxes hold it: ASCII digits with at most one point and at
+// most 15 digits in all. Their value M / 10^k has M and 10^k exact in double,
+// so the one division rounds it correctly, as parseDecimal does: the same
+// value, without the general reading's copies.
+std::optional<double> plainDecimal(std::string_view text) {
+    constexpr std::size_t kMostDigits = 15;
+    constexpr std::array<double, kMostDigits + 1> kPowers{
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fraction = 0;
+    bool pointSeen = false;
+    for (const char c : text) {
+        if (isDigit(c)) {
+            if (++digits > kMostDigits)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            fraction += pointSeen ? 1 : 0;
+        } else if (c == '.' && !pointSeen) {
+            pointSeen = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return static_cast<double>(mantissa) / kPowers[fraction];
+}
+
 } // namespace
 
 NumberReading readNumberInFull(std::string_view text) {
+    if (const std::optional<double> plain = plainDecimal(text))
+        return {*plain, NumberFit::Whole};
     const std::string s = normalise(text);
     if (s.empty())
         return {0.0, NumberFit::Empty};

@@ -226,9 +226,15 @@ std::string openProject(const std::string& text) {
 std::string saveProject(const std::string& values, const std::string& opened) {
     const PageInputs inputs = pageInputs(values);
     std::optional<PlanTexts> plan;
-    if (!opened.empty())
-        plan = readInputFile(opened).plan;
-    return writeInputFile(inputs.boxes, inputs.codeMethod, inputs.project, plan);
+    // The page shows layers 1 to 5; the opened file's layers 6 on are kept.
+    InputTexts texts = inputTextsOf(inputs.boxes);
+    if (!opened.empty()) {
+        const InputFileResult read = readInputFile(opened);
+        plan = read.plan;
+        if (read.texts)
+            texts = withFormBoxes(*read.texts, inputs.boxes);
+    }
+    return writeInputFile(texts, inputs.codeMethod, inputs.project, plan);
 }
 
 // A table of more columns than this is set in smaller type.

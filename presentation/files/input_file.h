@@ -9,7 +9,7 @@
 //
 // Every value is a string, taken as the text of its box, or a JSON number,
 // taken as its decimal text exactly as written ("0.850" stays "0.850"). Up to
-// five layers, from the ground surface down; up to six void ratios per layer,
+// 100 layers, from the ground surface down; up to six void ratios per layer,
 // at 0, 50, 100, 200, 300 and 400 kPa. A missing key, layer or void ratio is
 // an empty box. The keys are those of the box table (calc/input_boxes.h) and
 // of a layer's texts (kLayerTextKeys, calc/input_texts.h).
@@ -129,14 +129,16 @@ struct InputFileResult {
 // it is parsed.
 inline constexpr std::size_t kMaxInputFileBytes = 1024 * 1024;
 
-// Turns the UTF-8 text of an input file into the 45 box texts. A text larger
-// than kMaxInputFileBytes is refused unread. Malformed
-// JSON, an unknown or repeated key, a value of the wrong type, more than five
-// layers or more than six void ratios in a layer are errors. Takes any bytes.
+// Turns the UTF-8 text of an input file into the footing and its layers (and
+// the form's 45 box texts). A text larger than kMaxInputFileBytes is refused
+// unread. Malformed JSON, an unknown or repeated key, a value of the wrong
+// type, more than 100 layers, more than six void ratios in a layer, more Es
+// or layer names than layers or an incompressible layer beyond them are
+// errors. Takes any bytes.
 InputFileResult readInputFile(std::string_view text);
 
 // Reads the input file at path (refusing one larger than kMaxInputFileBytes)
-// and turns it into the 45 box texts.
+// and turns it into the footing and its layers.
 InputFileResult loadInputFile(const std::string& path);
 
 // An input file that gives every box its text as a JSON string, exactly as

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 using settlement::readNumber;
 
@@ -29,6 +33,40 @@ TEST(ReadNumber, ReadsTheLongestNumberAtTheStart) {
                  {"", 0},       {"+7", 7},    {"1e", 1},       {"1e+", 1},     {"2d2", 200},
                  {"2D-1", 0.2}, {"\t4\n", 4}, {"- 1", -1},     {"1.", 1},      {".", 0},
                  {"-", 0},      {"e5", 0},    {"0.850", 0.85}, {"5e-1x", 0.5}, {"1.5e1.2", 15}});
+}
+
+// Digits with a point, as most boxes hold them, read exactly as the same
+// text read the general way (a blank in front takes that way).
+TEST(ReadNumber, PlainDecimalsReadAsTheGeneralWayReadsThem) {
+    std::vector<std::string> texts{"0",
+                                   "3.2",
+                                   "0.850",
+                                   "64.8",
+                                   ".5",
+                                   "5.",
+                                   "1.19",
+                                   "20.7",
+                                   "0.1",
+                                   "00.0",
+                                   "0.30",
+                                   "17.3923836",
+                                   "123456789012345",
+                                   "0.00000000000001",
+                                   "999999999999999",
+                                   "1234567890123456"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(static_cast<long long>(i) * 7919 % 1000003);
+        digits.insert(static_cast<std::size_t>(i % 7) % (digits.size() + 1), ".");
+        texts.push_back(digits);
+    }
+    for (const std::string& text : texts) {
+        const settlement::NumberReading plain = settlement::readNumberInFull(text);
+        const settlement::NumberReading general = settlement::readNumberInFull(" " + text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(plain.value),
+                  std::bit_cast<std::uint64_t>(general.value))
+            << text;
+        EXPECT_EQ(plain.fit, settlement::NumberFit::Whole) << text;
+    }
 }
 
 TEST(ReadNumber, ReadsFullWidthFormsLikeAscii) {

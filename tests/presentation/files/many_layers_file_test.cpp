@@ -4,6 +4,7 @@
 // written as.
 #include "presentation/calculation/calculation.h"
 #include "presentation/files/input_file.h"
+#include "presentation/report/calculation_report.h"
 #include "presentation/texts/startup_texts.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,30 @@ TEST(ManyLayersFile, Version4OnlyForMoreThanFiveLayers) {
     EXPECT_EQ(versionOf(writeInputFile(input)), "1");
     input.layers.push_back(input.layers[4]);
     EXPECT_EQ(versionOf(writeInputFile(input)), "4");
+}
+
+// The report of the borehole: its soil table and its sketch list all twelve
+// layers by their names.
+TEST(ManyLayersFile, TheReportListsEveryLayer) {
+    const InputFileResult read =
+        readInputFile(fileText(SETTLEMENT_EXAMPLES_DIR "/borehole-12.json"));
+    ASSERT_TRUE(read.texts) << describe(read.error);
+    const Calculation run = runHeadless({*read.texts, read.codeMethod, read.project});
+    ASSERT_FALSE(run.refused);
+    EXPECT_EQ(run.records.input.slotCount(), 13);
+    const CalculationReport report = calculationReport({run, "borehole-12.json", "", ""});
+    const ReportTable* soil = nullptr;
+    for (const ReportBlock& block : report.blocks) {
+        if (!soil && block.kind == ReportBlock::Kind::Table && !block.table.header.empty() &&
+            block.table.header[0] == "土层")
+            soil = &block.table; // the first: 一、计算条件
+    }
+    ASSERT_NE(soil, nullptr);
+    ASSERT_EQ(soil->rows.size(), 12u);
+    EXPECT_EQ(soil->rows[11][0], "第十二层 强风化泥岩");
+    EXPECT_EQ(soil->rows[11][1], "5.0");
+    ASSERT_EQ(report.sketch.layers.size(), 12u);
+    EXPECT_EQ(report.sketch.layers[5].label, "第六层 淤泥质粉质黏土");
 }
 
 // Misread marks of a deeper layer name its place in the file.
