@@ -90,6 +90,19 @@ void planWithTexts(benchmark::State& state) {
     state.counters["footings"] = 20;
 }
 
+// 200 column footings (a 20 × 10 grid at 6 m bays), both methods, every pair
+// within the bay checked as a frame: the largest plan the program takes.
+void twoHundredFootingsWithTexts(benchmark::State& state) {
+    PlanTexts plan = grid(20, 10);
+    plan.pairs.clear();
+    plan.bay = "6";
+    for (auto _ : state) {
+        PlanCalculation c = calculatePlan(startupTexts(), fak180(), plan);
+        benchmark::DoNotOptimize(c.footings.data());
+    }
+    state.counters["footings"] = 200;
+}
+
 } // namespace
 
 BENCHMARK(oneFootingComputed)->Unit(benchmark::kMicrosecond);
@@ -97,5 +110,6 @@ BENCHMARK(planComputed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneFootingWithTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(onePlanFootingWithTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(planWithTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(twoHundredFootingsWithTexts)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
