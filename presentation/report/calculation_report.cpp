@@ -3,6 +3,7 @@
 
 #include "calc/constants.h"
 #include "presentation/diagram/stress_diagram_texts.h"
+#include "presentation/report/bearing_report.h"
 #include "presentation/report/code_method_report.h"
 #include "presentation/report/plan_report.h"
 #include "presentation/report/report_sections.h"
@@ -449,6 +450,9 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     std::vector<ReportBlock>& blocks = report.blocks;
     projectInformation(run.project, blocks);
     conditions(run.boxes, run.project, blocks);
+    // The bearing capacity is checked before the settlement is computed.
+    const std::size_t bearingAt = blocks.size();
+    const bool withBearing = appendBearingSection(run, blocks);
     method(run, blocks);
     // Worded once the sections are numbered (below).
     const std::size_t planSentenceAt = blocks.size();
@@ -481,6 +485,8 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
             return block.kind == ReportBlock::Kind::Heading;
         }));
     addConclusion(report, judged, run.project);
+    if (withBearing)
+        concludeBearing(run, bearingAt, blocks);
     if (source.plan) {
         // The plan's section follows the conclusion; 二 names it and the
         // sections of the form's footing alone.
@@ -492,6 +498,14 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
                 block.text = planScopeSentence(planSection);
         }
         appendPlanSection(report, *source.plan);
+    }
+    if (withBearing) {
+        const std::string section = sectionNumeral(1);
+        for (ReportBlock& block : blocks) {
+            if (block.kind == ReportBlock::Kind::Paragraph &&
+                block.text.starts_with("本计算书只计算地基的最终沉降量"))
+                block.text = withBearingScope(block.text, section);
+        }
     }
     return report;
 }
