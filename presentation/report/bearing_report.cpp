@@ -4,6 +4,7 @@
 #include "calc/bearing/bearing_input.h"
 #include "presentation/calculation/bearing_texts.h"
 #include "presentation/calculation/input_notes.h"
+#include "presentation/report/bearing_picture.h"
 #include "presentation/report/report_sections.h"
 #include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
@@ -282,6 +283,14 @@ void figures(const BearingResult& r, std::vector<ReportBlock>& blocks) {
     if (r.checkEdge)
         paragraph(blocks, checkText("pkmax", "1.2fa", *r.checkEdge, "5.2.1-2"));
     softLayers(r, blocks);
+    // The picture with its caption under it.
+    blocks.push_back({ReportBlock::Kind::BearingPicture, {}, {}, false});
+    ReportBlock caption{ReportBlock::Kind::Paragraph,
+                        "图2 " + std::string(kBearingPictureCaption) +
+                            "（沿基础宽度b的剖面，尺寸按比例）",
+                        {},
+                        true};
+    blocks.push_back(std::move(caption));
     paragraph(blocks, "验算结论：" + verdictText(r.verdict) + "。");
 }
 

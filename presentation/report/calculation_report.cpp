@@ -446,6 +446,7 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     }
     report.diagram = stressDiagramModel(run.records);
     report.sketch = calculationSketch(run);
+    report.bearingPicture = bearingPicture(run);
 
     std::vector<ReportBlock>& blocks = report.blocks;
     projectInformation(run.project, blocks);
@@ -606,6 +607,9 @@ std::string CalculationReport::plainText() const {
             break;
         case ReportBlock::Kind::PlanDrawing:
             text += "[" + std::string(kPlanDrawingCaption) + "]\n";
+            break;
+        case ReportBlock::Kind::BearingPicture:
+            text += "[" + std::string(kBearingPictureCaption) + "]\n";
             break;
         }
     }

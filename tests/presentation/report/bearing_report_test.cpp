@@ -85,6 +85,8 @@ TEST(BearingReport, InputsFormulasFiguresAndVerdict) {
              "第3层\t1.60\t",
              "\t24.47\t",
              "\t65.30\t45.92\t111.22\t113.27\t满足",
+             // the picture with its caption, before the verdict
+             "[地基承载力验算简图]\n图2 地基承载力验算简图（沿基础宽度b的剖面，尺寸按比例）\n"
              "验算结论：地基承载力满足要求。",
              // 结论: the bearing verdict before the settlement's
              "九、结论\n按GB 50007-2011第5.2节验算，地基承载力满足要求（见二）。\n按规范法",
@@ -133,6 +135,8 @@ TEST(BearingReport, WithoutTheCheckTheReportIsAsBefore) {
     CalculationInput input = exampleInput();
     const CalculationReport plain = reportOf({input.boxes, input.codeMethod, input.project});
     EXPECT_EQ(headings(plain).at(1), "二、计算方法");
+    EXPECT_FALSE(plain.bearingPicture);
+    EXPECT_TRUE(reportOf(input).bearingPicture);
     const std::string text = plain.plainText();
     EXPECT_FALSE(holds(text, "地基承载力验算见"));
     EXPECT_FALSE(holds(text, "地基承载力满足"));
