@@ -260,8 +260,8 @@ Json tableJson(const ReportTable& table) {
 }
 
 Json reportJson(const CalculationReport& report) {
-    static constexpr const char* kKinds[] = {"heading", "paragraph", "table",
-                                             "diagram", "sketch",    "planDrawing"};
+    static constexpr const char* kKinds[] = {"heading", "paragraph",   "table",         "diagram",
+                                             "sketch",  "planDrawing", "bearingPicture"};
     Json blocks = Json::array();
     for (const ReportBlock& block : report.blocks) {
         Json b{{"kind", kKinds[static_cast<int>(block.kind)]}, {"text", block.text}};

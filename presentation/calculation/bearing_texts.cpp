@@ -106,6 +106,29 @@ std::string softLayerRefusalReason(SoftLayerRefusalKind kind, int layer) {
                   layerWords(layer));
 }
 
+const std::array<SoilClassName, 12> kSoilClassNames{{
+    {"muck", "淤泥和淤泥质土"},
+    {"fill", "人工填土"},
+    {"clay", "黏性土"},
+    {"red-clay", "红黏土"},
+    {"compacted-silt", "大面积压实填土（粉土）"},
+    {"compacted-gravel", "大面积压实填土（级配砂石）"},
+    {"silt", "粉土"},
+    {"fine-sand", "粉砂、细砂"},
+    {"coarse-sand", "中砂、粗砂、砾砂"},
+    {"gravel", "碎石土"},
+    {"rock", "岩石"},
+    {"other", "其他（给出ηb、ηd）"},
+}};
+
+std::string_view soilClassName(std::string_view code) {
+    for (const SoilClassName& row : kSoilClassNames) {
+        if (row.code == code)
+            return row.name;
+    }
+    return {};
+}
+
 std::string_view bearingRefusalCode(BearingRefusalKind kind) {
     return rowOf(kRefusalWords, &RefusalWords::kind, kind).code;
 }

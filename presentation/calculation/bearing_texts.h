@@ -6,6 +6,7 @@
 
 #include "calc/bearing/bearing_result.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,15 @@ std::string_view ratioClampCode(RatioClamp clamp);
 
 // "第3层".
 std::string layerWords(std::int64_t layer);
+
+// The soil classes of Table 5.2.4 by their codes, in the table's order, with
+// their Chinese names ("clay", "黏性土").
+struct SoilClassName {
+    std::string_view code;
+    std::string_view name;
+};
+extern const std::array<SoilClassName, 12> kSoilClassNames;
+// The Chinese name of a code, or empty when text is no code.
+std::string_view soilClassName(std::string_view code);
 
 } // namespace settlement

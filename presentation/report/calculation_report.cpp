@@ -4,6 +4,7 @@
 #include "calc/constants.h"
 #include "presentation/calculation/plan_input_notes.h"
 #include "presentation/diagram/stress_diagram_texts.h"
+#include "presentation/report/bearing_report.h"
 #include "presentation/report/code_method_report.h"
 #include "presentation/report/plan_conclusion.h"
 #include "presentation/report/consolidation_report.h"
@@ -451,10 +452,14 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     }
     report.diagram = stressDiagramModel(run.records);
     report.sketch = calculationSketch(run);
+    report.bearingPicture = bearingPicture(run);
 
     std::vector<ReportBlock>& blocks = report.blocks;
     projectInformation(run.project, blocks);
     conditions(run.texts, run.project, blocks);
+    // The bearing capacity is checked before the settlement is computed.
+    const std::size_t bearingAt = blocks.size();
+    const bool withBearing = appendBearingSection(run, blocks);
     method(run, blocks);
     // Worded once the sections are numbered (below).
     const std::size_t planSentenceAt = blocks.size();
@@ -508,6 +513,8 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
                       run.project);
     else
         addConclusion(report, conclusion(judged), run.project);
+    if (withBearing)
+        concludeBearing(run, bearingAt, blocks);
     if (source.plan) {
         // The plan's section follows the conclusion; 二 names it and the
         // sections of the form's footing alone.
@@ -519,6 +526,14 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
                 block.text = planScopeSentence(planSection);
         }
         appendPlanSection(report, *source.plan);
+    }
+    if (withBearing) {
+        const std::string section = sectionNumeral(1);
+        for (ReportBlock& block : blocks) {
+            if (block.kind == ReportBlock::Kind::Paragraph &&
+                block.text.starts_with("本计算书只计算地基的最终沉降量"))
+                block.text = withBearingScope(block.text, section);
+        }
     }
     return report;
 }
@@ -619,6 +634,9 @@ std::string CalculationReport::plainText() const {
             break;
         case ReportBlock::Kind::PlanDrawing:
             text += "[" + std::string(kPlanDrawingCaption) + "]\n";
+            break;
+        case ReportBlock::Kind::BearingPicture:
+            text += "[" + std::string(kBearingPictureCaption) + "]\n";
             break;
         }
     }

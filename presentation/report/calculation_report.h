@@ -23,6 +23,7 @@
 #include "presentation/calculation/calculation.h"
 #include "presentation/diagram/plan_drawing_model.h"
 #include "presentation/diagram/stress_diagram_model.h"
+#include "presentation/report/bearing_picture.h"
 #include "presentation/report/calculation_sketch.h"
 #include "presentation/report/project_info.h"
 #include "presentation/report/report_sections.h"
@@ -67,12 +68,13 @@ struct ReportTable {
 
 struct ReportBlock {
     enum class Kind {
-        Heading,     // 一、计算条件 …
-        Paragraph,   // a line of text, wrapped to the width of the page
-        Table,       // its header repeated on every page it runs onto
-        Diagram,     // the stress diagram of the report
-        Sketch,      // the 计算简图 (calculation_sketch.h)
-        PlanDrawing, // the footing plan of section 九 (planDrawing)
+        Heading,        // 一、计算条件 …
+        Paragraph,      // a line of text, wrapped to the width of the page
+        Table,          // its header repeated on every page it runs onto
+        Diagram,        // the stress diagram of the report
+        Sketch,         // the 计算简图 (calculation_sketch.h)
+        PlanDrawing,    // the footing plan of section 九 (planDrawing)
+        BearingPicture, // the bearing check's picture (bearing_picture.h)
     };
     Kind kind = Kind::Paragraph;
     std::string text;
@@ -97,7 +99,8 @@ struct CalculationReport {
     ReportTable signatures;
     StressDiagramModel diagram;
     CalculationSketch sketch;
-    PlanDrawingModel planDrawing; // with a footing plan (section 九)
+    PlanDrawingModel planDrawing;                 // with a footing plan (section 九)
+    std::optional<BearingPicture> bearingPicture; // with the bearing check
 
     // Every text of the report in reading order, one per line: what a reader
     // copies out of it (the tests search it).

@@ -18,8 +18,8 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A plain decimal as a number is written: optional sign, digits with at most
-// one point, optional exponent; blanks around it allowed.
+} // namespace
+
 bool readsAsItself(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -50,6 +50,8 @@ bool readsAsItself(std::string_view text) {
     }
     return i == text.size();
 }
+
+namespace {
 
 // The shortest decimal that reads back as the kept value.
 std::string shortest(Stored value) {

@@ -16,6 +16,10 @@
 
 namespace settlement {
 
+// Whether a text is a plain decimal as a number is written: optional sign,
+// digits with at most one point, optional exponent; blanks around it allowed.
+bool readsAsItself(std::string_view text);
+
 // What a box was taken as, when its text does not read as itself (empty,
 // "1,19", "abc", "3.2m", "64o", "&H10"): "按 1 计"; the empty water-table
 // box "0（地下水位于地面）". Empty for a plain decimal number. The value is

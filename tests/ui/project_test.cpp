@@ -118,6 +118,36 @@ private Q_SLOTS:
         QVERIFY(program.script->errors.isEmpty());
     }
 
+    // The bearing check's texts of an opened file are written back when it
+    // is saved; a new calculation has none.
+    void saveKeepsTheBearingTexts() {
+        settlement::BearingTexts bearing;
+        bearing.checked = true;
+        bearing.fk = "1350kN";
+        bearing.mky = "160";
+        bearing.softLayers = std::vector<std::int64_t>{3};
+        bearing.layers.resize(3);
+        bearing.layers[1].soilClass = "clay";
+        bearing.layers[1].fak = "180";
+        bearing.layers[2].fak = "75";
+        const QString opened = path(QStringLiteral("bearing.settlement"));
+        writeFile(opened, QByteArray::fromStdString(settlement::writeInputFile(
+                              settlement::startupTexts(), {}, {}, std::nullopt, bearing)));
+        Program program;
+        program.script->filesToOpen << opened;
+        program.input.openAction()->trigger();
+        const QString saved = path(QStringLiteral("bearing-saved.settlement"));
+        program.script->filesToSave << saved;
+        QVERIFY(program.frontEnd.project().saveAs());
+        QVERIFY(settlement::loadInputFile(saved.toStdString()).bearing == bearing);
+
+        program.input.newAction()->trigger();
+        const QString fresh = path(QStringLiteral("no-bearing.settlement"));
+        program.script->filesToSave << fresh;
+        QVERIFY(program.frontEnd.project().saveAs());
+        QVERIFY(settlement::loadInputFile(fresh.toStdString()).bearing.blank());
+    }
+
     void captionMarksUnsavedChanges() {
         Program program;
         QCOMPARE(program.input.windowTitle(), kCaption);

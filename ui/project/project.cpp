@@ -193,6 +193,7 @@ bool Project::open(const QString& path, QWidget* parent) {
     info_ = file.project;
     window_.setCodeMethodTexts(file.codeMethod);
     window_.setPlanTexts(file.plan);
+    bearing_ = file.bearing;
     startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.project, file.codeMethod);
     rememberRecent(path_);
     return true;
@@ -207,6 +208,7 @@ void Project::newCalculation() {
     info_ = {};
     window_.setCodeMethodTexts({});
     window_.setPlanTexts(std::nullopt);
+    bearing_ = {};
     startFrom(QString(), texts, info_, {});
 }
 
@@ -251,7 +253,8 @@ bool Project::writeTo(const QString& path, QWidget* parent) {
     const BoxTexts texts = window_.boxTexts();
     const CodeMethodTexts codeMethod = window_.codeMethodTexts();
     const int error = writeFileAtomically(
-        localPath(path), writeInputFile(inputTexts(), codeMethod, info_, window_.planTexts()),
+        localPath(path),
+        writeInputFile(inputTexts(), codeMethod, info_, window_.planTexts(), bearing_),
         write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),

@@ -8,6 +8,7 @@
 // written atomically.
 #pragma once
 
+#include "calc/bearing/bearing_input.h"
 #include "calc/code_method/code_method_input.h"
 #include "calc/input_boxes.h"
 #include "calc/input_texts.h"
@@ -136,6 +137,9 @@ private:
     ProjectInfo savedInfo_;
     CodeMethodTexts savedCodeMethod_;
     std::optional<PlanTexts> savedPlan_;
+    // The bearing-capacity check's texts as the file gave them, written back
+    // when it is saved.
+    BearingTexts bearing_;
     bool modified_ = false;
 };
 

@@ -115,4 +115,17 @@ void drawCalculationSketch(QPainter& painter, const QRectF& area, const Calculat
     painter.restore();
 }
 
+void drawBearingPicture(QPainter& painter, const QRectF& area, const BearingPicture& picture) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont font = sketchFont(sketchFontPixels(area.width()));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const SketchLayout layout = bearingPictureLayout(
+        picture, {area.left(), area.top(), area.width(), area.height()}, metrics.height());
+    for (const SketchShape& shape : layout.shapes)
+        draw(painter, layout, shape);
+    painter.restore();
+}
+
 } // namespace settlement::ui

@@ -5,6 +5,7 @@
 // keeps them sharp.
 #pragma once
 
+#include "presentation/report/bearing_picture.h"
 #include "presentation/report/calculation_sketch_layout.h"
 
 #include <QRectF>
@@ -14,5 +15,8 @@ class QPainter;
 namespace settlement::ui {
 
 void drawCalculationSketch(QPainter& painter, const QRectF& area, const CalculationSketch& sketch);
+// The bearing check's picture (presentation/report/bearing_picture.h), with
+// the same pens, inks and font.
+void drawBearingPicture(QPainter& painter, const QRectF& area, const BearingPicture& picture);
 
 } // namespace settlement::ui

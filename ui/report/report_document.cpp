@@ -218,6 +218,12 @@ ReportPictures reportPictures(const CalculationReport& report) {
             drawCalculationSketch(p, area, report.sketch);
         });
     }
+    if (report.bearingPicture && has(report, ReportBlock::Kind::BearingPicture)) {
+        const double height = bearingPictureHeight(width * 0.9);
+        pictures.bearing = picture(width * 0.9, height, [&report](QPainter& p, const QRectF& area) {
+            drawBearingPicture(p, area, *report.bearingPicture);
+        });
+    }
     if (has(report, ReportBlock::Kind::PlanDrawing)) {
         // As the PDF's page draws it: the body's width, 0.6 of it high.
         pictures.plan = picture(width, width * 0.6, [&report](QPainter& p, const QRectF& area) {

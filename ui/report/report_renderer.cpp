@@ -103,6 +103,9 @@ public:
             case ReportBlock::Kind::PlanDrawing:
                 planDrawing();
                 break;
+            case ReportBlock::Kind::BearingPicture:
+                bearingPictureBlock();
+                break;
             }
         }
         signatures();
@@ -222,6 +225,8 @@ private:
             return sketchBoxHeight();
         case ReportBlock::Kind::PlanDrawing:
             return planDrawingHeight();
+        case ReportBlock::Kind::BearingPicture:
+            return bearingPictureBoxHeight();
         }
         return 0;
     }
@@ -229,6 +234,9 @@ private:
     double diagramHeight() const { return std::min(width_ * 0.78, bodyBottom_ - bodyTop_); }
     double sketchBoxHeight() const {
         return std::min(sketchHeight(report_.sketch, width_), (bodyBottom_ - bodyTop_) * 0.6);
+    }
+    double bearingPictureBoxHeight() const {
+        return std::min(bearingPictureHeight(width_ * 0.9), (bodyBottom_ - bodyTop_) * 0.6);
     }
     double planDrawingHeight() const { return std::min(width_ * 0.6, bodyBottom_ - bodyTop_); }
 
@@ -477,6 +485,16 @@ private:
         texts_.last() << QLatin1Char('[') + toQString(kSketchCaption) + QLatin1Char(']');
         if (painter_)
             drawCalculationSketch(*painter_, QRectF(0, y_, width_ * 0.9, height), report_.sketch);
+        y_ += height + pt(kParagraphSpace * 2);
+    }
+
+    void bearingPictureBlock() {
+        const double height = bearingPictureBoxHeight();
+        ensure(height + pt(kBodyPoints * 2)); // and its caption
+        texts_.last() << QLatin1Char('[') + toQString(kBearingPictureCaption) + QLatin1Char(']');
+        if (painter_ && report_.bearingPicture)
+            drawBearingPicture(*painter_, QRectF(0, y_, width_ * 0.9, height),
+                               *report_.bearingPicture);
         y_ += height + pt(kParagraphSpace * 2);
     }
 

@@ -203,11 +203,14 @@ std::string document(const CalculationReport& report, const ReportPictures& pict
             break;
         case ReportBlock::Kind::Diagram:
         case ReportBlock::Kind::Sketch:
-        case ReportBlock::Kind::PlanDrawing: {
+        case ReportBlock::Kind::PlanDrawing:
+        case ReportBlock::Kind::BearingPicture: {
             const ReportFigure& figure = *reportFigure(block.kind);
             if (!(pictures.*figure.picture).empty())
                 // The sketch keeps with its caption, the paragraph under it.
-                body += picture(pictures, figure, keep || block.kind == ReportBlock::Kind::Sketch);
+                body += picture(pictures, figure,
+                                keep || block.kind == ReportBlock::Kind::Sketch ||
+                                    block.kind == ReportBlock::Kind::BearingPicture);
             break;
         }
         }

@@ -27,6 +27,7 @@ struct ReportPictures {
     ReportPicture diagram; // 四、应力分布图
     ReportPicture sketch;  // 计算简图
     ReportPicture plan;    // 基础平面图 (section 九, with a footing plan)
+    ReportPicture bearing; // 地基承载力验算简图 (with the bearing check)
 };
 
 // The figures as both writers place them: the block each stands for, its
@@ -40,10 +41,12 @@ struct ReportFigure {
     std::string_view file;
 };
 
-inline constexpr std::array<ReportFigure, 3> kReportFigures{{
+inline constexpr std::array<ReportFigure, 4> kReportFigures{{
     {ReportBlock::Kind::Diagram, &ReportPictures::diagram, kDiagramCaption, "stress-diagram"},
     {ReportBlock::Kind::Sketch, &ReportPictures::sketch, kSketchCaption, "sketch"},
     {ReportBlock::Kind::PlanDrawing, &ReportPictures::plan, kPlanDrawingCaption, "footing-plan"},
+    {ReportBlock::Kind::BearingPicture, &ReportPictures::bearing, kBearingPictureCaption,
+     "bearing"},
 }};
 
 // The figure a block of the report stands for, if it is one.
