@@ -190,6 +190,7 @@ bool Project::open(const QString& path, QWidget* parent) {
     info_ = file.project;
     window_.setCodeMethodTexts(file.codeMethod);
     window_.setPlanTexts(file.plan);
+    window_.setConsolidationTexts(file.consolidation);
     startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.project, file.codeMethod);
     rememberRecent(path_);
     return true;
@@ -203,6 +204,7 @@ void Project::newCalculation() {
     info_ = {};
     window_.setCodeMethodTexts({});
     window_.setPlanTexts(std::nullopt);
+    window_.setConsolidationTexts(std::nullopt);
     startFrom(QString(), texts, info_, {});
 }
 
@@ -247,7 +249,9 @@ bool Project::writeTo(const QString& path, QWidget* parent) {
     const BoxTexts texts = window_.boxTexts();
     const CodeMethodTexts codeMethod = window_.codeMethodTexts();
     const int error = writeFileAtomically(
-        localPath(path), writeInputFile(texts, codeMethod, info_, window_.planTexts()), write_);
+        localPath(path),
+        writeInputFile(texts, codeMethod, info_, window_.planTexts(), window_.consolidationTexts()),
+        write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
                                                                 error, QFileInfo::exists(path))));
@@ -265,6 +269,7 @@ void Project::startFrom(const QString& path, const BoxTexts& texts, const Projec
     savedInfo_ = info;
     savedCodeMethod_ = codeMethod;
     savedPlan_ = window_.planTexts();
+    savedConsolidation_ = window_.consolidationTexts();
     modified_ = false;
     updateCaption();
 }
@@ -277,7 +282,8 @@ void Project::setInfo(const ProjectInfo& info) {
 void Project::boxesChanged() {
     const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_ ||
                           window_.codeMethodTexts() != savedCodeMethod_ ||
-                          window_.planTexts() != savedPlan_;
+                          window_.planTexts() != savedPlan_ ||
+                          window_.consolidationTexts() != savedConsolidation_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();

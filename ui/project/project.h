@@ -9,6 +9,7 @@
 #pragma once
 
 #include "calc/code_method/code_method_input.h"
+#include "calc/consolidation/consolidation_input.h"
 #include "calc/input_boxes.h"
 #include "calc/plan/plan_input.h"
 
@@ -128,6 +129,7 @@ private:
     ProjectInfo savedInfo_;
     CodeMethodTexts savedCodeMethod_;
     std::optional<PlanTexts> savedPlan_;
+    std::optional<ConsolidationTexts> savedConsolidation_;
     bool modified_ = false;
 };
 
