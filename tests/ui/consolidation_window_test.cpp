@@ -64,6 +64,16 @@ private Q_SLOTS:
         window->logAxisBox()->setChecked(true);
         QVERIFY(window->curve()->logAxis());
         QVERIFY(!window->curve()->grab().isNull());
+
+        // The faces' initial pore pressures of a file, which the window does
+        // not show, stay through an edit.
+        settlement::ConsolidationTexts withFaces = *texts;
+        withFaces.layers[0].u0Top = "0";
+        withFaces.layers[0].u0Bottom = "50";
+        window->setTexts(withFaces);
+        layers->item(0, 1)->setText(QStringLiteral("3"));
+        QCOMPARE(program.input.consolidationTexts()->layers[0].u0Bottom, std::string("50"));
+        QCOMPARE(program.input.consolidationTexts()->layers[0].cv, std::string("3"));
     }
 
     void aRefusalIsShownInWords() {

@@ -139,7 +139,7 @@ private Q_SLOTS:
     // and 新建 has none.
     void settlementOverTimeIsKeptThroughOpenAndSave() {
         settlement::ConsolidationTexts timed;
-        timed.layers = {{"2.5", "", "top", "", ""}, {"", "0.02", " both ", "", ""}};
+        timed.layers = {{"2.5", "", "top", "", ""}, {"", "0.02", " both ", "10", "0"}};
         timed.times = {"0.25", "", "1"};
         timed.degrees = {"0.9"};
         const QString opened = path(QStringLiteral("timed.settlement"));

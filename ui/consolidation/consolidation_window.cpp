@@ -242,6 +242,7 @@ ConsolidationWindow::ConsolidationWindow(QWidget* parent) : QWidget(parent, Qt::
 void ConsolidationWindow::setTexts(const std::optional<ConsolidationTexts>& texts) {
     filling_ = true;
     const ConsolidationTexts given = texts.value_or(ConsolidationTexts{});
+    given_ = given;
     for (int row = 0; row < kInputLayers; ++row) {
         const auto index = static_cast<std::size_t>(row);
         const ConsolidationLayerTexts layer =
@@ -267,6 +268,10 @@ std::optional<ConsolidationTexts> ConsolidationWindow::texts() const {
         layer.k = layers_->item(row, kKColumn)->text().trimmed().toStdString();
         const auto* drainage = static_cast<QComboBox*>(layers_->cellWidget(row, kDrainageColumn));
         layer.drainage = drainage->currentData().toString().toStdString();
+        if (const auto index = static_cast<std::size_t>(row); index < given_.layers.size()) {
+            layer.u0Top = given_.layers[index].u0Top;
+            layer.u0Bottom = given_.layers[index].u0Bottom;
+        }
         texts.layers.push_back(layer);
         any = any || layer != ConsolidationLayerTexts{};
     }

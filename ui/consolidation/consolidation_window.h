@@ -75,6 +75,9 @@ private:
     QTextBrowser* results_ = nullptr;
     SettlementTimeCurve* curve_ = nullptr;
     bool filling_ = false; // setTexts at work: no textsEdited
+    // What was set, for the faces' initial pore pressures (u0Top, u0Bottom)
+    // the window does not show: kept as the file has them.
+    ConsolidationTexts given_;
 };
 
 } // namespace settlement::ui
