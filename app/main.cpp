@@ -76,7 +76,7 @@ int writeReport(const QString& out, const QString& file, bool askedForCodeMethod
         return settlement::kExitUsage;
     }
     const settlement::Calculation run = settlement::runHeadless(
-        {*input.texts, input.codeMethod, input.project},
+        {*input.texts, input.codeMethod, input.project, input.bearing, input.consolidation},
         [](std::string_view text) { std::fputs(settlement::messageLine(text).c_str(), stderr); });
     // A layer-wise run refused for its sublayers still has the code method's
     // figures: its report is written, and the status still says refused.

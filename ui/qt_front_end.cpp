@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
+#include "ui/consolidation/consolidation_window.h"
+
 #include "presentation/calculation/input_notes.h"
 #include "presentation/calculation/out_of_range_note.h"
 #include "ui/code_method/code_method_dialog.h"
@@ -44,6 +46,8 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input->codeMethodAction(), &QAction::triggered, this,
             &QtFrontEnd::editCodeMethodInputs);
     connect(input->footingPlanAction(), &QAction::triggered, this, &QtFrontEnd::showFootingPlan);
+    connect(input->settlementOverTimeAction(), &QAction::triggered, this,
+            &QtFrontEnd::showSettlementOverTime);
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
@@ -150,8 +154,9 @@ void QtFrontEnd::compute() {
     // A refusal is shown over the input window, which stays as it was; a
     // completed run fills the results window, and the stress diagram and the
     // code method's window, once opened, and the report now show that run.
-    Calculation run =
-        calculate({project_->inputTexts(), input_->codeMethodTexts(), project_->info()});
+    Calculation run = calculate({project_->inputTexts(), input_->codeMethodTexts(),
+                                 project_->info(), project_->bearingTexts(),
+                                 input_->consolidationTexts()});
     if (!inputNotesAccepted(run.inputNotes))
         return;
     outOfRangeMessages_ = 0;
@@ -304,6 +309,32 @@ void QtFrontEnd::computePlan() {
     input_->setPlanTexts(texts);
     lastPlan_ = calculatePlan(project_->inputTexts(), input_->codeMethodTexts(), texts);
     plan_->showCalculation(*lastPlan_);
+}
+
+void QtFrontEnd::showSettlementOverTime() {
+    if (!consolidation_) {
+        consolidation_ = std::make_unique<ConsolidationWindow>();
+        connect(consolidation_.get(), &ConsolidationWindow::computeRequested, this,
+                &QtFrontEnd::computeSettlementOverTime);
+        connect(consolidation_.get(), &ConsolidationWindow::textsEdited, this,
+                [this] { input_->setConsolidationTexts(consolidation_->texts()); });
+        // A calculation opened or begun anew brings its own inputs (or none).
+        connect(input_.get(), &InputWindow::boxesChanged, this, [this] {
+            if (input_->consolidationTexts() != consolidation_->texts())
+                consolidation_->setTexts(input_->consolidationTexts());
+        });
+        consolidation_->setTexts(input_->consolidationTexts());
+    }
+    consolidation_->show();
+    consolidation_->raise();
+    consolidation_->activateWindow();
+}
+
+void QtFrontEnd::computeSettlementOverTime() {
+    input_->setConsolidationTexts(consolidation_->texts());
+    const Calculation run = calculate({input_->boxTexts(), input_->codeMethodTexts(),
+                                       project_->info(), input_->consolidationTexts()});
+    consolidation_->showCalculation(run);
 }
 
 } // namespace settlement::ui

@@ -20,6 +20,7 @@ namespace settlement::ui {
 
 class CodeMethodWindow;
 class PlanWindow;
+class ConsolidationWindow;
 class InputWindow;
 class ResultsWindow;
 class StressDiagramWindow;
@@ -49,6 +50,7 @@ public:
     StressDiagramWindow* stressDiagramWindow() const { return diagram_.get(); }
     // Null until 计算 → 基础平面… first asks for it.
     PlanWindow* planWindow() const { return plan_.get(); }
+    ConsolidationWindow* consolidationWindow() const { return consolidation_.get(); }
     // Null until 查看 → 规范法 first asks for it.
     CodeMethodWindow* codeMethodWindow() const { return codeMethod_.get(); }
 
@@ -79,6 +81,10 @@ public Q_SLOTS:
     // 计算 in the 基础平面 window: every footing by both methods with its
     // neighbours, on the form's soil and code-method inputs.
     void computePlan();
+    // 计算 → 沉降与时间…: settlement over time in its own window, its inputs
+    // kept with the calculation's; its 计算 computes the form with them.
+    void showSettlementOverTime();
+    void computeSettlementOverTime();
     // Exit in either window, 退出 or the close box of the input window: ends
     // the program unless the user keeps unsaved changes.
     void requestExit();
@@ -99,6 +105,7 @@ private:
     std::unique_ptr<StressDiagramWindow> diagram_;
     std::unique_ptr<CodeMethodWindow> codeMethod_;
     std::unique_ptr<PlanWindow> plan_;
+    std::unique_ptr<ConsolidationWindow> consolidation_;
     // The last calculation of the plan, for the report.
     std::optional<PlanCalculation> lastPlan_;
     // What the diagram draws: the last calculation that filled the results

@@ -81,8 +81,9 @@ enum class Command : std::size_t {
     CopyTable,
     UndoClear,
     FootingPlan,
+    SettlementOverTime,
 };
-inline constexpr std::size_t kCommands = 24;
+inline constexpr std::size_t kCommands = 25;
 
 struct MenuWords {
     Menu menu;
@@ -128,6 +129,7 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::CopyTable, "复制"},
     {Command::UndoClear, "撤销清除(&U)"},
     {Command::FootingPlan, "基础平面(&P)…"},
+    {Command::SettlementOverTime, "沉降与时间(&T)…"},
 }};
 
 std::string_view menuTitle(Menu menu);

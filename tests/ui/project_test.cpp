@@ -164,6 +164,39 @@ private Q_SLOTS:
         QCOMPARE(program.input.windowTitle(), kCaption + QStringLiteral(" - 条基A.settlement*"));
     }
 
+    // Settlement over time (per layer cv or k and drainage, the times and
+    // degrees) goes through 打开 and 保存 unchanged; a change to it is unsaved,
+    // and 新建 has none.
+    void settlementOverTimeIsKeptThroughOpenAndSave() {
+        settlement::ConsolidationTexts timed;
+        timed.layers = {{"2.5", "", "top", "", ""}, {"", "0.02", " both ", "10", "0"}};
+        timed.times = {"0.25", "", "1"};
+        timed.degrees = {"0.9"};
+        const QString opened = path(QStringLiteral("timed.settlement"));
+        writeFile(opened, QByteArray::fromStdString(settlement::writeInputFile(
+                              settlement::startupTexts(), {}, {}, std::nullopt, timed)));
+        Program program;
+        program.script->filesToOpen << opened;
+        program.input.openAction()->trigger();
+        QVERIFY(program.input.consolidationTexts() == timed);
+        QCOMPARE(program.input.windowTitle(), kCaption + QStringLiteral(" - timed.settlement"));
+
+        const QString saved = path(QStringLiteral("timed-again.settlement"));
+        program.script->filesToSave << saved;
+        program.input.saveAsAction()->trigger();
+        QVERIFY(settlement::loadInputFile(saved.toStdString()).consolidation == timed);
+
+        settlement::ConsolidationTexts changed = timed;
+        changed.times.push_back("5");
+        program.input.setConsolidationTexts(changed);
+        QCOMPARE(program.input.windowTitle(),
+                 kCaption + QStringLiteral(" - timed-again.settlement*"));
+        program.script->unsavedAnswers << Unsaved::Discard;
+        program.input.newAction()->trigger();
+        QVERIFY(!program.input.consolidationTexts());
+        QVERIFY(program.script->errors.isEmpty());
+    }
+
     // Exit (both windows' buttons, the menu, the close box), 新建 and 打开
     // with unsaved changes ask first; each answer does what it says.
     void unsavedChangesAreAskedFor_data() {

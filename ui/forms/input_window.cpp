@@ -129,6 +129,13 @@ void InputWindow::setPlanTexts(const std::optional<PlanTexts>& plan) {
     Q_EMIT boxesChanged();
 }
 
+void InputWindow::setConsolidationTexts(const std::optional<ConsolidationTexts>& consolidation) {
+    if (consolidation == consolidation_)
+        return;
+    consolidation_ = consolidation;
+    Q_EMIT boxesChanged();
+}
+
 int InputWindow::nextBoxByRows(int number) {
     static const std::vector<int> order = [] {
         std::vector<int> boxes;
@@ -257,6 +264,8 @@ void InputWindow::buildMenus() {
         addCommand(calculation_, Command::CodeMethodInputs, QStringLiteral("codeMethodInputs"));
     footingPlanCommand_ =
         addCommand(calculation_, Command::FootingPlan, QStringLiteral("footingPlan"));
+    settlementOverTimeCommand_ =
+        addCommand(calculation_, Command::SettlementOverTime, QStringLiteral("settlementOverTime"));
 
     QMenu* help = addMenu(Menu::Help);
     help_ =

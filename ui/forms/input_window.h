@@ -9,6 +9,7 @@
 #include "calc/plan/plan_input.h"
 
 #include "calc/code_method/code_method_input.h"
+#include "calc/consolidation/consolidation_input.h"
 #include "calc/input_boxes.h"
 #include "ui/common/form_window.h"
 
@@ -57,6 +58,11 @@ public:
     const std::optional<PlanTexts>& planTexts() const { return plan_; }
     void setPlanTexts(const std::optional<PlanTexts>& plan);
 
+    // Settlement over time (计算 → 沉降与时间…), if the calculation has it;
+    // setting it counts as a change of the boxes.
+    const std::optional<ConsolidationTexts>& consolidationTexts() const { return consolidation_; }
+    void setConsolidationTexts(const std::optional<ConsolidationTexts>& consolidation);
+
     // The box after TextN in the order Enter moves through them: the basic
     // data, the base dimensions, then the soil table row by row; after the
     // last box, the first again.
@@ -77,6 +83,7 @@ public:
     QAction* codeMethodAction() const { return codeMethodCommand_; }
     // 计算: 基础平面….
     QAction* footingPlanAction() const { return footingPlanCommand_; }
+    QAction* settlementOverTimeAction() const { return settlementOverTimeCommand_; }
     QMenu* calculationMenu() const { return calculation_; }
     QAction* computeAction() const { return computeCommand_; }
     // 编辑 → 撤销清除 (Ctrl+Z): enabled right after 清除.
@@ -128,7 +135,9 @@ private:
     QAction* codeMethodCommand_ = nullptr;
     CodeMethodTexts codeMethod_;
     QAction* footingPlanCommand_ = nullptr;
+    QAction* settlementOverTimeCommand_ = nullptr;
     std::optional<PlanTexts> plan_;
+    std::optional<ConsolidationTexts> consolidation_;
     QMenu* calculation_ = nullptr;
     QAction* computeCommand_ = nullptr;
     QAction* help_ = nullptr;

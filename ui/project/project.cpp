@@ -194,6 +194,7 @@ bool Project::open(const QString& path, QWidget* parent) {
     window_.setCodeMethodTexts(file.codeMethod);
     window_.setPlanTexts(file.plan);
     bearing_ = file.bearing;
+    window_.setConsolidationTexts(file.consolidation);
     startFrom(QFileInfo(path).absoluteFilePath(), *file.boxes, file.project, file.codeMethod);
     rememberRecent(path_);
     return true;
@@ -209,6 +210,7 @@ void Project::newCalculation() {
     window_.setCodeMethodTexts({});
     window_.setPlanTexts(std::nullopt);
     bearing_ = {};
+    window_.setConsolidationTexts(std::nullopt);
     startFrom(QString(), texts, info_, {});
 }
 
@@ -254,7 +256,8 @@ bool Project::writeTo(const QString& path, QWidget* parent) {
     const CodeMethodTexts codeMethod = window_.codeMethodTexts();
     const int error = writeFileAtomically(
         localPath(path),
-        writeInputFile(inputTexts(), codeMethod, info_, window_.planTexts(), bearing_),
+        writeInputFile(inputTexts(), codeMethod, info_, window_.planTexts(), bearing_,
+                       window_.consolidationTexts()),
         write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
@@ -279,6 +282,7 @@ void Project::startFrom(const QString& path, const BoxTexts& texts, const Projec
     savedInfo_ = info;
     savedCodeMethod_ = codeMethod;
     savedPlan_ = window_.planTexts();
+    savedConsolidation_ = window_.consolidationTexts();
     modified_ = false;
     updateCaption();
 }
@@ -291,7 +295,8 @@ void Project::setInfo(const ProjectInfo& info) {
 void Project::boxesChanged() {
     const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_ ||
                           window_.codeMethodTexts() != savedCodeMethod_ ||
-                          window_.planTexts() != savedPlan_;
+                          window_.planTexts() != savedPlan_ ||
+                          window_.consolidationTexts() != savedConsolidation_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();

@@ -10,6 +10,7 @@
 
 #include "calc/bearing/bearing_input.h"
 #include "calc/code_method/code_method_input.h"
+#include "calc/consolidation/consolidation_input.h"
 #include "calc/input_boxes.h"
 #include "calc/input_texts.h"
 #include "calc/plan/plan_input.h"
@@ -95,6 +96,8 @@ public:
     // and layers 1 to 5) over the layers 6 on that the file holds, which no
     // form edit drops.
     InputTexts inputTexts() const;
+    // The bearing-capacity check's texts of the file opened (none for a new one).
+    const BearingTexts& bearingTexts() const { return bearing_; }
 
     // The dialogs of the file commands, for the report's export too.
     ProjectPrompts& prompts() const { return *prompts_; }
@@ -140,6 +143,7 @@ private:
     // The bearing-capacity check's texts as the file gave them, written back
     // when it is saved.
     BearingTexts bearing_;
+    std::optional<ConsolidationTexts> savedConsolidation_;
     bool modified_ = false;
 };
 
