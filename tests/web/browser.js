@@ -64,6 +64,7 @@ async function typeInto(page, id, text) {
 }
 const boxesOf = (page) => page.$$eval('input.box', (inputs) => Object.fromEntries(inputs.map((i) => [i.id, i.value])));
 const storedCopy = (page) => page.evaluate(() => localStorage.getItem('settlement.values'));
+const inputsOf = (page) => page.$$eval('[data-input]', (inputs) => Object.fromEntries(inputs.map((i) => [i.id, i.value])));
 const linkTo = (url, texts) => `${url}#v=${encodeURIComponent(JSON.stringify(texts))}`;
 // The notice of a file or link that could not be opened, if shown, and
 // whether it lies wholly within the screen.
@@ -87,7 +88,7 @@ async function checkNothingLost(browser, page, url) {
   const depth = await page.$eval('#Text2', (e) => e.value);
   await typeInto(page, 'Text2', '1.9');
   const unsaved = await boxesOf(page);
-  const linked = { ...unsaved, Text1: '777', Text2: '1.5' };
+  const linked = { ...(await inputsOf(page)), Text1: '777', Text2: '1.5' };
   const other = await browser.newPage();
   await other.setViewport({ width: 1280, height: 900 });
   await other.goto(linkTo(url, linked));
@@ -97,12 +98,12 @@ async function checkNothingLost(browser, page, url) {
   assert.deepStrictEqual(await boxesOf(other), unsaved, 'nothing replaced before the answer');
   await other.click('#confirmYes');
   await other.waitForFunction(() => document.getElementById('Text1').value === '777');
-  assert.deepStrictEqual(await boxesOf(other), linked);
+  assert.deepStrictEqual(await inputsOf(other), linked);
   await other.click('#undo');
   assert.deepStrictEqual(await boxesOf(other), unsaved, '撤销 brings the work back');
 
   // Fragments that do not describe the inputs, pasted into the address.
-  const typed = await boxesOf(other);
+  const typed = await inputsOf(other);
   const { Text45, ...short } = typed;
   for (const fragment of [
     '[1,2]',
@@ -119,22 +120,26 @@ async function checkNothingLost(browser, page, url) {
     await other.waitForFunction(() => !document.getElementById('notice').hidden, { timeout: 2000 });
     const shown = await noticeInView(other);
     assert.ok(shown.inView && shown.text.includes('无法打开链接'), `#v=${fragment} refused in view`);
-    assert.deepStrictEqual(await boxesOf(other), typed, `#v=${fragment} changes no box`);
+    assert.deepStrictEqual(await inputsOf(other), typed, `#v=${fragment} changes no box`);
     assert.strictEqual(await storedCopy(other), stored, `#v=${fragment} changes no stored copy`);
     await other.click('#noticeClose');
     assert.strictEqual(await noticeInView(other), null, 'the notice closed');
   }
 
-  // Two tabs, each with its own work over a reload.
-  await typeInto(page, 'Text2', '1.1');
+  // Two tabs, each with its own work over a reload (a tab in front while it
+  // is typed into or reloaded, as a user's).
   await typeInto(other, 'Text2', '1.3');
+  await page.bringToFront();
+  await typeInto(page, 'Text2', '1.1');
   await page.reload();
   await ready(page);
+  await other.bringToFront();
   await other.reload();
   await ready(other);
-  assert.strictEqual(await page.$eval('#Text2', (e) => e.value), '1.1');
   assert.strictEqual(await other.$eval('#Text2', (e) => e.value), '1.3');
   await other.close();
+  await page.bringToFront();
+  assert.strictEqual(await page.$eval('#Text2', (e) => e.value), '1.1');
   await typeInto(page, 'Text2', depth);
 }
 
