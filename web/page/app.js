@@ -129,8 +129,9 @@ function status(text, ms = 0) {
 
 const named = (text, name) => text.replace('%1', name);
 
-// A file or link that could not be opened: said at the top of the screen,
-// where the user is looking, until closed or the next command or key.
+// A file or link that could not be opened: said under the bar of 打开 (and
+// at the top of the screen when the page is scrolled), where the user is
+// looking, until closed or the next command or key.
 function notice(text) {
   $('noticeText').textContent = text;
   $('notice').hidden = false;
