@@ -22,7 +22,9 @@ const pageModule = (name) =>
   import(`data:text/javascript,${encodeURIComponent(readFileSync(path.join(pageDir, name), 'utf8'))}`);
 const form = await pageModule('form.js');
 const results = await pageModule('results.js');
-const description = module.formDescription();
+// The description with the page's own words (pageTexts), which the form's
+// headings and every question and status line of the page come from.
+const description = JSON.stringify({ ...JSON.parse(module.formDescription()), texts: JSON.parse(module.pageTexts()) });
 const parts = form.formParts(JSON.parse(description));
 // The description itself, which the page then need not ask the module for.
 parts.description = `<script type="application/json" id="formDescription">${description.replace(/<\//g, '<\\/')}</script>`;

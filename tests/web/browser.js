@@ -6,7 +6,11 @@
 // the code method's table, a project file saved and opened again, a question
 // before unsaved boxes are replaced, the boxes kept over a reload and carried
 // by a link, no printing after a refusal, the report printed to PDF with the
-// rows of the results, offline use, a phone's screen and the cold load.
+// rows of the results, offline use, a phone's screen and the cold load; no
+// work lost to a link, a file or another tab, Enter and Ctrl+Enter as on the
+// desktop, messages in view, 撤销 on a phone, whole cells under the sticky
+// columns, the page's words from the module and the printed page's header
+// and footer.
 //
 //   node tests/web/browser.js SITE_DIR NATIVE_CLI
 'use strict';
@@ -59,6 +63,193 @@ async function typeInto(page, id, text) {
   await page.type(`#${id}`, text);
 }
 const boxesOf = (page) => page.$$eval('input.box', (inputs) => Object.fromEntries(inputs.map((i) => [i.id, i.value])));
+const storedCopy = (page) => page.evaluate(() => localStorage.getItem('settlement.values'));
+const inputsOf = (page) => page.$$eval('[data-input]', (inputs) => Object.fromEntries(inputs.map((i) => [i.id, i.value])));
+const linkTo = (url, texts) => `${url}#v=${encodeURIComponent(JSON.stringify(texts))}`;
+// The notice of a file or link that could not be opened, if shown, and
+// whether it lies wholly within the screen.
+const noticeInView = (page) =>
+  page.$eval('#notice', (e) => {
+    if (e.hidden) return null;
+    const r = e.getBoundingClientRect();
+    return { text: e.textContent, inView: r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth };
+  });
+async function press(page, key, modifier) {
+  if (modifier) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  if (modifier) await page.keyboard.up(modifier);
+}
+
+// A link opened over unsaved work asks first (取消 the default), and 撤销
+// brings the work back; a fragment that does not describe the inputs
+// completely and exactly changes nothing, the stored copy neither, and says
+// so on the screen; each tab keeps its own work over a reload.
+async function checkNothingLost(browser, page, url) {
+  const depth = await page.$eval('#Text2', (e) => e.value);
+  await typeInto(page, 'Text2', '1.9');
+  const unsaved = await boxesOf(page);
+  const linked = { ...(await inputsOf(page)), Text1: '777', Text2: '1.5' };
+  const other = await browser.newPage();
+  await other.setViewport({ width: 1280, height: 900 });
+  await other.goto(linkTo(url, linked));
+  await ready(other);
+  await other.waitForSelector('#confirm[open]');
+  assert.strictEqual(await other.evaluate(() => document.activeElement.id), 'confirmNo', '取消 is the default');
+  assert.deepStrictEqual(await boxesOf(other), unsaved, 'nothing replaced before the answer');
+  await other.click('#confirmYes');
+  await other.waitForFunction(() => document.getElementById('Text1').value === '777');
+  assert.deepStrictEqual(await inputsOf(other), linked);
+  await other.click('#undo');
+  assert.deepStrictEqual(await boxesOf(other), unsaved, '撤销 brings the work back');
+
+  // Fragments that do not describe the inputs, pasted into the address.
+  const typed = await inputsOf(other);
+  const { Text45, ...short } = typed;
+  for (const fragment of [
+    '[1,2]',
+    '{"Text1":640}',
+    'garbage',
+    '%7B%22Text1%22',
+    encodeURIComponent(JSON.stringify(short)),
+    encodeURIComponent(JSON.stringify({ ...typed, Text46: '1' })),
+    encodeURIComponent(JSON.stringify({ ...typed, incompressibleFrom: '9' })),
+  ]) {
+    const stored = await storedCopy(other);
+    await other.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await other.evaluate((f) => (location.hash = `#v=${f}`), fragment);
+    await other.waitForFunction(() => !document.getElementById('notice').hidden, { timeout: 2000 });
+    const shown = await noticeInView(other);
+    assert.ok(shown.inView && shown.text.includes('无法打开链接'), `#v=${fragment} refused in view`);
+    assert.deepStrictEqual(await inputsOf(other), typed, `#v=${fragment} changes no box`);
+    assert.strictEqual(await storedCopy(other), stored, `#v=${fragment} changes no stored copy`);
+    await other.click('#noticeClose');
+    assert.strictEqual(await noticeInView(other), null, 'the notice closed');
+  }
+
+  // Two tabs, each with its own work over a reload (a tab in front while it
+  // is typed into or reloaded, as a user's).
+  await typeInto(other, 'Text2', '1.3');
+  await page.bringToFront();
+  await typeInto(page, 'Text2', '1.1');
+  await page.reload();
+  await ready(page);
+  await other.bringToFront();
+  await other.reload();
+  await ready(other);
+  assert.strictEqual(await other.$eval('#Text2', (e) => e.value), '1.3');
+  await other.close();
+  await page.bringToFront();
+  assert.strictEqual(await page.$eval('#Text2', (e) => e.value), '1.1');
+  await typeInto(page, 'Text2', depth);
+}
+
+// Enter moves on in the input window's order: down one layer's curve in the
+// soil table (the desktop's column), the text there selected; Ctrl+Enter
+// computes.
+async function checkKeys(page) {
+  const description = await page.evaluate(() => JSON.parse(document.getElementById('formDescription').textContent));
+  const curve = description.boxes.filter((b) => b.layer === 2 && b.kind === 'voidRatio').sort((a, b) => a.ratio - b.ratio);
+  const before = await boxesOf(page);
+  await page.click(`#${curve[0].id}`);
+  for (const text of ['1.20', '1.07', '0.99']) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(text);
+    await page.keyboard.press('Enter');
+  }
+  assert.deepStrictEqual(
+    await page.evaluate((ids) => ids.map((id) => document.getElementById(id).value), curve.slice(0, 3).map((b) => b.id)),
+    ['1.20', '1.07', '0.99'],
+  );
+  assert.strictEqual(await page.evaluate(() => document.activeElement.id), curve[3].id, 'Enter walks the curve');
+  // The last void ratio of a layer goes on to the next layer's thickness,
+  // the water table to the base's length.
+  for (const [from, to] of [
+    [curve[5].id, description.boxes.find((b) => b.layer === 3 && b.kind === 'thickness').id],
+    ['Text29', 'Text3'],
+  ]) {
+    await page.focus(`#${from}`);
+    await page.keyboard.press('Enter');
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), to, `Enter from ${from}`);
+  }
+  await computed(page, () => press(page, 'Enter', 'Control'));
+  for (const [id, text] of Object.entries(before)) if ((await page.$eval(`#${id}`, (e) => e.value)) !== text) await typeInto(page, id, text);
+}
+
+// On a phone: 清除 then 撤销 (a button: no keys) gives every box back, the
+// status naming no key; a table scrolled sideways shows no cut figure under
+// its sticky column and the soil table's headings stay over their columns.
+async function checkPhone(page) {
+  const before = await boxesOf(page);
+  await page.tap('#clear');
+  await page.waitForFunction(() => document.getElementById('Text1').value === '');
+  assert.ok(!(await page.$eval('#status', (e) => e.textContent)).includes('Ctrl'), 'no key named on a phone');
+  assert.ok(await page.$eval('#undo', (e) => !e.hidden && e.getBoundingClientRect().bottom <= innerHeight), '撤销 in the bar');
+  await page.tap('#undo');
+  assert.deepStrictEqual(await boxesOf(page), before, '撤销 restores every box');
+  await page.waitForFunction(() => document.getElementById('total').textContent !== '');
+  for (const [frame, shift] of [['#resultsFrame', 37], ['#resultsFrame', 101], ['#soilTable', 29], ['#soilTable', 83]]) {
+    await page.$eval(frame, (e, x) => (e.scrollLeft = x), shift);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const clipped = await page.$eval(frame, (scroller) => {
+      const stuck = scroller.querySelector('tbody tr > th:first-child');
+      const edge = stuck.getBoundingClientRect().right;
+      const shows = (cell) =>
+        getComputedStyle(cell).color !== 'rgba(0, 0, 0, 0)' ||
+        [...cell.querySelectorAll('input')].some((i) => getComputedStyle(i).visibility !== 'hidden');
+      return [...scroller.querySelectorAll('td, th')]
+        .filter((c) => c.colSpan === 1 && !(getComputedStyle(c).position === 'sticky' && getComputedStyle(c).left !== 'auto'))
+        .filter((c) => {
+          const r = c.getBoundingClientRect();
+          return r.left < edge - 0.5 && r.right > edge + 0.5;
+        })
+        .filter(shows)
+        .map((c) => c.textContent || c.querySelector('input')?.value);
+    });
+    assert.deepStrictEqual(clipped, [], `${frame} scrolled ${shift} px: no cut cell`);
+  }
+  const misplaced = await page.$eval('#soil', (table) => {
+    const heads = [...table.tHead.rows[2].cells];
+    const cells = [...table.tBodies[0].rows[0].cells].slice(-heads.length);
+    return heads.filter((h, i) => Math.abs(h.getBoundingClientRect().left - cells[i].getBoundingClientRect().left) > 1).map((h) => h.textContent);
+  });
+  assert.deepStrictEqual(misplaced, [], 'the pressures over their columns');
+  await page.$eval('#soilTable', (e) => (e.scrollLeft = 0));
+  await page.$eval('#resultsFrame', (e) => (e.scrollLeft = 0));
+}
+
+// The small things: the page's words are the module's, not in its scripts;
+// a disabled 计算 looks it; the status is not covered; only the total and
+// the count of marks are live; the note on zn names its method.
+async function checkSmall(page, site) {
+  for (const name of ['app.js', 'form.js', 'results.js', 'report.js', 'diagram.js']) {
+    const code = fs.readFileSync(path.join(site, name), 'utf8').replace(/\/\/.*$/gm, '');
+    assert.ok(!/[\u4e00-\u9fff]/.test(code), `no words in ${name}`);
+  }
+  const looks = await page.$eval('#compute', (button) => {
+    const style = () => { const s = getComputedStyle(button); return `${s.backgroundColor} ${s.color} ${s.borderStyle}`; };
+    const enabled = style();
+    button.disabled = true;
+    const disabled = style();
+    button.disabled = false;
+    return [enabled, disabled];
+  });
+  assert.notStrictEqual(looks[0], looks[1], 'a disabled 计算 looks disabled');
+  assert.deepStrictEqual(await page.$$eval('[aria-live]', (l) => l.map((e) => e.className)), ['bar-total'], 'live: the total and the marks');
+  await page.evaluate(() => window.scrollTo(0, 0));
+  const covered = await page.evaluate(() => {
+    const status = document.getElementById('status');
+    status.textContent = '计算程序已载入';
+    const r = status.getBoundingClientRect();
+    const hits = [[r.left + 2, r.top + r.height / 2], [r.right - 2, r.top + r.height / 2]].map(([x, y]) => document.elementFromPoint(x, y));
+    status.textContent = '';
+    return hits.some((e) => e !== status);
+  });
+  assert.ok(!covered, 'the status not covered by the bar');
+  const notes = await page.$eval('.notes', (e) => e.textContent);
+  assert.ok(notes.includes('本程序不考虑计算深度Zn的确定') && /⑶说的是分层总和法.*规范法/.test(notes), 'the zn note names its method');
+}
 
 async function main() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'settlement-web-'));
@@ -210,9 +401,17 @@ async function main() {
     // A bad file changes no box and says what is wrong.
     fs.writeFileSync(path.join(scratch, 'bad.settlement'), '{"load": 1, "load": 2}');
     const [chooser2] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+    await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
     await chooser2.accept([path.join(scratch, 'bad.settlement')]);
-    await page.waitForFunction(() => document.querySelector('#messages li')?.textContent.includes('无法打开'));
+    await page.waitForFunction(() => document.getElementById('noticeText').textContent.includes('无法打开'));
+    assert.ok((await noticeInView(page)).inView, 'the bad file\'s message in view');
     assert.deepStrictEqual(await boxesOf(page), typed);
+    await typeInto(page, 'Text2', typed.Text2);
+    assert.strictEqual(await noticeInView(page), null, 'the message gone with the next action');
+
+    await checkNothingLost(browser, page, url);
+    await checkKeys(page);
+    await checkSmall(page, site);
 
     // A reload keeps the boxes (the browser's storage).
     await page.reload();
@@ -224,8 +423,25 @@ async function main() {
     await page.click('#new');
     await computed(page, () => page.click('#compute'));
     const pdf = path.join(scratch, 'report.pdf');
+    // Printed as the browser prints: beforeprint, the page, afterprint.
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
     await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
     const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+    // The desktop's header and footer on every page, the report's title the
+    // document's.
+    const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+    assert.match(info, /^Title:\s+地基最终沉降量计算书$/m, 'the report\'s title the PDF\'s');
+    const pages = Number(info.match(/^Pages:\s+(\d+)$/m)[1]);
+    const program = await page.evaluate(() => JSON.parse(document.getElementById('formDescription').textContent).program);
+    const pageTexts = text.split('\f').filter((t) => t.trim());
+    assert.strictEqual(pageTexts.length, pages);
+    pageTexts.forEach((t, i) => {
+      assert.ok(t.includes(program), `the program on page ${i + 1}`);
+      assert.ok(/\d{4}-\d{2}-\d{2} \d{2}:\d{2}/.test(t) && t.includes('未保存'), `the file and date on page ${i + 1}`);
+      assert.ok(new RegExp(`第\\s*${i + 1}\\s*页\\s*共\\s*${pages}\\s*页`).test(t), `第 ${i + 1} 页 共 ${pages} 页`);
+    });
+    assert.ok(!(await page.title()).startsWith('地基最终沉降量计算书'), 'the page\'s own title back after printing');
     const pdfLines = text.split('\n').map((l) => l.trim().split(/\s+/).join(' '));
     for (const row of (await tableRows(page)).slice(2))
       assert.ok(pdfLines.includes(row.join(' ')), `report row ${row[0]}`);
@@ -260,6 +476,7 @@ async function main() {
         .map((e) => e.id || e.textContent),
     );
     assert.deepStrictEqual(small, [], 'tap targets at least 44 px high');
+    await checkPhone(page);
     await page.tap('#compute');
     await new Promise((r) => setTimeout(r, 300));
     assert.ok(

@@ -1,21 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page: loads the module, builds the form, and wires the buttons, the
 // project files, the browser's storage, the link, the results, the diagram
-// and the report. Every figure, word of the program and file format comes
-// from the module; the results follow the inputs as they are typed.
+// and the report. Every figure, word and file format comes from the module
+// (the page's own questions and status lines too: description.texts); the
+// results follow the inputs as they are typed.
+//
+// Nothing typed is lost: a file, a link or 新建 replaces boxes that differ
+// from what was last saved, opened or linked only after the question, and
+// the boxes replaced stay one step back (撤销, or Ctrl+Z). Each tab keeps its
+// own work in the browser's per-tab storage (sessionStorage), which a reload
+// of that tab finds again; every change is also written to the storage the
+// tabs share (localStorage), which a new tab starts from.
 import { buildForm, inputs, markBoxes, setValues, values } from './form.js';
-import { clearResults, showMessages, showResults } from './results.js';
+import { clearResults, showResults } from './results.js';
 import { diagramLayout, diagramSvg } from './diagram.js';
 import { clearReport, showReport } from './report.js';
 import { kSketchWidth, sketchLineHeight } from './sketch.js';
+import { coverScrolledCells, watchStickyColumns } from './sticky.js';
 
 const kValuesKey = 'settlement.values';
 const kFileNameKey = 'settlement.fileName';
 const kOpenedKey = 'settlement.opened';
 const kSavedKey = 'settlement.saved';
-const kDefaultFileName = '计算.settlement';
-const kUnsaved = '未保存';
 const kTitle = document.title;
+// 撤销 stays in the bar this long after the boxes were replaced.
+const kUndoTime = 10000;
+// The largest project file opened.
+const kLargestFile = 1024 * 1024;
 // The results follow the inputs this long after the last key.
 const kFollowDelay = 150;
 const kLinkPrefix = '#v=';
@@ -28,6 +39,21 @@ const kExampleDelay = 1000;
 const kOfflineDelay = 3000;
 
 const $ = (id) => document.getElementById(id);
+// The page's words, from the module (description.texts).
+let T = {};
+// This tab's storage when it holds work (a reload), else the shared one (a
+// new tab); every change goes to both.
+const stores = [sessionStorage, localStorage];
+const storedItem = (key) => (sessionStorage.getItem(kValuesKey) !== null ? sessionStorage : localStorage).getItem(key);
+function store(key, text) {
+  for (const storage of stores) {
+    try {
+      storage.setItem(key, text);
+    } catch {
+      // A full or refused storage keeps the boxes on the page only.
+    }
+  }
+}
 const state = {
   module: null,
   description: null,
@@ -38,7 +64,10 @@ const state = {
   // The inputs as last opened or saved, to tell whether any was changed.
   saved: '',
   view: null,
+  // The inputs and file as they were before the last 清除, 新建, 打开 or
+  // link, until a box is typed into.
   undo: null,
+  undoTimer: 0,
   timer: 0,
   // The start-up inputs the static page shows, computed again after the
   // first screen: a timer, then a task for when the browser is idle.
@@ -63,19 +92,22 @@ const changed = () => canonical(values()) !== state.saved;
 
 function showDirty() {
   const dirty = changed();
-  document.title = `${dirty ? '*' : ''}${state.fileName || kUnsaved} - ${kTitle}`;
-  $('fileName').textContent = `${dirty ? '*' : ''}${state.fileName || kUnsaved}`;
+  document.title = `${dirty ? '*' : ''}${state.fileName || T.unsaved} - ${kTitle}`;
+  $('fileName').textContent = `${dirty ? '*' : ''}${state.fileName || T.unsaved}`;
 }
 
-function setFile(name, opened, saved = canonical(values())) {
+// The file the inputs belong to: its name, its text as opened (empty for
+// none), the inputs as last saved, opened or linked, and the note on it.
+function setFile(name, opened, saved = canonical(values()), note = '') {
   state.fileName = name;
+  state.note = note;
   state.opened = opened;
   state.saved = saved;
-  localStorage.setItem(kFileNameKey, name);
-  localStorage.setItem(kOpenedKey, opened);
-  localStorage.setItem(kSavedKey, saved);
+  store(kFileNameKey, name);
+  store(kOpenedKey, opened);
+  store(kSavedKey, saved);
   showDirty();
-  if (!opened) showFileNote('');
+  showFileNote(note);
 }
 
 // What the page says of the file the inputs came from (openProject's note):
@@ -86,13 +118,72 @@ function showFileNote(note) {
 }
 
 function remember() {
-  localStorage.setItem(kValuesKey, JSON.stringify(values()));
+  store(kValuesKey, JSON.stringify(values()));
   showDirty();
 }
 
 function status(text, ms = 0) {
   $('status').textContent = text;
   if (ms) setTimeout(() => $('status').textContent === text && status(''), ms);
+}
+
+const named = (text, name) => text.replace('%1', name);
+
+// A file or link that could not be opened: said under the bar of 打开 (and
+// at the top of the screen when the page is scrolled), where the user is
+// looking, until closed or the next command or key.
+function notice(text) {
+  $('noticeText').textContent = text;
+  $('notice').hidden = false;
+}
+function dismissNotice() {
+  $('notice').hidden = true;
+}
+
+// Whether the device has keys to name: a fine pointer (a mouse) goes with a
+// keyboard; a phone's or tablet's touch screen has neither.
+const hasKeyboard = () => matchMedia('(pointer: fine)').matches;
+
+// The inputs, their file and what it holds, to be put back by 撤销.
+const snapshot = () => ({ values: values(), name: state.fileName, opened: state.opened, saved: state.saved, note: state.note });
+const currentFile = () => ({ name: state.fileName, opened: state.opened, saved: state.saved, note: state.note });
+
+// Replaces the inputs (texts by id) and the file they belong to, keeping
+// what was there one step back; says done in the status with 撤销 beside it.
+function replaceInputs(texts, file, done) {
+  const before = snapshot();
+  setValues(texts);
+  setFile(file.name, file.opened, file.saved ?? canonical(values()), file.note);
+  remember();
+  compute();
+  state.undo = before;
+  offerUndo(done);
+}
+
+function offerUndo(done) {
+  clearTimeout(state.undoTimer);
+  $('undo').hidden = false;
+  status(hasKeyboard() ? `${done}${T.undoKey}` : done, kUndoTime);
+  state.undoTimer = setTimeout(hideUndo, kUndoTime);
+}
+
+// 撤销 hidden (after a while, or once a box is typed into); Ctrl+Z still
+// undoes until a box is typed into.
+function hideUndo() {
+  clearTimeout(state.undoTimer);
+  $('undo').hidden = true;
+}
+
+function undo() {
+  const before = state.undo;
+  if (!before) return;
+  state.undo = null;
+  hideUndo();
+  setValues(before.values);
+  setFile(before.name, before.opened, before.saved, before.note);
+  remember();
+  compute();
+  status(T.undone, 1500);
 }
 
 // Computes the inputs as they stand; a press of 计算 also brings the box a
@@ -109,6 +200,7 @@ function compute(pressed = false) {
   if (view.codeMethod?.box) notes.push({ id: view.codeMethod.box, note: view.codeMethod.refusal });
   markBoxes(notes);
   showResults(state.description.columns, view);
+  coverScrolledCells();
   $('marks').textContent = notes.length > 0 ? `⚠${notes.length}` : '';
   $('print').disabled = view.refused;
   // Printed anyway (Ctrl+P) after a refusal: the refusal, not a blank page.
@@ -130,10 +222,15 @@ function compute(pressed = false) {
     state.reportTask = -1;
     state.reportTimer = setTimeout(() => (state.reportTask = idle(setReport)), kReportDelay);
   }
+  // The table is read out on 计算 only (its frame takes the focus), not on
+  // every key: the total and the count of marks are the live parts.
   if (pressed) {
     const box = view.refusedBox && $(view.refusedBox);
     if (box) box.focus();
-    else $('total').scrollIntoView({ block: 'center' });
+    else {
+      if (!view.refused) $('resultsFrame').focus({ preventScroll: true });
+      $('total').scrollIntoView({ block: 'center' });
+    }
   }
   document.body.dataset.computed = String(Number(document.body.dataset.computed || 0) + 1);
 }
@@ -152,7 +249,7 @@ function drawDiagram() {
   clearTimeout(state.diagramTimer);
   if (!state.diagramPending || state.view?.refused) return;
   state.diagramPending = false;
-  $('diagram').innerHTML = diagramSvg(diagramLayout(state.module, JSON.stringify(values())));
+  $('diagram').innerHTML = diagramSvg(diagramLayout(state.module, JSON.stringify(values())), T.diagramCaption);
 }
 
 function setReport() {
@@ -161,9 +258,10 @@ function setReport() {
   state.reportTask = 0;
   const inputs = JSON.stringify(values());
   const made = JSON.parse(
-    state.module.reportView(inputs, state.fileName || kUnsaved, now(), state.description.program, kSketchWidth, sketchLineHeight),
+    state.module.reportView(inputs, state.fileName || T.unsaved, now(), state.description.program, kSketchWidth, sketchLineHeight),
   );
-  if (made.report) showReport(made.report, diagramLayout(state.module, inputs), made.sketch);
+  state.report = made.report;
+  if (made.report) showReport(made.report, diagramLayout(state.module, inputs), made.sketch, T);
   else clearReport();
 }
 
@@ -180,33 +278,34 @@ function ask(text) {
   $('confirmText').textContent = text;
   dialog.returnValue = '';
   dialog.showModal();
+  // Enter or a stray tap keeps the boxes: 取消 is the default.
+  $('confirmNo').focus();
   return new Promise((resolve) =>
     dialog.addEventListener('close', () => resolve(dialog.returnValue === 'yes'), { once: true }),
   );
 }
 
+// Opens a project file's text; a file that cannot be opened changes nothing
+// and says why where the user is looking.
 function openText(name, text) {
   const opened = JSON.parse(state.module.openProject(text));
   if (opened.error) {
-    showMessages([`无法打开“${name}”。\n${opened.error}`]);
+    notice(`${named(T.cannotOpen, name)}\n${opened.error}`);
     return false;
   }
-  setValues(opened.values);
-  setFile(name, text);
-  showFileNote(opened.planNote);
-  remember();
-  compute();
+  replaceInputs(opened.values, { name, opened: text, note: opened.planNote }, named(T.opened, name));
   return true;
 }
 
 async function openFile(file) {
   if (!file) return;
-  if (file.size > 1024 * 1024) {
-    showMessages([`无法打开“${file.name}”。\n文件大于 1 MiB。`]);
+  dismissNotice();
+  if (file.size > kLargestFile) {
+    notice(`${named(T.cannotOpen, file.name)}\n${T.fileTooLarge}`);
     return;
   }
   const text = await file.text();
-  if (await ask(`打开“${file.name}”将替换当前未保存的输入。继续吗？`)) openText(file.name, text);
+  if (await ask(named(T.openQuestion, file.name))) openText(file.name, text);
 }
 
 function projectText() {
@@ -215,7 +314,7 @@ function projectText() {
 
 function save() {
   const text = projectText();
-  const name = state.fileName || kDefaultFileName;
+  const name = state.fileName || T.defaultFileName;
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([text], { type: 'application/x-settlement-project' }));
   link.download = name;
@@ -223,7 +322,7 @@ function save() {
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  setFile(name, text);
+  setFile(name, text, undefined, state.note);
 }
 
 async function copyText(text) {
@@ -238,29 +337,77 @@ async function copyText(text) {
   }
 }
 
-// The inputs in the link's fragment, which the browser never sends.
+// The inputs in the link's fragment, which the browser never sends: the 45
+// boxes always, empty or not, and the other inputs that hold a text.
+const boxIds = () => state.description.boxes.map((box) => box.id);
 function link() {
-  const typed = Object.fromEntries(Object.entries(values()).filter(([, text]) => text !== ''));
+  const boxes = new Set(boxIds());
+  const typed = Object.fromEntries(Object.entries(values()).filter(([id, text]) => text !== '' || boxes.has(id)));
   return `${location.origin}${location.pathname}${kLinkPrefix}${encodeURIComponent(JSON.stringify(typed))}`;
 }
 
-function fromLink() {
-  if (!location.hash.startsWith(kLinkPrefix)) return null;
+// The inputs a fragment describes completely and exactly (a text for each
+// of the 45 boxes, nothing but the page's inputs, every value a text a box
+// or list can hold), or null.
+function linkedInputs(fragment) {
+  let typed;
   try {
-    const typed = JSON.parse(decodeURIComponent(location.hash.slice(kLinkPrefix.length)));
-    return typed && typeof typed === 'object' ? typed : null;
+    typed = JSON.parse(decodeURIComponent(fragment));
   } catch {
     return null;
   }
+  if (!typed || typeof typed !== 'object' || Array.isArray(typed)) return null;
+  const elements = new Map(inputs().map((element) => [element.id, element]));
+  for (const [id, text] of Object.entries(typed)) {
+    const element = elements.get(id);
+    if (!element || typeof text !== 'string') return null;
+    if (element.tagName === 'SELECT' && ![...element.options].some((option) => option.value === text)) return null;
+  }
+  return boxIds().every((id) => Object.hasOwn(typed, id)) ? typed : null;
 }
 
-async function replaceAll(question, texts, after) {
+// The link the page was opened with (or one pasted into its address): taken
+// from the address, refused with a word if it does not describe the inputs,
+// opened at once over boxes with nothing unsaved and after the question
+// otherwise.
+function takeLink() {
+  if (!location.hash.startsWith(kLinkPrefix)) return null;
+  const fragment = location.hash.slice(kLinkPrefix.length);
+  history.replaceState(null, '', location.pathname + location.search);
+  const typed = linkedInputs(fragment);
+  if (!typed) notice(T.linkRefused);
+  return typed;
+}
+function openLinked(typed) {
+  replaceInputs(typed, { name: '', opened: '' }, T.linkOpened);
+}
+async function askForLink(typed) {
+  if (await ask(T.linkQuestion)) openLinked(typed);
+  else status(T.linkKept, 4000);
+}
+
+async function replaceAll(question, texts, file, done) {
   if (!(await ask(question))) return;
-  state.undo = values();
-  setValues(texts);
-  after();
-  remember();
-  compute();
+  replaceInputs(texts, file, done);
+}
+
+// Enter in a box moves to the next one as in the desktop's input window
+// (the module's order for the 45 boxes, the page's order for the others,
+// then 计算), the text there selected to be typed over; Ctrl+Enter computes.
+function nextInput(element) {
+  const order = T.enterOrder;
+  const at = order.indexOf(element.id);
+  if (at >= 0) return $(order[(at + 1) % order.length]);
+  const all = inputs().filter((e) => !order.includes(e.id));
+  return all[all.indexOf(element) + 1] ?? $('compute');
+}
+function enterMoves(event) {
+  if (event.key !== 'Enter' || event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
+  if (!event.target.matches('[data-input]')) return;
+  event.preventDefault();
+  const next = nextInput(event.target);
+  next.focus();
+  if (next.select) next.select();
 }
 
 function wire() {
@@ -268,7 +415,9 @@ function wire() {
     event.preventDefault();
     compute(true);
   });
+  $('form1').addEventListener('keydown', enterMoves);
   $('form1').addEventListener('input', () => {
+    dismissNotice();
     remember();
     follow();
   });
@@ -277,13 +426,24 @@ function wire() {
     follow();
   });
   $('clear').addEventListener('click', () =>
-    replaceAll('清除将清空当前未保存的输入。继续吗？', {}, () => status('已清除（Ctrl+Z 撤销）', 4000)),
+    replaceAll(T.clearQuestion, {}, currentFile(), T.cleared),
   );
   $('new').addEventListener('click', () =>
-    replaceAll('新建将替换当前未保存的输入。继续吗？', state.description.startup, () =>
-      setFile('', '', canonical(state.description.startup)),
-    ),
+    replaceAll(T.newQuestion, state.description.startup, { name: '', opened: '' }, T.renewed),
   );
+  $('undo').addEventListener('click', undo);
+  $('noticeClose').addEventListener('click', dismissNotice);
+  // The notice goes with the next command.
+  document.addEventListener(
+    'click',
+    (event) => event.target.closest?.('button') && !event.target.closest('#notice') && dismissNotice(),
+    { capture: true },
+  );
+  // A link pasted into the address of the open page.
+  window.addEventListener('hashchange', () => {
+    const typed = takeLink();
+    if (typed) askForLink(typed);
+  });
   $('open').addEventListener('click', () => $('file').click());
   $('file').addEventListener('change', (event) => {
     openFile(event.target.files[0]);
@@ -294,37 +454,41 @@ function wire() {
     const copied = currentView().copied;
     if (!copied) return;
     await copyText(copied);
-    status('已复制', 1500);
+    status(T.copied, 1500);
   });
   $('link').addEventListener('click', async () => {
     const text = link();
     $('linkText').value = text;
     $('linkText').parentElement.hidden = false;
     await copyText(text);
-    status('已复制链接', 1500);
+    status(T.linkCopied, 1500);
   });
   $('print').addEventListener('click', () => {
     if (!currentView().refused) window.print();
   });
-  // Printed at once after a change: the report of the inputs as they stand.
+  // Printed at once after a change: the report of the inputs as they stand,
+  // under the report's title (the PDF's title when saved as PDF).
   window.addEventListener('beforeprint', () => {
     currentView();
     if (state.reportTask) setReport();
+    if (state.report) document.title = state.report.title;
   });
+  window.addEventListener('afterprint', showDirty);
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
       event.preventDefault();
       compute(true);
     } else if (event.key === 'z' && (event.ctrlKey || event.metaKey) && state.undo) {
-      // Undoes 清除 or 新建 as long as no box was typed into since.
+      // Undoes 清除, 新建, 打开 or a link as long as no box was typed into since.
       event.preventDefault();
-      setValues(state.undo);
-      state.undo = null;
-      remember();
-      compute();
+      undo();
     }
   });
-  for (const element of inputs()) element.addEventListener('input', () => (state.undo = null));
+  for (const element of inputs())
+    element.addEventListener('input', () => {
+      state.undo = null;
+      hideUndo();
+    });
   new IntersectionObserver((entries) => {
     if (!entries.some((entry) => entry.isIntersecting)) return;
     currentView();
@@ -350,7 +514,7 @@ function wire() {
 
 function storedValues() {
   try {
-    const saved = JSON.parse(localStorage.getItem(kValuesKey));
+    const saved = JSON.parse(storedItem(kValuesKey));
     return saved && typeof saved === 'object' && !Array.isArray(saved) ? saved : null;
   } catch {
     return null;
@@ -363,23 +527,30 @@ async function start() {
   document.addEventListener('input', () => (typedEarly = true), { once: true });
   state.module = await window.settlementModule;
   performance.mark('module ready');
-  // The description the page was built with, or the module's.
+  // The description the page was built with, or the module's; with the
+  // page's words either way.
   const built = document.getElementById('formDescription');
-  state.description = JSON.parse(built ? built.textContent : state.module.formDescription());
+  state.description = built
+    ? JSON.parse(built.textContent)
+    : { ...JSON.parse(state.module.formDescription()), texts: JSON.parse(state.module.pageTexts()) };
+  T = state.description.texts;
+  $('undo').textContent = T.undo;
+  $('undo').title = T.undoTitle;
+  $('noticeClose').setAttribute('aria-label', T.dismiss);
   buildForm(state.description);
-  const linked = fromLink();
-  if (!typedEarly) setValues(linked ?? storedValues() ?? state.description.startup);
-  state.fileName = localStorage.getItem(kFileNameKey) || '';
-  state.opened = localStorage.getItem(kOpenedKey) || '';
-  state.saved = localStorage.getItem(kSavedKey) || canonical(state.description.startup);
-  if (linked) {
-    state.fileName = '';
-    state.opened = '';
-    history.replaceState(null, '', location.pathname);
-  }
+  // This tab's work (or, in a new tab, the last stored in any), then the
+  // link's inputs over it if nothing of it is unsaved.
+  if (!typedEarly) setValues(storedValues() ?? state.description.startup);
+  state.fileName = storedItem(kFileNameKey) || '';
+  state.opened = storedItem(kOpenedKey) || '';
+  state.saved = storedItem(kSavedKey) || canonical(state.description.startup);
+  const note = state.opened ? JSON.parse(state.module.openProject(state.opened)).planNote : '';
+  setFile(state.fileName, state.opened, state.saved, note);
   remember();
-  if (state.opened) showFileNote(JSON.parse(state.module.openProject(state.opened)).planNote);
+  const linked = takeLink();
+  const askLink = linked && changed();
   wire();
+  watchStickyColumns();
   performance.mark('form built');
   // The static page shows the start-up inputs computed by this module when
   // the page was built: while the boxes hold those inputs the results stand,
@@ -395,10 +566,12 @@ async function start() {
   }
   $('compute').disabled = false;
   status('');
+  if (linked && !askLink) openLinked(linked);
   // Milliseconds from navigation to the page ready: the module loaded and the
   // results those of the boxes (scripts/bench).
   document.body.dataset.readyAt = performance.now().toFixed(1);
   document.body.dataset.ready = 'true';
+  if (askLink) askForLink(linked);
   // For the tests and users' own scripts.
   window.settlement = {
     module: state.module,
@@ -414,4 +587,6 @@ async function start() {
     setTimeout(() => idle(() => navigator.serviceWorker.register('sw.js').catch(() => {})), kOfflineDelay);
 }
 
-start().catch((error) => status(`计算程序载入失败：${error.message || error}`));
+// The one text the module cannot give: that it could not be loaded (the
+// status line's data-failed in index.html).
+start().catch((error) => status(`${$('status').dataset.failed}${error.message || error}`));

@@ -77,7 +77,7 @@ function label(out, item, legendStroke) {
   );
 }
 
-export function diagramSvg(l, title = '应力分布图') {
+export function diagramSvg(l, title = '') {
   const [, , width, height] = l.frame;
   const out = [
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" role="img" aria-label="${escape(title)}" style="font: ${kFont.replace(/"/g, "'")}">`,

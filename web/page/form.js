@@ -3,10 +3,8 @@
 // of the desktop's input window, the code method's boxes and the project
 // information, laid out for a browser from the module's description. Every
 // input carries data-input; the page knows them by element id only, and the
-// module says what each id is in a project file.
-const kTopLeftHeading = '土层';
-const kPressureHeading = '压力(kPa)';
-
+// module says what each id is in a project file, and every word of the form
+// is the module's (the description and its texts).
 const escape = (text) =>
   String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 const attributes = (list) =>
@@ -54,11 +52,11 @@ function boxInput(box, startup) {
 
 function soilTable(description) {
   const head =
-    `<tr>${cell('th', kTopLeftHeading, { rowspan: 3, scope: 'col' })}` +
+    `<tr>${cell('th', description.texts.layerHeader, { rowspan: 3, scope: 'col' })}` +
     `${cell('th', description.thicknessLabel, { rowspan: 3, scope: 'col' })}` +
     `${cell('th', description.unitWeightLabel, { rowspan: 3, scope: 'col' })}` +
     `${cell('th', description.voidRatioLabel, { colspan: 6, scope: 'colgroup' })}</tr>` +
-    `<tr>${cell('th', kPressureHeading, { colspan: 6 })}</tr>` +
+    `<tr>${cell('th', description.texts.pressureHeader, { colspan: 6 })}</tr>` +
     `<tr>${description.pressureLabels.map((p) => cell('th', p, { scope: 'col' })).join('')}</tr>`;
   const order = (box) => ({ thickness: 0, unitWeight: 1, voidRatio: 2 })[box.kind] * 10 + box.ratio;
   const rows = description.layerNames.map((name, index) => {

@@ -42,9 +42,42 @@ function table(content, className) {
   return t;
 }
 
+// A text as a CSS string.
+const cssString = (text) => `"${String(text).replace(/[\\"]/g, (c) => `\\${c}`).replace(/\n/g, '\\A ')}"`;
+
+// The header and footer of every printed page, as the desktop's report has
+// them: the project (or the file) on the left and the title with the date
+// on the right above a rule; the program on the left and 第 x 页 共 y 页 on
+// the right below one. footer: the texts around the two numbers.
+function pageStyle(report, footer) {
+  const [before, between, after] = footer.map(cssString);
+  const box = (content, rule) => `{ content: ${content}; font-size: 7.5pt; ${rule} }`;
+  const above = 'vertical-align: bottom; border-bottom: .5pt solid #000; padding-bottom: 2pt;';
+  const below = 'vertical-align: top; border-top: .5pt solid #000; padding-top: 2pt;';
+  return (
+    '@page {' +
+    ` @top-left ${box(cssString(report.pageHeader), `${above} text-align: left;`)}` +
+    ` @top-right ${box(cssString(`${report.title}    ${report.createdAt}`), `${above} text-align: right;`)}` +
+    ` @bottom-left ${box(cssString(report.program), `${below} text-align: left;`)}` +
+    ` @bottom-right ${box(`${before} counter(page) ${between} counter(pages) ${after}`, `${below} text-align: right;`)}` +
+    ' }'
+  );
+}
+
+function setPageStyle(css) {
+  let style = document.getElementById('pageStyle');
+  if (!style) {
+    style = Object.assign(document.createElement('style'), { id: 'pageStyle' });
+    document.head.append(style);
+  }
+  style.textContent = css;
+}
+
 // report: the module's report content; diagram and sketch: the layouts of
-// its stress diagram and its 计算简图.
-export function showReport(report, diagram, sketch) {
+// its stress diagram and its 计算简图; texts: the page's words (the
+// diagram's caption, the page footer's).
+export function showReport(report, diagram, sketch, texts) {
+  setPageStyle(pageStyle(report, texts.pageFooter));
   const article = document.getElementById('report');
   const parts = [element('h1', report.title), element('p', `（${report.subtitle}）`, 'subtitle')];
   const meta = element('div', undefined, 'meta');
@@ -56,7 +89,7 @@ export function showReport(report, diagram, sketch) {
     else if (block.kind === 'table') parts.push(table(block.table));
     else if (block.kind === 'diagram') {
       const figure = element('figure');
-      figure.innerHTML = diagramSvg(diagram, '应力分布图');
+      figure.innerHTML = diagramSvg(diagram, texts.diagramCaption);
       parts.push(figure);
     }
     else if (block.kind === 'sketch') {
@@ -72,4 +105,5 @@ export function showReport(report, diagram, sketch) {
 
 export function clearReport() {
   document.getElementById('report').replaceChildren();
+  setPageStyle('');
 }

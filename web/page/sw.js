@@ -5,7 +5,7 @@
 const kCache = 'settlement-web';
 const kFiles = [
   './', 'index.html', 'style.css', 'app.js', 'form.js', 'results.js', 'diagram.js', 'report.js', 'sketch.js',
-  'settlement.js', 'settlement.wasm',
+  'sticky.js', 'settlement.js', 'settlement.wasm',
 ];
 
 self.addEventListener('install', (event) => {
