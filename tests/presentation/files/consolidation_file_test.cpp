@@ -18,7 +18,7 @@ ConsolidationTexts typed() {
 }
 
 TEST(ConsolidationFile, IsWrittenAsVersionFourAndReadBackAsTyped) {
-    const std::string text = writeInputFile(startupTexts(), {}, {}, std::nullopt, typed());
+    const std::string text = writeInputFile(startupTexts(), {}, {}, std::nullopt, {}, typed());
     EXPECT_NE(text.find("\"formatVersion\": 4"), std::string::npos);
     const InputFileResult read = readInputFile(text);
     ASSERT_TRUE(read.consolidation);
