@@ -188,9 +188,10 @@ Json bearingJson(const BearingResult& r) {
 } // namespace
 
 std::string bearingMark(std::size_t k) {
-    return "\x01"
+    // \x02, not the \x01 that marks a full double (withFullDoubles).
+    return "\x02"
            "bearing " +
-           std::to_string(k) + "\x01";
+           std::to_string(k) + "\x02";
 }
 
 std::string bearingJsonText(const BearingResult& result, int indent, std::size_t margin) {

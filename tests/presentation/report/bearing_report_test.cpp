@@ -116,7 +116,7 @@ TEST(BearingReport, MisreadInputWithholdsTheVerdict) {
                             "地基承载力验算暂不作出结论，应核对输入后重新计算（见二）。"));
     // A box read as another number withholds it too; 提示 keeps its reference.
     input = exampleInput();
-    input.boxes[0] = input.boxes[0] + "kN";
+    input.texts.text(1) = input.texts.text(1) + "kN";
     const std::string boxes = reportOf(input).plainText();
     EXPECT_TRUE(holds(boxes, "地基承载力验算暂不作出结论"));
     EXPECT_TRUE(holds(boxes, "，见六。"));
@@ -133,7 +133,7 @@ TEST(BearingReport, RefusalIsSaidInTheSectionAndTheConclusion) {
 
 TEST(BearingReport, WithoutTheCheckTheReportIsAsBefore) {
     CalculationInput input = exampleInput();
-    const CalculationReport plain = reportOf({input.boxes, input.codeMethod, input.project});
+    const CalculationReport plain = reportOf({input.texts, input.codeMethod, input.project});
     EXPECT_EQ(headings(plain).at(1), "二、计算方法");
     EXPECT_FALSE(plain.bearingPicture);
     EXPECT_TRUE(reportOf(input).bearingPicture);
