@@ -148,6 +148,27 @@ private Q_SLOTS:
         QVERIFY(settlement::loadInputFile(fresh.toStdString()).bearing.blank());
     }
 
+    // A file of seven layers: the form shows layers 1 to 5, and an edit of
+    // the form keeps layers 6 and 7 (and the seventh's name) when saved.
+    void aFormEditKeepsTheLayersBelowTheFifth() {
+        Program program;
+        const QString file = path(QStringLiteral("seven.settlement"));
+        writeFile(file, R"({"layers": [{}, {}, {}, {}, {}, {"thickness": "2", "unitWeight": "19"},
+                                       {"thickness": "3", "name": "细砂"}]})");
+        program.script->filesToOpen << file;
+        program.input.openAction()->trigger();
+        QVERIFY(program.script->errors.isEmpty());
+        program.type(thicknessBox(1), QStringLiteral("3.2"));
+        program.input.saveAction()->trigger();
+        const settlement::InputFileResult read = settlement::loadInputFile(file.toStdString());
+        QVERIFY(read.texts.has_value());
+        QCOMPARE(read.texts->layerCount(), 7);
+        QVERIFY(read.texts->layers[0].thickness == "3.2");
+        QVERIFY(read.texts->layers[5].unitWeight == "19");
+        QVERIFY(read.texts->layers[6].thickness == "3");
+        QVERIFY(read.project.layerNames.at(6) == "细砂");
+    }
+
     void captionMarksUnsavedChanges() {
         Program program;
         QCOMPARE(program.input.windowTitle(), kCaption);
