@@ -19,9 +19,10 @@ Compressibility compressibilityOf(double a12) {
 }
 
 std::optional<BearingLayerClass> bearingLayer(const CalcRecords& records) {
-    for (int k = 1; k <= kSlots; ++k) {
+    for (int k = 1, slots = records.input.slotCount(); k <= slots; ++k) {
         const BelowBaseLayer& slot = records.belowBase.slots[k];
-        if (slot.thickness > 0 && slot.sourceLayer >= 1 && slot.sourceLayer <= kInputLayers) {
+        if (slot.thickness > 0 && slot.sourceLayer >= 1 &&
+            slot.sourceLayer <= records.input.layerCount) {
             const SoilLayerInput& typed = records.input.layers[slot.sourceLayer];
             return BearingLayerClass{slot.sourceLayer, compressibilityCoefficient(typed.curve)};
         }

@@ -19,7 +19,7 @@ inline constexpr double kHighCompressibilityFrom = 0.5; // MPa⁻¹
 inline constexpr double kA12PressureStep = 0.1; // MPa
 
 struct BearingLayerClass {
-    int layer = 0;  // the typed layer, 1 to 5
+    int layer = 0;  // the typed layer, 1 to M
     double a12 = 0; // MPa⁻¹, (e100 − e200)/0.1 in double
 };
 

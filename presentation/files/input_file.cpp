@@ -115,7 +115,7 @@ private:
             fail(esList_->items[layers], InputFileProblem::TooManyModuli, esPath_,
                  ExpectedValue::None);
         if (consolidationLayers_ && consolidationLayers_->items.size() > layers)
-            fail(consolidationLayers_->items[layers], InputFileProblem::TooManyLayers,
+            fail(consolidationLayers_->items[layers], InputFileProblem::TooManyTimedLayers,
                  consolidationLayersPath_, ExpectedValue::None);
         if (incompressible_ && static_cast<std::size_t>(codeMethod_.incompressibleFrom) > layers)
             fail(*incompressible_, InputFileProblem::WrongType, incompressiblePath_,

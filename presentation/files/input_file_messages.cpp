@@ -29,7 +29,7 @@ struct ProblemWords {
     std::string_view chinese;
 };
 
-constexpr std::array<ProblemWords, 15> kProblemWords{{
+constexpr std::array<ProblemWords, 16> kProblemWords{{
     {InputFileProblem::None, "no problem", "没有问题。"},
     {InputFileProblem::CannotOpen, "cannot open the file: {detail}", "无法打开文件：{system}"},
     {InputFileProblem::CannotRead, "cannot read the file: {detail}", "无法读取文件：{system}"},
@@ -53,6 +53,8 @@ constexpr std::array<ProblemWords, 15> kProblemWords{{
      "Es多于土层数（每层一个）。"},
     {InputFileProblem::TooManyLayerNames, "more layer names than layers (one for each layer)",
      "土层名称多于土层数（每层一个）。"},
+    {InputFileProblem::TooManyTimedLayers, "more entries than layers (one for each layer)",
+     "条目多于土层数（每层一个）。"},
     {InputFileProblem::NewerVersion,
      "format version {detail} is newer than this program reads ({newest}): open the file with a "
      "newer version",

@@ -26,6 +26,7 @@ enum class InputFileProblem {
     TooManyVoidRatios,
     TooManyModuli,     // more Es in codeMethod than the file has layers (at least five)
     TooManyLayerNames, // more names in project.layerNames than the file has layers
+    TooManyTimedLayers, // more entries in consolidation.layers than the file has layers
     NewerVersion,      // a format version this program does not know yet: detail holds it
 };
 

@@ -51,8 +51,8 @@ TEST(ConsolidationFile, SaysWhatIsWrongWithIt) {
          "line 1, column 41: consolidation.layers[0]: unknown key \"Cv\" (expected cv, k, "
          "drainage, u0Top or u0Bottom)"},
         {R"({"consolidation": {"layers": [{}, {}, {}, {}, {}, {}]}})",
-         "line 1, column 51: consolidation.layers: more than five layers (the input window has "
-         "five)"},
+         "line 1, column 51: consolidation.layers: more entries than layers (one for each "
+         "layer)"},
         {R"({"consolidation": {"layers": [1]}})",
          "line 1, column 31: consolidation.layers[0]: expected a layer object, found a number"},
         {R"({"consolidation": {"times": "1"}})",
@@ -77,6 +77,10 @@ TEST(ConsolidationFile, SaysWhatIsWrongWithIt) {
         }
         EXPECT_FALSE(describeInChinese(read.error).empty());
     }
+    // One entry a layer: a file of six layers may time the sixth.
+    EXPECT_TRUE(readInputFile(R"({"layers": [{}, {}, {}, {}, {}, {}],
+                                  "consolidation": {"layers": [{}, {}, {}, {}, {}, {}]}})")
+                    .texts);
 }
 
 } // namespace
