@@ -76,10 +76,9 @@ int runOne(const CommandLine& commandLine, std::istream& in, std::ostream& out, 
                                       : std::nullopt);
         return finished(out, err, plan.refused() ? kExitRefused : kExitCompleted);
     }
-    const Calculation run =
-        runHeadless({*input.texts, input.codeMethod, input.project, input.bearing,
-                     input.consolidation},
-                    [&err](std::string_view text) { err << messageLine(text) << std::flush; });
+    const Calculation run = runHeadless(
+        {*input.texts, input.codeMethod, input.project, input.bearing, input.consolidation},
+        [&err](std::string_view text) { err << messageLine(text) << std::flush; });
     writeRun(out, run, commandLine.format, commandLine.codeMethod);
     return finished(out, err, run.refused ? kExitRefused : kExitCompleted);
 }
@@ -251,12 +250,11 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
                 err << input.name << ": " << messageLine(outcome.plan->refusal) << std::flush;
             status = worse(status, outcome.plan->refused() ? kExitRefused : kExitCompleted);
         } else if (input.texts) {
-            outcome.run =
-                runHeadless({*input.texts, input.codeMethod, input.project, input.bearing,
-                             input.consolidation},
-                            [&err, &input](std::string_view text) {
-                                err << input.name << ": " << messageLine(text) << std::flush;
-                            });
+            outcome.run = runHeadless(
+                {*input.texts, input.codeMethod, input.project, input.bearing, input.consolidation},
+                [&err, &input](std::string_view text) {
+                    err << input.name << ": " << messageLine(text) << std::flush;
+                });
             status = worse(status, outcome.run->refused ? kExitRefused : kExitCompleted);
         } else {
             err << kProgram << ": " << input.error << '\n';

@@ -2,8 +2,8 @@
 #include "cli/output_formats.h"
 
 #include "cli/bearing_json.h"
-#include "presentation/tables/bearing_lines.h"
 #include "cli/consolidation_output.h"
+#include "presentation/tables/bearing_lines.h"
 
 #include "presentation/tables/code_method_table.h"
 #include "presentation/texts/utf8.h"
@@ -679,8 +679,8 @@ void writeJsonLines(std::ostream& out, const std::vector<FileOutcome>& files) {
                            : file.run ? file.run->consolidationTexts.has_value()
                                       : false;
         out << spliceConsolidation(
-                   withBearing(withFullDoubles(json.dump(-1, ' ', false,
-                                                         OutputJson::error_handler_t::replace)),
+                   withBearing(withFullDoubles(
+                                   json.dump(-1, ' ', false, OutputJson::error_handler_t::replace)),
                                bearing, -1),
                    asked,
                    file.plan  ? file.planConsolidation

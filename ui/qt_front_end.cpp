@@ -154,9 +154,9 @@ void QtFrontEnd::compute() {
     // A refusal is shown over the input window, which stays as it was; a
     // completed run fills the results window, and the stress diagram and the
     // code method's window, once opened, and the report now show that run.
-    Calculation run = calculate({project_->inputTexts(), input_->codeMethodTexts(),
-                                 project_->info(), project_->bearingTexts(),
-                                 input_->consolidationTexts()});
+    Calculation run =
+        calculate({project_->inputTexts(), input_->codeMethodTexts(), project_->info(),
+                   project_->bearingTexts(), input_->consolidationTexts()});
     if (!inputNotesAccepted(run.inputNotes))
         return;
     outOfRangeMessages_ = 0;

@@ -421,7 +421,8 @@ PlanResult computePlan(const InputTexts& input, const CodeMethodTexts& codeMetho
         return std::move(*refused);
     PlanResult result;
     // One soil and one base depth: every footing has the same bearing layer.
-    const std::optional<BearingLayerClass> bearing = bearingLayer(footings.front().layerWise.records);
+    const std::optional<BearingLayerClass> bearing =
+        bearingLayer(footings.front().layerWise.records);
     if (auto refused = readOptions(plan, static_cast<int>(footings.size()), bearing, result.check))
         return std::move(*refused);
     result.footings = std::move(footings);

@@ -24,10 +24,10 @@ enum class InputFileProblem {
     WrongType,     // a value of the wrong kind
     TooManyLayers, // more than kMaxLayers layers
     TooManyVoidRatios,
-    TooManyModuli,     // more Es in codeMethod than the file has layers (at least five)
-    TooManyLayerNames, // more names in project.layerNames than the file has layers
+    TooManyModuli,      // more Es in codeMethod than the file has layers (at least five)
+    TooManyLayerNames,  // more names in project.layerNames than the file has layers
     TooManyTimedLayers, // more entries in consolidation.layers than the file has layers
-    NewerVersion,      // a format version this program does not know yet: detail holds it
+    NewerVersion,       // a format version this program does not know yet: detail holds it
 };
 
 // What the value at `path` should have been, for WrongType.
@@ -46,10 +46,10 @@ enum class ExpectedValue {
     PlanObject,
     FootingArray,
     FootingObject,
-    String,           // a footing's name, a code of the plan's options
-    PairArray,        // an array of [i, j], footing numbers as JSON integers
-    BearingObject,    // the bearing-capacity check's inputs
-    LayerNumberArray, // layer numbers as JSON integers
+    String,              // a footing's name, a code of the plan's options
+    PairArray,           // an array of [i, j], footing numbers as JSON integers
+    BearingObject,       // the bearing-capacity check's inputs
+    LayerNumberArray,    // layer numbers as JSON integers
     ConsolidationObject, // settlement over time's inputs
     ValueArray,          // times or degrees: strings or numbers
 };

@@ -254,11 +254,11 @@ bool Project::writeTo(const QString& path, QWidget* parent) {
         window_.setBoxTexts(footingBoxes(window_.boxTexts(), plan->footings.front()));
     const BoxTexts texts = window_.boxTexts();
     const CodeMethodTexts codeMethod = window_.codeMethodTexts();
-    const int error = writeFileAtomically(
-        localPath(path),
-        writeInputFile(inputTexts(), codeMethod, info_, window_.planTexts(), bearing_,
-                       window_.consolidationTexts()),
-        write_);
+    const int error =
+        writeFileAtomically(localPath(path),
+                            writeInputFile(inputTexts(), codeMethod, info_, window_.planTexts(),
+                                           bearing_, window_.consolidationTexts()),
+                            write_);
     if (error != 0) {
         prompts_->showError(parent, toQString(cannotSaveMessage(displayName(path).toStdString(),
                                                                 error, QFileInfo::exists(path))));

@@ -136,11 +136,13 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
          "line 1, column 1: the input must be a JSON object, found a string"},
         {"{\n  \"load\": \"六百四十\",\n  \"lod\": 640\n}", 3, 3, InputFileProblem::UnknownKey,
          "line 3, column 3: unknown key \"lod\" (expected load, baseDepth, baseLength, "
-         "baseWidth, waterTableDepth, layers, codeMethod, project, plan, bearing or consolidation)"},
+         "baseWidth, waterTableDepth, layers, codeMethod, project, plan, bearing or "
+         "consolidation)"},
         {R"({"load": 1, "Load": 2, "load": 3})", 1, 13, InputFileProblem::UnknownKey,
          "line 1, column 13: unknown key \"Load\" "
          "(expected load, baseDepth, baseLength, "
-         "baseWidth, waterTableDepth, layers, codeMethod, project, plan, bearing or consolidation)"},
+         "baseWidth, waterTableDepth, layers, codeMethod, project, plan, bearing or "
+         "consolidation)"},
         {R"({"load": 1, "load": 2})", 1, 13, InputFileProblem::DuplicateKey,
          "line 1, column 13: duplicate key \"load\""},
         {R"({"load": true})", 1, 10, InputFileProblem::WrongType,
@@ -202,7 +204,8 @@ TEST(JsonInput, BadFilesGiveOneLineNamingTheProblemAndWhere) {
         // Keys are quoted on one line and cut when long.
         {"{\"a\\nb\": 1}", 1, 2, InputFileProblem::UnknownKey,
          "line 1, column 2: unknown key \"a?b\" (expected load, baseDepth, "
-         "baseLength, baseWidth, waterTableDepth, layers, codeMethod, project, plan, bearing or consolidation)"},
+         "baseLength, baseWidth, waterTableDepth, layers, codeMethod, project, plan, bearing or "
+         "consolidation)"},
         {"{\"" + std::string(39, 'k') + "汉\": 1}", 1, 2, InputFileProblem::UnknownKey,
          "line 1, column 2: unknown key \"" + std::string(39, 'k') +
              "...\" (expected load, baseDepth, baseLength, baseWidth, waterTableDepth, "
