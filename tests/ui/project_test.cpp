@@ -195,7 +195,7 @@ private Q_SLOTS:
         timed.degrees = {"0.9"};
         const QString opened = path(QStringLiteral("timed.settlement"));
         writeFile(opened, QByteArray::fromStdString(settlement::writeInputFile(
-                              settlement::startupTexts(), {}, {}, std::nullopt, timed)));
+                              settlement::startupTexts(), {}, {}, std::nullopt, {}, timed)));
         Program program;
         program.script->filesToOpen << opened;
         program.input.openAction()->trigger();
