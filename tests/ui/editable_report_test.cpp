@@ -256,7 +256,10 @@ private Q_SLOTS:
                          qPrintable(name));
                 QVERIFY2(all.contains(QRegularExpression(QStringLiteral("[七八]、结论"))),
                          qPrintable(name));
-                QVERIFY2(all.contains(QStringLiteral("容许沉降量 [s] = 200 mm")), qPrintable(name));
+                // The line may break between the figure and its unit.
+                QVERIFY2(all.contains(
+                             QRegularExpression(QStringLiteral("容许沉降量 \\[s\\] = 200\\s+mm"))),
+                         qPrintable(name));
                 for (const QString& part :
                      {QStringLiteral("签名"), QStringLiteral("计算"), QStringLiteral("校核"),
                       QStringLiteral("审核"), QStringLiteral("张工"), QStringLiteral("李工"),
