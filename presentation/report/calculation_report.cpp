@@ -10,6 +10,7 @@
 #include "presentation/report/plan_conclusion.h"
 #include "presentation/report/plan_report.h"
 #include "presentation/report/report_sections.h"
+#include "presentation/tables/layer_table.h"
 #include "presentation/texts/float_text.h"
 #include "presentation/texts/number_patterns.h"
 
@@ -110,12 +111,22 @@ void conditions(const InputTexts& texts, const ProjectInfo& project,
         soil.weights.push_back(4);
         soil.numeric.push_back(true);
     }
+    // a1-2 and Es1-2 of each curve, as the 土层表 shows them.
+    for (const std::string_view header : {"a1-2\n(MPa⁻¹)", "Es1-2\n(MPa)"}) {
+        soil.header.emplace_back(header);
+        soil.weights.push_back(4);
+        soil.numeric.push_back(true);
+    }
     // Every layer of the profile, the form's five and any below them.
     const int layers = std::min(texts.layerCount(), kMaxLayers);
     for (int layer = 1; layer <= layers; ++layer) {
         std::vector<std::string> row{layerTitle(project, static_cast<std::size_t>(layer - 1))};
         for (int value = 0; value < kValuesPerLayer; ++value)
             row.push_back(asTypedAndUsed(texts, layerPlace(layer, value)));
+        const auto index = static_cast<std::size_t>(layer - 1);
+        const LayerTexts typed = index < texts.layers.size() ? texts.layers[index] : LayerTexts{};
+        row.push_back(a12Text(typed));
+        row.push_back(es12Text(typed));
         soil.rows.push_back(std::move(row));
     }
     blocks.push_back(table(std::move(soil)));

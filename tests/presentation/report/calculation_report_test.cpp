@@ -43,9 +43,10 @@ TEST(CalculationReport, WorkedExampleHoldsInputsMethodResultsAndReferences) {
     // the value taken.
     EXPECT_TRUE(holds(text, "荷载(kN)\tF\t640\t\n"));
     EXPECT_TRUE(holds(text, "地下水位线(m)\tdw\t1.2\t\n"));
-    EXPECT_TRUE(
-        holds(text, "第一层\t3.2m（按 3.2 计）\t18\t1.19\t1.065\t0.995\t0.905\t0.850\t0.81\n"));
-    EXPECT_TRUE(holds(text, "第三层\t0.7\t20\t1.1\t1.0\t0.9\t0.8\t0.7\t0.6\n"));
+    EXPECT_TRUE(holds(
+        text,
+        "第一层\t3.2m（按 3.2 计）\t18\t1.19\t1.065\t0.995\t0.905\t0.850\t0.81\t0.900\t2.22\n"));
+    EXPECT_TRUE(holds(text, "第三层\t0.7\t20\t1.1\t1.0\t0.9\t0.8\t0.7\t0.6\t1.000\t1.90\n"));
     for (int box = 1; box <= kInputBoxes; ++box)
         EXPECT_TRUE(holds(text, "\t" + boxes[boxIndex(box)])) << boxDescription(box);
 
@@ -264,6 +265,29 @@ TEST(CalculationReport, AChineseFullStopIsADecimalPointAndNoMisreading) {
     EXPECT_TRUE(holds(text, "五、提示\n无\n"));
     EXPECT_TRUE(holds(text, "总沉降量(cm)：17.39\n"));
     EXPECT_FALSE(holds(text, "按读出的数值计算"));
+}
+
+TEST(CalculationReport, SoilTableGivesA12AndEs12OfEveryCurve) {
+    const CalculationReport report = reportOn(startupTexts());
+    const auto soil = std::find_if(report.blocks.begin(), report.blocks.end(), [](const auto& b) {
+        return b.kind == ReportBlock::Kind::Table && !b.table.rows.empty() &&
+               b.table.rows[0][0] == "第一层";
+    });
+    ASSERT_NE(soil, report.blocks.end());
+    EXPECT_EQ(soil->table.header[soil->table.header.size() - 2], "a1-2\n(MPa⁻¹)");
+    EXPECT_EQ(soil->table.header.back(), "Es1-2\n(MPa)");
+    // (e100 − e200)/0.1 and (1 + e100)/a1-2 of the worked example's curves.
+    const std::vector<std::pair<std::string, std::string>> figures{{"0.900", "2.22"},
+                                                                   {"0.160", "12.20"},
+                                                                   {"1.000", "1.90"},
+                                                                   {"1.000", "2.00"},
+                                                                   {"0.500", "3.40"}};
+    ASSERT_EQ(soil->table.rows.size(), figures.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const std::vector<std::string>& row = soil->table.rows[i];
+        EXPECT_EQ(row[row.size() - 2], figures[i].first) << row[0];
+        EXPECT_EQ(row.back(), figures[i].second) << row[0];
+    }
 }
 
 } // namespace
