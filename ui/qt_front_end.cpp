@@ -2,6 +2,7 @@
 #include "ui/qt_front_end.h"
 
 #include "ui/consolidation/consolidation_window.h"
+#include "ui/layers/layer_table_link.h"
 
 #include "presentation/calculation/input_notes.h"
 #include "presentation/calculation/out_of_range_note.h"
@@ -48,6 +49,7 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input->footingPlanAction(), &QAction::triggered, this, &QtFrontEnd::showFootingPlan);
     connect(input->settlementOverTimeAction(), &QAction::triggered, this,
             &QtFrontEnd::showSettlementOverTime);
+    layers_ = std::make_unique<LayerTableLink>(*input, *project);
 }
 
 QtFrontEnd::~QtFrontEnd() = default;

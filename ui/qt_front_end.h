@@ -21,6 +21,7 @@ namespace settlement::ui {
 class CodeMethodWindow;
 class PlanWindow;
 class ConsolidationWindow;
+class LayerTableLink;
 class InputWindow;
 class ResultsWindow;
 class StressDiagramWindow;
@@ -51,6 +52,7 @@ public:
     // Null until 计算 → 基础平面… first asks for it.
     PlanWindow* planWindow() const { return plan_.get(); }
     ConsolidationWindow* consolidationWindow() const { return consolidation_.get(); }
+    LayerTableLink& layerTable() const { return *layers_; }
     // Null until 查看 → 规范法 first asks for it.
     CodeMethodWindow* codeMethodWindow() const { return codeMethod_.get(); }
 
@@ -106,6 +108,8 @@ private:
     std::unique_ptr<CodeMethodWindow> codeMethod_;
     std::unique_ptr<PlanWindow> plan_;
     std::unique_ptr<ConsolidationWindow> consolidation_;
+    // 计算 → 土层表… and its window, in step with the form.
+    std::unique_ptr<LayerTableLink> layers_;
     // The last calculation of the plan, for the report.
     std::optional<PlanCalculation> lastPlan_;
     // What the diagram draws: the last calculation that filled the results

@@ -4,6 +4,7 @@
 #include "calc/plan/compute_plan.h"
 
 #include "presentation/files/input_file.h"
+#include "presentation/texts/layer_table_texts.h"
 #include "presentation/texts/startup_texts.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
@@ -14,10 +15,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace settlement::ui {
 
@@ -155,7 +158,10 @@ Project::Project(InputWindow& window, std::unique_ptr<ProjectPrompts> prompts)
 Project::~Project() = default;
 
 QString Project::caption() const {
-    return toQString(inputCaption(displayName(path_).toStdString(), modified_));
+    std::string caption = inputCaption(displayName(path_).toStdString(), modified_);
+    if (const std::string more = moreLayersNote(inputTexts().layerCount()); !more.empty())
+        caption += "（" + more + "）";
+    return toQString(caption);
 }
 
 QStringList Project::recentFiles() const {
@@ -275,6 +281,15 @@ InputTexts Project::inputTexts() const {
     return withFormBoxes(std::move(input), window_.boxTexts());
 }
 
+void Project::setLayers(const InputTexts& input) {
+    deeperLayers_.assign(input.layers.begin() +
+                             std::min<std::ptrdiff_t>(kInputLayers, std::ssize(input.layers)),
+                         input.layers.end());
+    window_.setBoxTexts(boxTextsOf(input));
+    boxesChanged();
+    updateCaption();
+}
+
 void Project::startFrom(const QString& path, const BoxTexts& texts, const ProjectInfo& info,
                         const CodeMethodTexts& codeMethod) {
     path_ = path;
@@ -283,6 +298,7 @@ void Project::startFrom(const QString& path, const BoxTexts& texts, const Projec
     savedCodeMethod_ = codeMethod;
     savedPlan_ = window_.planTexts();
     savedConsolidation_ = window_.consolidationTexts();
+    savedDeeperLayers_ = deeperLayers_;
     modified_ = false;
     updateCaption();
 }
@@ -293,10 +309,10 @@ void Project::setInfo(const ProjectInfo& info) {
 }
 
 void Project::boxesChanged() {
-    const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_ ||
-                          window_.codeMethodTexts() != savedCodeMethod_ ||
-                          window_.planTexts() != savedPlan_ ||
-                          window_.consolidationTexts() != savedConsolidation_;
+    const bool modified =
+        window_.boxTexts() != saved_ || info_ != savedInfo_ ||
+        window_.codeMethodTexts() != savedCodeMethod_ || window_.planTexts() != savedPlan_ ||
+        window_.consolidationTexts() != savedConsolidation_ || deeperLayers_ != savedDeeperLayers_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();
@@ -346,6 +362,14 @@ void Project::fillRecentMenu() {
 void Project::updateCaption() {
     const QString text = caption();
     window_.setWindowTitle(text);
+    const QString more = toQString(moreLayersNote(inputTexts().layerCount()));
+    if (!more.isEmpty() && moreLayers_ == nullptr && window_.statusLine() != nullptr) {
+        moreLayers_ = new QLabel(window_.statusLine());
+        moreLayers_->setObjectName(QStringLiteral("moreLayers"));
+        window_.statusLine()->addPermanentWidget(moreLayers_);
+    }
+    if (moreLayers_ != nullptr)
+        moreLayers_->setText(more);
     Q_EMIT captionChanged(text);
 }
 

@@ -25,6 +25,7 @@
 
 #include <memory>
 
+class QLabel;
 class QWidget;
 
 namespace settlement::ui {
@@ -96,6 +97,9 @@ public:
     // and layers 1 to 5) over the layers 6 on that the file holds, which no
     // form edit drops.
     InputTexts inputTexts() const;
+    // The layers from a table of them (the 土层表): layers 1 to 5 into the
+    // form's boxes, the rest kept here; the footing's boxes stay.
+    void setLayers(const InputTexts& input);
     // The bearing-capacity check's texts of the file opened (none for a new one).
     const BearingTexts& bearingTexts() const { return bearing_; }
 
@@ -136,6 +140,9 @@ private:
     BoxTexts saved_; // what the file holds, or the worked example
     // The layers beyond the form's five, as the file holds them.
     std::vector<LayerTexts> deeperLayers_;
+    std::vector<LayerTexts> savedDeeperLayers_;
+    // The status line's word that the ground has more layers than the form.
+    QLabel* moreLayers_ = nullptr;
     ProjectInfo info_;
     ProjectInfo savedInfo_;
     CodeMethodTexts savedCodeMethod_;
