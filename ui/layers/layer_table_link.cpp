@@ -64,6 +64,9 @@ void LayerTableLink::tableEdited() {
         project_.setInfo(info);
     project_.setLayers(input);
     writing_ = false;
+    // The ground keeps at least the form's five layers: a row deleted among
+    // them comes back empty at the fifth.
+    window_->setRows(rows());
 }
 
 } // namespace settlement::ui
