@@ -2,6 +2,7 @@
 // The 土层表's rows: the ground to rows and back, pasting a spreadsheet's
 // block, the row commands and the computed columns.
 #include "presentation/tables/layer_table.h"
+#include "presentation/texts/guide_layers.h"
 #include "presentation/texts/layer_table_texts.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,15 @@ TEST(LayerTable, MoreLayersNote) {
     EXPECT_EQ(moreLayersNote(5), "");
     EXPECT_EQ(moreLayersNote(6), "共 6 层土，第 6 层见 计算→土层表");
     EXPECT_EQ(moreLayersNote(12), "共 12 层土，第 6–12 层见 计算→土层表");
+}
+
+TEST(LayerTable, GuideSectionNamesTheWindowsWords) {
+    const std::string_view guide = guideLayersHtml();
+    for (const std::string_view words :
+         {kLayerTableAdd, kLayerTableInsert, kLayerTableDelete, kLayerTableUp, kLayerTableDown}) {
+        EXPECT_NE(guide.find(words), std::string_view::npos) << words;
+    }
+    EXPECT_NE(guide.find(moreLayersNote(12)), std::string_view::npos);
 }
 
 } // namespace
