@@ -91,7 +91,8 @@ TEST(ConsolidationReport, CurveClosesTheSectionWithItsNumberedCaption) {
         loadInputFile(std::string(SETTLEMENT_EXAMPLES_DIR) + "/bearing-soft-layer.json");
     ASSERT_TRUE(bearingFile.boxes);
     ConsolidationTexts clay;
-    clay.layers = {{"2.5", "", "top", "", ""}};
+    clay.layers = {
+        {"2.5", "", "top", "", ""}, {"2.5", "", "top", "", ""}, {"2.5", "", "both", "", ""}};
     clay.times = {"1"};
     const InputFileResult example = loadInputFile(kExample);
     const struct {
