@@ -260,8 +260,9 @@ Json tableJson(const ReportTable& table) {
 }
 
 Json reportJson(const CalculationReport& report) {
-    static constexpr const char* kKinds[] = {"heading", "paragraph",   "table",         "diagram",
-                                             "sketch",  "planDrawing", "bearingPicture"};
+    static constexpr const char* kKinds[] = {
+        "heading", "paragraph",   "table",          "diagram",
+        "sketch",  "planDrawing", "bearingPicture", "settlementTimeCurve"};
     Json blocks = Json::array();
     for (const ReportBlock& block : report.blocks) {
         Json b{{"kind", kKinds[static_cast<int>(block.kind)]}, {"text", block.text}};

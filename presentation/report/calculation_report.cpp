@@ -464,6 +464,7 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     report.diagram = stressDiagramModel(run.records);
     report.sketch = calculationSketch(run);
     report.bearingPicture = bearingPicture(run);
+    report.consolidation = run.consolidation;
 
     std::vector<ReportBlock>& blocks = report.blocks;
     projectInformation(run.project, blocks);
@@ -648,6 +649,9 @@ std::string CalculationReport::plainText() const {
             break;
         case ReportBlock::Kind::BearingPicture:
             text += "[" + std::string(kBearingPictureCaption) + "]\n";
+            break;
+        case ReportBlock::Kind::SettlementTimeCurve:
+            text += "[" + std::string(kSettlementTimeCurveCaption) + "]\n";
             break;
         }
     }

@@ -68,13 +68,14 @@ struct ReportTable {
 
 struct ReportBlock {
     enum class Kind {
-        Heading,        // 一、计算条件 …
-        Paragraph,      // a line of text, wrapped to the width of the page
-        Table,          // its header repeated on every page it runs onto
-        Diagram,        // the stress diagram of the report
-        Sketch,         // the 计算简图 (calculation_sketch.h)
-        PlanDrawing,    // the footing plan of section 九 (planDrawing)
-        BearingPicture, // the bearing check's picture (bearing_picture.h)
+        Heading,             // 一、计算条件 …
+        Paragraph,           // a line of text, wrapped to the width of the page
+        Table,               // its header repeated on every page it runs onto
+        Diagram,             // the stress diagram of the report
+        Sketch,              // the 计算简图 (calculation_sketch.h)
+        PlanDrawing,         // the footing plan of section 九 (planDrawing)
+        BearingPicture,      // the bearing check's picture (bearing_picture.h)
+        SettlementTimeCurve, // the s–t curve of 沉降与时间 (settlement_time_layout.h)
     };
     Kind kind = Kind::Paragraph;
     std::string text;
@@ -99,8 +100,9 @@ struct CalculationReport {
     ReportTable signatures;
     StressDiagramModel diagram;
     CalculationSketch sketch;
-    PlanDrawingModel planDrawing;                 // with a footing plan (section 九)
-    std::optional<BearingPicture> bearingPicture; // with the bearing check
+    PlanDrawingModel planDrawing;                     // with a footing plan (section 九)
+    std::optional<BearingPicture> bearingPicture;     // with the bearing check
+    std::optional<ConsolidationResult> consolidation; // with settlement over time (its curve)
 
     // Every text of the report in reading order, one per line: what a reader
     // copies out of it (the tests search it).

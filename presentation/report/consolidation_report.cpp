@@ -4,6 +4,8 @@
 #include "presentation/tables/consolidation_table.h"
 #include "presentation/texts/number_patterns.h"
 
+#include <algorithm>
+
 namespace settlement {
 namespace {
 
@@ -162,6 +164,26 @@ void methodPart(std::string_view title, const MethodConsolidation& m,
         blocks.push_back(paragraphOf("注：" + consolidationNoteText(note) + "。"));
 }
 
+// The s–t curve with its caption under it, numbered after the figures before
+// it (the 计算简图 and the bearing check's picture), when a method was timed.
+void curve(const ConsolidationResult& result, std::vector<ReportBlock>& blocks) {
+    const bool timed = (result.layerWise && !result.layerWise->refused) ||
+                       (result.codeMethod && !result.codeMethod->refused);
+    if (!timed)
+        return;
+    const auto figuresBefore =
+        std::count_if(blocks.begin(), blocks.end(), [](const ReportBlock& b) {
+            return b.kind == ReportBlock::Kind::Sketch ||
+                   b.kind == ReportBlock::Kind::BearingPicture;
+        });
+    blocks.push_back({ReportBlock::Kind::SettlementTimeCurve, {}, {}, false});
+    ReportBlock caption = paragraphOf("图" + std::to_string(figuresBefore + 1) + " " +
+                                      std::string(kSettlementTimeCurveCaption) +
+                                      "（实线为沉降s(t)，圆点为所求时间的沉降，虚线为最终沉降量）");
+    caption.keepWithPrevious = true;
+    blocks.push_back(std::move(caption));
+}
+
 } // namespace
 
 bool appendConsolidationSection(const Calculation& calculation, std::vector<ReportBlock>& blocks) {
@@ -177,6 +199,7 @@ bool appendConsolidationSection(const Calculation& calculation, std::vector<Repo
         methodPart(kLayerWiseConsolidationTitle, *result.layerWise, blocks);
     if (result.codeMethod)
         methodPart(kCodeMethodConsolidationTitle, *result.codeMethod, blocks);
+    curve(result, blocks);
     return true;
 }
 

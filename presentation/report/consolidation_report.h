@@ -6,7 +6,8 @@
 // drainage, drainage path Hdr, α and cv or k), the formulas (Tv = cv·t/Hdr²,
 // the series of U named by its drainage, cv from k), per method the table at
 // the times asked for (Tv and U of each consolidating layer, s(t), U of the
-// total) and the times of the degrees asked for.
+// total) and the times of the degrees asked for, then the s–t curve of the
+// methods timed, numbered after the report's figures before it.
 #pragma once
 
 #include "presentation/report/calculation_report.h"
@@ -18,6 +19,8 @@
 namespace settlement {
 
 inline constexpr std::string_view kConsolidationSectionName = "沉降与时间";
+// The s–t curve's name: its caption in the report and in the editable copies.
+inline constexpr std::string_view kSettlementTimeCurveCaption = "沉降–时间曲线";
 
 // The scope sentence of 二 when the report has the section.
 inline constexpr std::string_view kScopeSentenceWithTime =

@@ -10,8 +10,12 @@
 namespace settlement {
 
 inline constexpr std::string_view kTimeCaption = "沉降与时间";
-inline constexpr std::array<std::string_view, 4> kTimeLayerColumns{"土层", "cv(m²/a)", "k(m/a)",
-                                                                   "排水条件"};
+inline constexpr std::array<std::string_view, 6> kTimeLayerColumns{
+    "土层", "cv(m²/a)", "k(m/a)", "排水条件", "u0顶(kPa)", "u0底(kPa)"};
+// The tooltip of the faces' initial excess pore pressures.
+inline constexpr std::string_view kTimeU0Hint =
+    "初始超静孔隙水压力（可选）：顶面和底面同时填写时按两者之间的直线分布计算，"
+    "空白时取本方法在该层顶面和底面的附加应力σz";
 inline constexpr std::string_view kTimeTimesLabel = "时间t(a)";
 inline constexpr std::string_view kTimeDegreesLabel = "固结度U";
 inline constexpr std::string_view kTimeListHint = "以逗号分隔，如 0.25, 1, 5";

@@ -1,28 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/consolidation/consolidation_window.h"
 
+#include "calc/read_number.h"
 #include "presentation/calculation/calculation.h"
-#include "presentation/diagram/settlement_time_layout.h"
+#include "presentation/calculation/input_notes.h"
 #include "presentation/report/consolidation_report.h"
 #include "presentation/tables/consolidation_table.h"
 #include "presentation/texts/consolidation_window_texts.h"
 #include "ui/common/form_controls.h"
+#include "ui/consolidation/settlement_time_painter.h"
+#include "ui/forms/box_marks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace settlement::ui {
 namespace {
@@ -30,18 +35,12 @@ namespace {
 constexpr int kCvColumn = 1;
 constexpr int kKColumn = 2;
 constexpr int kDrainageColumn = 3;
+constexpr int kU0TopColumn = 4;
+constexpr int kU0BottomColumn = 5;
+constexpr std::array kNumberColumns{kCvColumn, kKColumn, kU0TopColumn, kU0BottomColumn};
 
-// The curves' colours, in the order of the layout's curves.
-QColor curveColour(int curve) {
-    return curve == 0 ? QColor(0, 70, 170) : curve == 1 ? QColor(190, 30, 30) : QColor(Qt::black);
-}
-
-QPointF at(const diagram::Point& p) {
-    return {p.x, p.y};
-}
-
-QRectF rectOf(const diagram::Box& b) {
-    return {b.left, b.top, b.width, b.height};
+QString cellText(const QTableWidget* table, int row, int column) {
+    return table->item(row, column)->text().trimmed();
 }
 
 // "0.25, 1, 5" as its parts, as typed; blank parts are skipped by the reader.
@@ -117,52 +116,7 @@ void SettlementTimeCurve::paintEvent(QPaintEvent* /*event*/) {
     if (!result_)
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF metrics(font());
-    const diagram::TextMeasure measure{
-        [&metrics](std::string_view text) { return metrics.horizontalAdvance(toQString(text)); },
-        metrics.height()};
-    const double margin = 6;
-    const diagram::SettlementTimeLayout layout = diagram::settlementTimeLayout(
-        *result_, {margin, margin, width() - 2 * margin, height() - 2 * margin}, measure, log_);
-    painter.setPen(QPen(Qt::black, 1));
-    for (const diagram::Segment& s : layout.axes)
-        painter.drawLine(at(s.a), at(s.b));
-    for (const diagram::Segment& s : layout.tickMarks)
-        painter.drawLine(at(s.a), at(s.b));
-    for (std::size_t i = 0; i < layout.curves.size(); ++i) {
-        const diagram::TimeCurve& curve = layout.curves[i];
-        const QColor colour = curveColour(static_cast<int>(i));
-        painter.setPen(QPen(colour, 1, Qt::DashLine));
-        painter.drawLine(at(curve.asymptote.a), at(curve.asymptote.b));
-        QPainterPath path;
-        for (std::size_t p = 0; p < curve.points.size(); ++p) {
-            if (p == 0)
-                path.moveTo(at(curve.points[p]));
-            else
-                path.lineTo(at(curve.points[p]));
-        }
-        painter.setPen(QPen(colour, 1.6));
-        painter.drawPath(path);
-        painter.setBrush(colour);
-        for (const diagram::Point& mark : curve.timeMarks)
-            painter.drawEllipse(at(mark), diagram::kTimeMarkRadius, diagram::kTimeMarkRadius);
-        painter.setBrush(Qt::NoBrush);
-    }
-    for (std::size_t i = 0; i < layout.legendStrokes.size(); ++i) {
-        const bool dashed = i + 1 == layout.legendStrokes.size();
-        painter.setPen(QPen(dashed ? QColor(Qt::black) : curveColour(static_cast<int>(i)),
-                            dashed ? 1 : 1.6, dashed ? Qt::DashLine : Qt::SolidLine));
-        painter.drawLine(at(layout.legendStrokes[i].a), at(layout.legendStrokes[i].b));
-    }
-    for (const diagram::TimeText& text : layout.texts) {
-        painter.setPen(curveColour(text.curve));
-        const Qt::Alignment align = text.align == diagram::Align::Right    ? Qt::AlignRight
-                                    : text.align == diagram::Align::Centre ? Qt::AlignHCenter
-                                                                           : Qt::AlignLeft;
-        painter.drawText(rectOf(text.box), static_cast<int>(align | Qt::AlignVCenter),
-                         QString::fromStdString(text.text));
-    }
+    drawSettlementTimeCurve(painter, rect(), *result_, log_, font());
 }
 
 ConsolidationWindow::ConsolidationWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -181,8 +135,8 @@ ConsolidationWindow::ConsolidationWindow(QWidget* parent) : QWidget(parent, Qt::
         auto* name = new QTableWidgetItem(QString::number(row + 1));
         name->setFlags(Qt::ItemIsEnabled);
         layers_->setItem(row, 0, name);
-        layers_->setItem(row, kCvColumn, new QTableWidgetItem);
-        layers_->setItem(row, kKColumn, new QTableWidgetItem);
+        for (const int column : kNumberColumns)
+            layers_->setItem(row, column, new QTableWidgetItem);
         auto* drainage = new QComboBox(layers_);
         for (const DrainageChoice& choice : kDrainageChoices)
             drainage->addItem(toQString(choice.words), toQString(choice.key));
@@ -194,7 +148,11 @@ ConsolidationWindow::ConsolidationWindow(QWidget* parent) : QWidget(parent, Qt::
     }
     layers_->setFixedHeight(layers_->horizontalHeader()->height() +
                             kInputLayers * layers_->verticalHeader()->defaultSectionSize() + 4);
-    connect(layers_, &QTableWidget::itemChanged, this, [this] {
+    for (const int column : {kU0TopColumn, kU0BottomColumn})
+        layers_->horizontalHeaderItem(column)->setToolTip(toQString(kTimeU0Hint));
+    layers_->resizeColumnsToContents();
+    connect(layers_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        markCell(item);
         if (!filling_)
             Q_EMIT textsEdited();
     });
@@ -242,13 +200,17 @@ ConsolidationWindow::ConsolidationWindow(QWidget* parent) : QWidget(parent, Qt::
 void ConsolidationWindow::setTexts(const std::optional<ConsolidationTexts>& texts) {
     filling_ = true;
     const ConsolidationTexts given = texts.value_or(ConsolidationTexts{});
-    given_ = given;
+    beyondRows_.clear();
+    for (std::size_t index = kInputLayers; index < given.layers.size(); ++index)
+        beyondRows_.push_back(given.layers[index]);
     for (int row = 0; row < kInputLayers; ++row) {
         const auto index = static_cast<std::size_t>(row);
         const ConsolidationLayerTexts layer =
             index < given.layers.size() ? given.layers[index] : ConsolidationLayerTexts{};
         layers_->item(row, kCvColumn)->setText(QString::fromStdString(layer.cv));
         layers_->item(row, kKColumn)->setText(QString::fromStdString(layer.k));
+        layers_->item(row, kU0TopColumn)->setText(QString::fromStdString(layer.u0Top));
+        layers_->item(row, kU0BottomColumn)->setText(QString::fromStdString(layer.u0Bottom));
         auto* drainage = static_cast<QComboBox*>(layers_->cellWidget(row, kDrainageColumn));
         const int choice =
             drainage->findData(QString::fromStdString(withoutEndBlanks(layer.drainage)));
@@ -264,14 +226,16 @@ std::optional<ConsolidationTexts> ConsolidationWindow::texts() const {
     bool any = false;
     for (int row = 0; row < kInputLayers; ++row) {
         ConsolidationLayerTexts layer;
-        layer.cv = layers_->item(row, kCvColumn)->text().trimmed().toStdString();
-        layer.k = layers_->item(row, kKColumn)->text().trimmed().toStdString();
+        layer.cv = cellText(layers_, row, kCvColumn).toStdString();
+        layer.k = cellText(layers_, row, kKColumn).toStdString();
+        layer.u0Top = cellText(layers_, row, kU0TopColumn).toStdString();
+        layer.u0Bottom = cellText(layers_, row, kU0BottomColumn).toStdString();
         const auto* drainage = static_cast<QComboBox*>(layers_->cellWidget(row, kDrainageColumn));
         layer.drainage = drainage->currentData().toString().toStdString();
-        if (const auto index = static_cast<std::size_t>(row); index < given_.layers.size()) {
-            layer.u0Top = given_.layers[index].u0Top;
-            layer.u0Bottom = given_.layers[index].u0Bottom;
-        }
+        texts.layers.push_back(layer);
+        any = any || layer != ConsolidationLayerTexts{};
+    }
+    for (const ConsolidationLayerTexts& layer : beyondRows_) {
         texts.layers.push_back(layer);
         any = any || layer != ConsolidationLayerTexts{};
     }
@@ -283,6 +247,26 @@ std::optional<ConsolidationTexts> ConsolidationWindow::texts() const {
     if (!any && texts.times.empty() && texts.degrees.empty())
         return std::nullopt;
     return texts;
+}
+
+bool ConsolidationWindow::isMarked(int row, int column) const {
+    const QTableWidgetItem* item = layers_->item(row, column);
+    return item && item->data(Qt::UserRole).toBool();
+}
+
+void ConsolidationWindow::markCell(QTableWidgetItem* item) const {
+    if (std::find(kNumberColumns.begin(), kNumberColumns.end(), item->column()) ==
+        kNumberColumns.end())
+        return;
+    const QByteArray text = item->text().toUtf8();
+    const NumberReading reading = readNumberInFull(std::string_view(text.constData(), text.size()));
+    const bool marked = reading.fit == NumberFit::Partly;
+    if (marked == item->data(Qt::UserRole).toBool())
+        return;
+    const QSignalBlocker quiet(layers_); // a mark is no edit
+    item->setData(Qt::UserRole, marked);
+    item->setBackground(marked ? QBrush(kMarkedBoxColour) : QBrush());
+    item->setToolTip(marked ? toQString(readAsText(store(reading.value))) : QString());
 }
 
 void ConsolidationWindow::showCalculation(const Calculation& calculation) {

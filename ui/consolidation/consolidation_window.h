@@ -19,6 +19,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class QTextBrowser;
 
 namespace settlement {
@@ -34,6 +35,7 @@ public:
     void show(const std::optional<ConsolidationResult>& result);
     void setLogAxis(bool log);
     bool logAxis() const { return log_; }
+    const std::optional<ConsolidationResult>& result() const { return result_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +57,9 @@ public:
     void showCalculation(const Calculation& calculation);
 
     QTableWidget* layerTable() const { return layers_; }
+    // Whether the cell of a number (cv, k, u0) is marked: its text is read
+    // only in part ("2.5m" reads 2.5), as the input window marks a box.
+    bool isMarked(int row, int column) const;
     QLineEdit* timesBox() const { return times_; }
     QLineEdit* degreesBox() const { return degrees_; }
     QPushButton* computeButton() const { return compute_; }
@@ -75,9 +80,10 @@ private:
     QTextBrowser* results_ = nullptr;
     SettlementTimeCurve* curve_ = nullptr;
     bool filling_ = false; // setTexts at work: no textsEdited
-    // What was set, for the faces' initial pore pressures (u0Top, u0Bottom)
-    // the window does not show: kept as the file has them.
-    ConsolidationTexts given_;
+    // The entries of layers beyond the table's rows, kept as the file has them.
+    std::vector<ConsolidationLayerTexts> beyondRows_;
+
+    void markCell(QTableWidgetItem* item) const;
 };
 
 } // namespace settlement::ui

@@ -4,6 +4,7 @@
 #include "presentation/report/documents/office_text.h"
 #include "presentation/report/documents/report_docx.h"
 #include "presentation/report/documents/report_odt.h"
+#include "ui/consolidation/settlement_time_painter.h"
 #include "ui/diagram/stress_diagram_painter.h"
 #include "ui/plan/plan_painter.h"
 #include "ui/report/calculation_sketch_painter.h"
@@ -223,6 +224,14 @@ ReportPictures reportPictures(const CalculationReport& report) {
         pictures.bearing = picture(width * 0.9, height, [&report](QPainter& p, const QRectF& area) {
             drawBearingPicture(p, area, *report.bearingPicture);
         });
+    }
+    if (report.consolidation && has(report, ReportBlock::Kind::SettlementTimeCurve)) {
+        // As the PDF's page draws it: the body's width, 0.6 of it high.
+        pictures.settlementTime =
+            picture(width, width * 0.6, [&report](QPainter& p, const QRectF& area) {
+                drawSettlementTimeCurve(p, area, *report.consolidation, false,
+                                        settlementTimeFont());
+            });
     }
     if (has(report, ReportBlock::Kind::PlanDrawing)) {
         // As the PDF's page draws it: the body's width, 0.6 of it high.

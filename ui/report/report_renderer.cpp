@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/report/report_renderer.h"
 
+#include "presentation/report/consolidation_report.h"
 #include "presentation/report/documents/office_text.h"
 #include "presentation/report/pdf_document_info.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
+#include "ui/consolidation/settlement_time_painter.h"
 #include "ui/diagram/stress_diagram_painter.h"
 #include "ui/plan/plan_painter.h"
 #include "ui/report/calculation_sketch_painter.h"
@@ -105,6 +107,9 @@ public:
                 break;
             case ReportBlock::Kind::BearingPicture:
                 bearingPictureBlock();
+                break;
+            case ReportBlock::Kind::SettlementTimeCurve:
+                settlementTimeCurve();
                 break;
             }
         }
@@ -227,6 +232,8 @@ private:
             return planDrawingHeight();
         case ReportBlock::Kind::BearingPicture:
             return bearingPictureBoxHeight();
+        case ReportBlock::Kind::SettlementTimeCurve:
+            return settlementTimeHeight();
         }
         return 0;
     }
@@ -238,6 +245,7 @@ private:
     double bearingPictureBoxHeight() const {
         return std::min(bearingPictureHeight(width_ * 0.9), (bodyBottom_ - bodyTop_) * 0.6);
     }
+    double settlementTimeHeight() const { return std::min(width_ * 0.6, bodyBottom_ - bodyTop_); }
     double planDrawingHeight() const { return std::min(width_ * 0.6, bodyBottom_ - bodyTop_); }
 
     // The columns of a table and the height of a row in them.
@@ -495,6 +503,18 @@ private:
         if (painter_ && report_.bearingPicture)
             drawBearingPicture(*painter_, QRectF(0, y_, width_ * 0.9, height),
                                *report_.bearingPicture);
+        y_ += height + pt(kParagraphSpace * 2);
+    }
+
+    // The s–t curve on a linear time axis, its caption in the paragraph after it.
+    void settlementTimeCurve() {
+        const double height = settlementTimeHeight();
+        ensure(height + pt(kBodyPoints * 2)); // and its caption
+        texts_.last() << QLatin1Char('[') + toQString(kSettlementTimeCurveCaption) +
+                             QLatin1Char(']');
+        if (painter_ && report_.consolidation)
+            drawSettlementTimeCurve(*painter_, QRectF(0, y_, width_, height),
+                                    *report_.consolidation, false, settlementTimeFont());
         y_ += height + pt(kParagraphSpace * 2);
     }
 

@@ -204,13 +204,15 @@ std::string document(const CalculationReport& report, const ReportPictures& pict
         case ReportBlock::Kind::Diagram:
         case ReportBlock::Kind::Sketch:
         case ReportBlock::Kind::PlanDrawing:
-        case ReportBlock::Kind::BearingPicture: {
+        case ReportBlock::Kind::BearingPicture:
+        case ReportBlock::Kind::SettlementTimeCurve: {
             const ReportFigure& figure = *reportFigure(block.kind);
             if (!(pictures.*figure.picture).empty())
                 // The sketch keeps with its caption, the paragraph under it.
                 body += picture(pictures, figure,
                                 keep || block.kind == ReportBlock::Kind::Sketch ||
-                                    block.kind == ReportBlock::Kind::BearingPicture);
+                                    block.kind == ReportBlock::Kind::BearingPicture ||
+                                    block.kind == ReportBlock::Kind::SettlementTimeCurve);
             break;
         }
         }

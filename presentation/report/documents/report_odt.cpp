@@ -186,7 +186,8 @@ std::string content(const CalculationReport& report, const ReportPictures& pictu
         case ReportBlock::Kind::Diagram:
         case ReportBlock::Kind::Sketch:
         case ReportBlock::Kind::PlanDrawing:
-        case ReportBlock::Kind::BearingPicture: {
+        case ReportBlock::Kind::BearingPicture:
+        case ReportBlock::Kind::SettlementTimeCurve: {
             const ReportFigure& figure = *reportFigure(block.kind);
             const ReportPicture& picture = pictures.*figure.picture;
             if (!picture.empty())

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "presentation/report/calculation_report.h"
+#include "presentation/report/consolidation_report.h"
 #include "presentation/texts/window_texts.h"
 
 #include <array>
@@ -24,10 +25,11 @@ struct ReportPicture {
 };
 
 struct ReportPictures {
-    ReportPicture diagram; // 四、应力分布图
-    ReportPicture sketch;  // 计算简图
-    ReportPicture plan;    // 基础平面图 (section 九, with a footing plan)
-    ReportPicture bearing; // 地基承载力验算简图 (with the bearing check)
+    ReportPicture diagram;        // 四、应力分布图
+    ReportPicture sketch;         // 计算简图
+    ReportPicture plan;           // 基础平面图 (section 九, with a footing plan)
+    ReportPicture bearing;        // 地基承载力验算简图 (with the bearing check)
+    ReportPicture settlementTime; // 沉降–时间曲线 (with settlement over time)
 };
 
 // The figures as both writers place them: the block each stands for, its
@@ -41,12 +43,14 @@ struct ReportFigure {
     std::string_view file;
 };
 
-inline constexpr std::array<ReportFigure, 4> kReportFigures{{
+inline constexpr std::array<ReportFigure, 5> kReportFigures{{
     {ReportBlock::Kind::Diagram, &ReportPictures::diagram, kDiagramCaption, "stress-diagram"},
     {ReportBlock::Kind::Sketch, &ReportPictures::sketch, kSketchCaption, "sketch"},
     {ReportBlock::Kind::PlanDrawing, &ReportPictures::plan, kPlanDrawingCaption, "footing-plan"},
     {ReportBlock::Kind::BearingPicture, &ReportPictures::bearing, kBearingPictureCaption,
      "bearing"},
+    {ReportBlock::Kind::SettlementTimeCurve, &ReportPictures::settlementTime,
+     kSettlementTimeCurveCaption, "settlement-time"},
 }};
 
 // The figure a block of the report stands for, if it is one.

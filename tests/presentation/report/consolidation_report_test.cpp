@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace settlement {
@@ -80,6 +81,58 @@ TEST(ConsolidationReport, FormulasInputsAndFiguresOfBothMethods) {
         for (const char* figure : c.figures)
             EXPECT_NE(c.part->find(figure), std::string::npos) << figure;
     }
+}
+
+// The s–t curve closes the section, its caption under it numbered after the
+// figures before it: the 计算简图 (图1) and, with the bearing check, its
+// picture (图2).
+TEST(ConsolidationReport, CurveClosesTheSectionWithItsNumberedCaption) {
+    const InputFileResult bearingFile =
+        loadInputFile(std::string(SETTLEMENT_EXAMPLES_DIR) + "/bearing-soft-layer.json");
+    ASSERT_TRUE(bearingFile.boxes);
+    ConsolidationTexts clay;
+    clay.layers = {
+        {"2.5", "", "top", "", ""}, {"2.5", "", "top", "", ""}, {"2.5", "", "both", "", ""}};
+    clay.times = {"1"};
+    const InputFileResult example = loadInputFile(kExample);
+    const struct {
+        const char* name;
+        Calculation run;
+        const char* caption;
+    } cases[] = {
+        {"example", exampleRun(true), "图2 沉降–时间曲线"},
+        {"layer-wise only", calculate({*example.boxes, {}, example.project, example.consolidation}),
+         "图2 沉降–时间曲线"},
+        {"with the bearing check",
+         calculate({*bearingFile.boxes, bearingFile.codeMethod, bearingFile.project,
+                    bearingFile.bearing, clay}),
+         "图3 沉降–时间曲线"},
+    };
+    for (const auto& c : cases) {
+        const CalculationReport report = calculationReport({c.run, "", "", ""});
+        ASSERT_TRUE(report.consolidation) << c.name;
+        const auto& blocks = report.blocks;
+        const auto at = std::find_if(blocks.begin(), blocks.end(), [](const ReportBlock& b) {
+            return b.kind == ReportBlock::Kind::SettlementTimeCurve;
+        });
+        ASSERT_NE(at, blocks.end()) << c.name;
+        ASSERT_NE(at + 1, blocks.end()) << c.name;
+        EXPECT_EQ((at + 1)->text.rfind(c.caption, 0), 0u) << c.name << ": " << (at + 1)->text;
+        EXPECT_TRUE((at + 1)->keepWithPrevious) << c.name;
+        // In the section, before the conclusion's heading.
+        const auto conclusion = std::find_if(at, blocks.end(), [](const ReportBlock& b) {
+            return b.kind == ReportBlock::Kind::Heading;
+        });
+        ASSERT_NE(conclusion, blocks.end()) << c.name;
+        EXPECT_NE(conclusion->text.find("结论"), std::string::npos) << c.name;
+        EXPECT_NE(report.plainText().find("[沉降–时间曲线]"), std::string::npos) << c.name;
+    }
+    // Without settlement over time, no curve.
+    const CalculationReport untimed = calculationReport({exampleRun(false), "", "", ""});
+    EXPECT_TRUE(
+        std::none_of(untimed.blocks.begin(), untimed.blocks.end(), [](const ReportBlock& b) {
+            return b.kind == ReportBlock::Kind::SettlementTimeCurve;
+        }));
 }
 
 TEST(ConsolidationReport, NoSectionWhenRefusedAsAWhole) {
