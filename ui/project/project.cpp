@@ -283,8 +283,15 @@ void Project::startFrom(const QString& path, const BoxTexts& texts, const Projec
     savedCodeMethod_ = codeMethod;
     savedPlan_ = window_.planTexts();
     savedConsolidation_ = window_.consolidationTexts();
+    savedBearing_ = bearing_;
     modified_ = false;
     updateCaption();
+    Q_EMIT bearingTextsReplaced();
+}
+
+void Project::setBearingTexts(const BearingTexts& texts) {
+    bearing_ = texts;
+    boxesChanged();
 }
 
 void Project::setInfo(const ProjectInfo& info) {
@@ -293,10 +300,10 @@ void Project::setInfo(const ProjectInfo& info) {
 }
 
 void Project::boxesChanged() {
-    const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_ ||
-                          window_.codeMethodTexts() != savedCodeMethod_ ||
-                          window_.planTexts() != savedPlan_ ||
-                          window_.consolidationTexts() != savedConsolidation_;
+    const bool modified =
+        window_.boxTexts() != saved_ || info_ != savedInfo_ ||
+        window_.codeMethodTexts() != savedCodeMethod_ || window_.planTexts() != savedPlan_ ||
+        window_.consolidationTexts() != savedConsolidation_ || bearing_ != savedBearing_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();
