@@ -316,7 +316,8 @@ void QtFrontEnd::showFootingPlan() {
 void QtFrontEnd::computePlan() {
     const PlanTexts texts = plan_->plan();
     input_->setPlanTexts(texts);
-    lastPlan_ = calculatePlan(project_->inputTexts(), input_->codeMethodTexts(), texts);
+    lastPlan_ = calculatePlan(project_->inputTexts(), input_->codeMethodTexts(), texts,
+                              project_->bearingTexts());
     plan_->showCalculation(*lastPlan_);
 }
 

@@ -77,7 +77,7 @@ void BearingPictureView::paintEvent(QPaintEvent* /*event*/) {
 BearingWindow::BearingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("bearingWindow"));
     setWindowTitle(toQString(kBearingCaption));
-    resize(1000, 760);
+    resize(1180, 820);
 
     fk_ = footingBox(this, "bearingFk", kBearingFkNote);
     mkx_ = footingBox(this, "bearingMkx", kBearingMkxLabel);
