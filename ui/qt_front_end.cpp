@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_front_end.h"
 
+#include "ui/bearing/bearing_window.h"
 #include "ui/consolidation/consolidation_window.h"
 #include "ui/layers/layer_table_link.h"
 
 #include "presentation/calculation/input_notes.h"
 #include "presentation/calculation/out_of_range_note.h"
+#include "presentation/texts/bearing_window_texts.h"
 #include "ui/code_method/code_method_dialog.h"
 #include "ui/code_method/code_method_window.h"
 #include "ui/common/form_controls.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -50,6 +53,12 @@ QtFrontEnd::QtFrontEnd(std::unique_ptr<ProjectPrompts> prompts, QObject* parent)
     connect(input->settlementOverTimeAction(), &QAction::triggered, this,
             &QtFrontEnd::showSettlementOverTime);
     layers_ = std::make_unique<LayerTableLink>(*input, *project);
+    // 计算 → 承载力验算…, after the menu's other windows.
+    if (auto* menu = input->findChild<QMenu*>(QStringLiteral("calculationMenu"))) {
+        QAction* bearing = menu->addAction(toQString(kBearingCommand));
+        bearing->setObjectName(QStringLiteral("bearingCheck"));
+        connect(bearing, &QAction::triggered, this, &QtFrontEnd::showBearingCheck);
+    }
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
@@ -309,7 +318,8 @@ void QtFrontEnd::showFootingPlan() {
 void QtFrontEnd::computePlan() {
     const PlanTexts texts = plan_->plan();
     input_->setPlanTexts(texts);
-    lastPlan_ = calculatePlan(project_->inputTexts(), input_->codeMethodTexts(), texts);
+    lastPlan_ = calculatePlan(project_->inputTexts(), input_->codeMethodTexts(), texts,
+                              project_->bearingTexts());
     plan_->showCalculation(*lastPlan_);
 }
 
@@ -337,6 +347,49 @@ void QtFrontEnd::computeSettlementOverTime() {
     const Calculation run = calculate({input_->boxTexts(), input_->codeMethodTexts(),
                                        project_->info(), input_->consolidationTexts()});
     consolidation_->showCalculation(run);
+}
+
+namespace {
+
+// The layers of the ground: up to the last with a thickness typed.
+int groundLayers(const InputTexts& texts) {
+    int layers = 0;
+    for (std::size_t i = 0; i < texts.layers.size(); ++i) {
+        if (!withoutEndBlanks(texts.layers[i].thickness).empty())
+            layers = static_cast<int>(i + 1);
+    }
+    return std::max(layers, 1);
+}
+
+} // namespace
+
+void QtFrontEnd::showBearingCheck() {
+    if (!bearing_) {
+        bearing_ = std::make_unique<BearingWindow>();
+        connect(bearing_.get(), &BearingWindow::computeRequested, this,
+                &QtFrontEnd::computeBearingCheck);
+        connect(bearing_.get(), &BearingWindow::textsEdited, this,
+                [this] { project_->setBearingTexts(bearing_->texts()); });
+        // A calculation opened or begun anew brings its own inputs (or none).
+        connect(project_.get(), &Project::bearingTextsReplaced, this, [this] {
+            if (project_->bearingTexts() != bearing_->texts())
+                bearing_->setTexts(project_->bearingTexts(), groundLayers(project_->inputTexts()));
+        });
+    }
+    bearing_->setTexts(project_->bearingTexts(), groundLayers(project_->inputTexts()));
+    bearing_->show();
+    bearing_->raise();
+    bearing_->activateWindow();
+}
+
+void QtFrontEnd::computeBearingCheck() {
+    BearingTexts texts = bearing_->texts();
+    texts.checked = true; // asked for by its own 计算
+    project_->setBearingTexts(texts);
+    const Calculation run =
+        calculate({project_->inputTexts(), input_->codeMethodTexts(), project_->info(),
+                   project_->bearingTexts(), input_->consolidationTexts()});
+    bearing_->showCalculation(run);
 }
 
 } // namespace settlement::ui

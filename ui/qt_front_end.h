@@ -18,6 +18,7 @@
 
 namespace settlement::ui {
 
+class BearingWindow;
 class CodeMethodWindow;
 class PlanWindow;
 class ConsolidationWindow;
@@ -53,6 +54,8 @@ public:
     PlanWindow* planWindow() const { return plan_.get(); }
     ConsolidationWindow* consolidationWindow() const { return consolidation_.get(); }
     LayerTableLink& layerTable() const { return *layers_; }
+    // Null until 计算 → 承载力验算… first asks for it.
+    BearingWindow* bearingWindow() const { return bearing_.get(); }
     // Null until 查看 → 规范法 first asks for it.
     CodeMethodWindow* codeMethodWindow() const { return codeMethod_.get(); }
 
@@ -87,6 +90,11 @@ public Q_SLOTS:
     // kept with the calculation's; its 计算 computes the form with them.
     void showSettlementOverTime();
     void computeSettlementOverTime();
+    // 计算 → 承载力验算…: the bearing-capacity check in its own window, its
+    // inputs kept with the calculation's; its 计算 (F5) computes the form
+    // with them.
+    void showBearingCheck();
+    void computeBearingCheck();
     // Exit in either window, 退出 or the close box of the input window: ends
     // the program unless the user keeps unsaved changes.
     void requestExit();
@@ -110,6 +118,7 @@ private:
     std::unique_ptr<ConsolidationWindow> consolidation_;
     // 计算 → 土层表… and its window, in step with the form.
     std::unique_ptr<LayerTableLink> layers_;
+    std::unique_ptr<BearingWindow> bearing_;
     // The last calculation of the plan, for the report.
     std::optional<PlanCalculation> lastPlan_;
     // What the diagram draws: the last calculation that filled the results

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/report/plan_report.h"
 
+#include "presentation/tables/plan_bearing_columns.h"
 #include "presentation/tables/plan_table.h"
 
 #include <algorithm>
@@ -62,7 +63,8 @@ void appendPlanSection(CalculationReport& report, const PlanCalculation& plan) {
                                    "法中相邻基础引起的部分。"));
         report.planDrawing = planDrawingModel(plan);
         blocks.push_back(textBlock(ReportBlock::Kind::PlanDrawing, {}));
-        blocks.push_back(tableBlock(footingTableHeader(), footingTableRows(plan)));
+        blocks.push_back(tableBlock(withBearingColumns(footingTableHeader(), plan),
+                                    withBearingCells(footingTableRows(plan), plan)));
         if (!plan.result.pairs.empty())
             blocks.push_back(tableBlock(pairTableHeader(), pairTableRows(plan)));
         if (!plan.result.check.layerWise.footings.empty())

@@ -3,6 +3,7 @@
 
 #include "presentation/diagram/plan_drawing_model.h"
 #include "presentation/diagram/stress_diagram_model.h"
+#include "presentation/tables/plan_bearing_columns.h"
 #include "presentation/tables/plan_table.h"
 #include "presentation/tables/result_columns.h"
 #include "presentation/texts/plan_window_texts.h"
@@ -307,7 +308,13 @@ void PlanWindow::showCalculation(const PlanCalculation& calculation) {
         pairs_->setRowCount(0);
         verdict_->setText(toQString(calculation.refusal));
     } else {
-        fillTable(results_, footingTableRows(calculation));
+        // With the bearing check, each footing's pk, fa and its verdict too.
+        QStringList labels;
+        for (const std::string& header : withBearingColumns(footingTableHeader(), calculation))
+            labels << toQString(header);
+        results_->setColumnCount(static_cast<int>(labels.size()));
+        results_->setHorizontalHeaderLabels(labels);
+        fillTable(results_, withBearingCells(footingTableRows(calculation), calculation));
         std::vector<std::vector<std::string>> pairRows = pairTableRows(calculation);
         fillTable(pairs_, pairRows);
         QString lines;

@@ -299,8 +299,15 @@ void Project::startFrom(const QString& path, const BoxTexts& texts, const Projec
     savedPlan_ = window_.planTexts();
     savedConsolidation_ = window_.consolidationTexts();
     savedDeeperLayers_ = deeperLayers_;
+    savedBearing_ = bearing_;
     modified_ = false;
     updateCaption();
+    Q_EMIT bearingTextsReplaced();
+}
+
+void Project::setBearingTexts(const BearingTexts& texts) {
+    bearing_ = texts;
+    boxesChanged();
 }
 
 void Project::setInfo(const ProjectInfo& info) {
@@ -312,7 +319,8 @@ void Project::boxesChanged() {
     const bool modified =
         window_.boxTexts() != saved_ || info_ != savedInfo_ ||
         window_.codeMethodTexts() != savedCodeMethod_ || window_.planTexts() != savedPlan_ ||
-        window_.consolidationTexts() != savedConsolidation_ || deeperLayers_ != savedDeeperLayers_;
+        window_.consolidationTexts() != savedConsolidation_ ||
+        deeperLayers_ != savedDeeperLayers_ || bearing_ != savedBearing_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();

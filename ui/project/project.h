@@ -102,6 +102,8 @@ public:
     void setLayers(const InputTexts& input);
     // The bearing-capacity check's texts of the file opened (none for a new one).
     const BearingTexts& bearingTexts() const { return bearing_; }
+    // As the 承载力验算 window edits them; a change is an unsaved change.
+    void setBearingTexts(const BearingTexts& texts);
 
     // The dialogs of the file commands, for the report's export too.
     ProjectPrompts& prompts() const { return *prompts_; }
@@ -122,6 +124,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void captionChanged(const QString& caption);
+    // A file opened or saved, or a new calculation: the bearing check's texts
+    // may be others.
+    void bearingTextsReplaced();
 
 private:
     void boxesChanged();
@@ -150,6 +155,7 @@ private:
     // The bearing-capacity check's texts as the file gave them, written back
     // when it is saved.
     BearingTexts bearing_;
+    BearingTexts savedBearing_;
     std::optional<ConsolidationTexts> savedConsolidation_;
     bool modified_ = false;
 };
