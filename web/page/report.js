@@ -92,6 +92,11 @@ export function showReport(report, diagram, sketch, texts) {
       figure.innerHTML = diagramSvg(diagram, texts.diagramCaption);
       parts.push(figure);
     }
+    else if (block.kind === 'bearingPicture' && block.picture) {
+      const figure = element('figure', undefined, 'sketch');
+      figure.innerHTML = sketchSvg(block.picture);
+      parts.push(figure);
+    }
     else if (block.kind === 'sketch') {
       const figure = element('figure', undefined, 'sketch');
       figure.innerHTML = sketchSvg(sketch);
