@@ -15,6 +15,7 @@
 #include "presentation/report/bearing_report.h"
 #include "presentation/report/calculation_report.h"
 #include "presentation/report/calculation_sketch_layout.h"
+#include "presentation/report/consolidation_report.h"
 #include "presentation/tables/bearing_lines.h"
 #include "presentation/tables/consolidation_table.h"
 #include "presentation/tables/result_columns.h"
@@ -160,10 +161,9 @@ Json tableJson(const ReportTable& table) {
     return {{"header", table.header}, {"rows", table.rows}, {"numeric", numeric}};
 }
 
-Json bearingView(const Calculation& run) {
-    std::vector<ReportBlock> blocks;
-    appendBearingSection(run, blocks);
-    Json json{{"title", kBearingTitle}};
+// A section of the report as the page shows it: its paragraphs, its tables
+// and where its picture stands, without its heading.
+Json shownBlocks(const std::vector<ReportBlock>& blocks) {
     Json shown = Json::array();
     for (const ReportBlock& block : blocks) {
         if (block.kind == ReportBlock::Kind::Paragraph)
@@ -173,31 +173,32 @@ Json bearingView(const Calculation& run) {
         else if (block.kind == ReportBlock::Kind::BearingPicture)
             shown.push_back({{"kind", "picture"}});
     }
-    json["blocks"] = shown;
+    return shown;
+}
+
+Json bearingView(const Calculation& run) {
+    std::vector<ReportBlock> blocks;
+    appendBearingSection(run, blocks);
+    Json json{{"title", kBearingTitle}, {"blocks", shownBlocks(blocks)}};
     json["misread"] = bearingMisreadLines(run.bearingTexts);
     if (run.bearing && run.bearing->refused)
         json["refusal"] = bearingRefusalReason(*run.bearing->refused);
     return json;
 }
 
-Json consolidationJson(const ConsolidationResult& result) {
-    const ConsolidationView view = consolidationView(result);
+// Settlement over time as the report's section has it (per method the
+// layers, the table of t, Tv and U of each layer, s(t) and U, and the times
+// of the degrees), or the refusal of the whole.
+Json consolidationJson(const Calculation& run) {
     Json json{{"title", kTimeCaption}};
-    if (!view.refusal.empty())
-        json["refusal"] = view.refusal;
-    Json blocks = Json::array();
-    for (const ConsolidationBlock& block : view.blocks) {
-        Json b{{"title", block.title}, {"notes", block.notes}};
-        if (!block.refusal.empty())
-            b["refusal"] = block.refusal;
-        Json tables = Json::array();
-        for (const auto* rows : {&block.layers, &block.atTimes, &block.degreeTimes})
-            if (!rows->empty())
-                tables.push_back(*rows);
-        b["tables"] = tables;
-        blocks.push_back(b);
+    if (run.consolidation->refused) {
+        json["refusal"] = consolidationRefusalText(*run.consolidation->refused);
+        json["blocks"] = Json::array();
+        return json;
     }
-    json["blocks"] = blocks;
+    std::vector<ReportBlock> blocks;
+    appendConsolidationSection(run, blocks);
+    json["blocks"] = shownBlocks(blocks);
     return json;
 }
 
@@ -451,7 +452,7 @@ void addSectionViews(Json& view, const Calculation& run) {
     if (run.bearingTexts.checked)
         view["bearing"] = bearingView(run);
     if (run.consolidation)
-        view["consolidation"] = consolidationJson(*run.consolidation);
+        view["consolidation"] = consolidationJson(run);
 }
 
 } // namespace settlement::web

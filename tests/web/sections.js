@@ -125,13 +125,29 @@ async function checkConsolidation(page) {
   await page.waitForFunction(() => !document.getElementById('consolidation').hidden, { timeout: 5000 });
   const expected = native(text).consolidation;
   assert.deepStrictEqual(native(await projectText(page)).consolidation, expected, '保存 keeps the timing');
+  // The tables of t, Tv and U of each timed layer, s(t) and U, one a method.
+  const tables = await page.$$eval('#consolidation table', (list) =>
+    list.map((t) => [...t.rows].map((r) => [...r.cells].map((c) => c.textContent))).filter((rows) => rows[0][0].startsWith('t')),
+  );
+  const methods = [expected.layerwise, expected.codeMethod];
+  assert.strictEqual(tables.length, methods.length, 'a table of the times asked for per method');
+  const six = (x) => (x === null ? '—' : Number(x.toPrecision(6)));
+  const read = (cell) => (cell === '—' ? cell : Number(cell));
+  methods.forEach((method, m) => {
+    assert.ok(method && !method.refused, `method ${m} timed`);
+    const timed = method.layers.filter((layer) => layer.consolidating);
+    const rows = method.atTimes.map((at, i) => [
+      six(at.t),
+      ...timed.flatMap((layer) => [six(layer.atTimes[i].Tv), six(layer.atTimes[i].U)]),
+      two(at.s),
+      six(at.U),
+    ]);
+    const shown = tables[m].slice(1).map((row) => row.map((cell, c) => (c === row.length - 2 ? cell : read(cell))));
+    assert.deepStrictEqual(shown, rows, `method ${m}: t, Tv and U per layer, s(t), U`);
+  });
   const shown = await sectionText(page, 'consolidation');
-  for (const [name, method] of [['layerwise', expected.layerwise], ['codeMethod', expected.codeMethod]]) {
-    assert.ok(method && !method.refused, `${name} timed`);
-    for (const at of method.atTimes) assert.ok(shown.includes(two(at.s)), `${name}: s(${at.t}) = ${two(at.s)}`);
-    for (const layer of method.layers.filter((l) => l.consolidating))
-      for (const at of layer.atTimes) assert.ok(shown.includes(at.Tv.toFixed(4)) || shown.includes(at.Tv.toPrecision(4)), `${name}: Tv of layer ${layer.layer} at ${at.t}`);
-  }
+  for (const method of methods)
+    for (const d of method.degreeTimes) assert.ok(shown.includes(`t = ${six(d.t)} a`), `the time of U = ${d.U}`);
   for (const log of [false, true]) {
     if (log) {
       await page.click('#timeLogAxis');

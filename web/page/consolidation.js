@@ -89,7 +89,7 @@ export function curveSvg(layout) {
 
 // Shows the calculation view's "consolidation" (absent when the section is
 // blank): the object's refusal, or per method its refusal or tables and
-// notes; curve: the module's layout of the s–t curve or none; logLabel: the
+// notes as the report words them; curve: the module's layout of the s–t curve or none; logLabel: the
 // words of the axis switch, checked when the axis is logarithmic.
 export function showTime(view, curve, words, logAxis, onLogAxis) {
   const section = document.getElementById('consolidation');
@@ -102,10 +102,8 @@ export function showTime(view, curve, words, logAxis, onLogAxis) {
   const parts = [element('h2', view.title)];
   if (view.refusal) parts.push(element('p', view.refusal, 'refusal'));
   for (const block of view.blocks) {
-    parts.push(element('h3', block.title));
-    if (block.refusal) parts.push(element('p', block.refusal, 'refusal'));
-    for (const [header, ...rows] of block.tables) parts.push(tableFrame(header, rows));
-    for (const note of block.notes) parts.push(element('p', note, 'note'));
+    if (block.kind === 'paragraph') parts.push(element('p', block.text));
+    else if (block.kind === 'table') parts.push(tableFrame(block.table.header, block.table.rows, block.table.numeric));
   }
   if (curve) {
     const toggle = element('label', undefined, 'log-axis');
