@@ -93,7 +93,8 @@ const drawnCurve = (page) =>
 
 // Each method's points of the CLI (its times asked for and its curve's 51
 // points) where the SVG draws them: the marks within the SVG's rounding,
-// the curve's points on the drawn line within a pixel.
+// each of the curve's points between the ends of the drawn chord over its
+// time (the line is drawn in short chords; s grows with t).
 function checkCurve(drawn, expected, log) {
   assert.strictEqual(drawn.log, log);
   const [left, top, width, height] = drawn.plot;
@@ -113,8 +114,12 @@ function checkCurve(drawn, expected, log) {
       const after = curve.points.findIndex(([cx]) => cx >= px - 1e-9);
       const [x0, y0] = curve.points[Math.max(after - 1, 0)];
       const [x1, y1] = curve.points[after];
-      const along = x1 > x0 ? y0 + ((y1 - y0) * (px - x0)) / (x1 - x0) : y1;
-      assert.ok(Math.abs(along - y(point.s)) <= 1, `${curve.method}: the curve through t = ${point.t}, s = ${point.s}`);
+      // s grows with t: between the drawn ends of the chord over t.
+      const at = y(point.s);
+      assert.ok(
+        Math.min(y0, y1) - 0.06 <= at && at <= Math.max(y0, y1) + 0.06,
+        `${curve.method}: the curve through t = ${point.t}, s = ${point.s} (log axis: ${log})`,
+      );
     }
   });
 }
@@ -135,7 +140,7 @@ async function checkConsolidation(page) {
   const read = (cell) => (cell === '—' ? cell : Number(cell));
   methods.forEach((method, m) => {
     assert.ok(method && !method.refused, `method ${m} timed`);
-    const timed = method.layers.filter((layer) => layer.consolidating);
+    const timed = method.layers.filter((layer) => layer.kind === 'consolidating');
     const rows = method.atTimes.map((at, i) => [
       six(at.t),
       ...timed.flatMap((layer) => [six(layer.atTimes[i].Tv), six(layer.atTimes[i].U)]),
@@ -150,12 +155,12 @@ async function checkConsolidation(page) {
     for (const d of method.degreeTimes) assert.ok(shown.includes(`t = ${six(d.t)} a`), `the time of U = ${d.U}`);
   for (const log of [false, true]) {
     if (log) {
-      await page.click('#timeLogAxis');
+      await page.$eval('#timeLogAxis', (box) => box.click());
       await page.waitForSelector('#timeCurve svg[data-log="true"]');
     }
     checkCurve(await drawnCurve(page), expected, log);
   }
-  await page.click('#timeLogAxis');
+  await page.$eval('#timeLogAxis', (box) => box.click());
   await page.waitForSelector('#timeCurve svg[data-log="false"]');
 
   // An edit of a layer's cv: the tables follow.
