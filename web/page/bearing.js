@@ -10,6 +10,13 @@ import { sketchSvg } from './sketch.js';
 
 // The picture's width in the section (it scales to the screen).
 export const kBearingPictureWidth = 760;
+// The layout sets its texts right of the section without measuring them: the
+// picture is drawn on a canvas this much wider, so that the longest
+// (b + 2z·tanθ with z and θ) ends inside it.
+const kTextRoom = 1.25;
+
+// The picture as SVG from the module's layout (the report's too).
+export const pictureSvg = (layout) => sketchSvg({ ...layout, width: layout.width * kTextRoom });
 
 export function bearingInputs(words, layerNames) {
   const b = words.bearing;
@@ -56,7 +63,7 @@ export function showBearing(view, picture) {
     else if (block.kind === 'picture' && picture) {
       const figure = element('figure', undefined, 'section-picture');
       figure.id = 'bearingPicture';
-      figure.innerHTML = sketchSvg(picture);
+      figure.innerHTML = pictureSvg(picture);
       parts.push(figure);
     }
   }

@@ -5,6 +5,7 @@
 // table rows and the diagram never split.
 import { diagramSvg } from './diagram.js';
 import { sketchSvg } from './sketch.js';
+import { pictureSvg } from './bearing.js';
 
 function element(tag, text, className) {
   const e = document.createElement(tag);
@@ -94,7 +95,7 @@ export function showReport(report, diagram, sketch, texts) {
     }
     else if (block.kind === 'bearingPicture' && block.picture) {
       const figure = element('figure', undefined, 'sketch');
-      figure.innerHTML = sketchSvg(block.picture);
+      figure.innerHTML = pictureSvg(block.picture);
       parts.push(figure);
     }
     else if (block.kind === 'sketch') {
