@@ -207,6 +207,9 @@ async function screenshots(page) {
     await new Promise((r) => setTimeout(r, 500));
     for (const id of ['bearingInputs', 'bearing', 'consolidation']) {
       const part = await page.$(`#${id}`);
+      // Drawn once in view (the tables' frames skip their painting off the screen).
+      await part.scrollIntoView();
+      await new Promise((r) => setTimeout(r, 500));
       await part.screenshot({ path: path.join(shots, `${name}-${id}.png`) });
     }
   }
