@@ -196,6 +196,15 @@ async function checkCarried(browser, page) {
     assert.deepStrictEqual([carried.bearing, carried.consolidation], [expected.bearing, expected.consolidation], `${how}: the file`);
   }
   await other.close();
+
+  // Printed: the report holds both sections, the bearing check's picture drawn.
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  const report = await page.$eval('#report', (e) => e.textContent);
+  for (const figure of [two(expected.bearing.pk), two(expected.bearing.fa), two(expected.consolidation.layerwise.atTimes[0].s)])
+    assert.ok(report.includes(figure), `the report gives ${figure}`);
+  const picture = await page.$$eval('#report figure svg text', (t) => t.map((e) => e.textContent));
+  assert.ok(picture.some((t) => t.startsWith('b + 2z·tanθ')), 'the report draws the bearing picture');
+  await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
 }
 
 async function screenshots(page) {
