@@ -22,6 +22,7 @@
 #include "presentation/texts/number_patterns.h"
 #include "presentation/texts/plan_window_texts.h"
 #include "presentation/texts/startup_texts.h"
+#include "web/sections_web.h"
 
 #include <emscripten/bind.h>
 #include <nlohmann/json.hpp>
@@ -86,10 +87,11 @@ struct PageInputs {
     BoxTexts boxes;
     CodeMethodTexts codeMethod;
     ProjectInfo project;
+    SectionInputs sections; // 地基承载力验算 and 沉降与时间
 };
 
 Json pageValues(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                const ProjectInfo& project) {
+                const ProjectInfo& project, const SectionInputs& sections = {}) {
     Json values = Json::object();
     for (int number = 1; number <= kInputBoxes; ++number)
         values[boxId(number)] = boxes[boxIndex(number)];
@@ -103,6 +105,7 @@ Json pageValues(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
         values[kProjectIds[i]] = project.*kProjectFields[i].field;
     for (int layer = 1; layer <= kInputLayers; ++layer)
         values[layerNameId(layer)] = project.layerNames[static_cast<std::size_t>(layer - 1)];
+    addSectionValues(values, sections);
     return values;
 }
 
@@ -130,6 +133,7 @@ PageInputs pageInputs(const std::string& valuesJson) {
         inputs.project.*kProjectFields[i].field = text(kProjectIds[i]);
     for (int layer = 1; layer <= kInputLayers; ++layer)
         inputs.project.layerNames[static_cast<std::size_t>(layer - 1)] = text(layerNameId(layer));
+    inputs.sections = sectionInputs(values);
     return inputs;
 }
 
@@ -215,7 +219,8 @@ std::string openProject(const std::string& text) {
     const InputFileResult read = readInputFile(text);
     if (!read.texts)
         return dumped({{"error", describeInChinese(read.error)}});
-    Json opened{{"values", pageValues(boxTextsOf(*read.texts), read.codeMethod, read.project)}};
+    Json opened{{"values", pageValues(boxTextsOf(*read.texts), read.codeMethod, read.project,
+                                      {read.bearing, read.consolidation})}};
     if (read.plan)
         opened["planNote"] = planKeptNote(read.plan->footings.size());
     return dumped(opened);
@@ -224,7 +229,7 @@ std::string openProject(const std::string& text) {
 // The page's inputs as a project file, every text as typed; the footing plan
 // of the file they were opened from (opened, may be empty) is kept.
 std::string saveProject(const std::string& values, const std::string& opened) {
-    const PageInputs inputs = pageInputs(values);
+    PageInputs inputs = pageInputs(values);
     std::optional<PlanTexts> plan;
     // The page shows layers 1 to 5; the opened file's layers 6 on are kept.
     InputTexts texts = inputTextsOf(inputs.boxes);
@@ -233,8 +238,10 @@ std::string saveProject(const std::string& values, const std::string& opened) {
         plan = read.plan;
         if (read.texts)
             texts = withFormBoxes(*read.texts, inputs.boxes);
+        keepUnshownSections(inputs.sections, read);
     }
-    return writeInputFile(texts, inputs.codeMethod, inputs.project, plan);
+    return writeInputFile(texts, inputs.codeMethod, inputs.project, plan, inputs.sections.bearing,
+                          inputs.sections.consolidation);
 }
 
 // A table of more columns than this is set in smaller type.
@@ -340,7 +347,8 @@ Json codeMethodJson(const Calculation& run) {
 // 复制 copies it.
 std::string calculationView(const std::string& values) {
     const PageInputs inputs = pageInputs(values);
-    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project,
+                                         inputs.sections.bearing, inputs.sections.consolidation});
     Json boxNotes = Json::array();
     for (const InputNote& note : run.inputNotes)
         // The code method's boxes are named as their ids are: fak, psiS, zn, Es1 to Es5.
@@ -356,6 +364,7 @@ std::string calculationView(const std::string& values) {
               {"summary", misreadCount(run.inputNotes.size())},
               {"messages", run.messages},
               {"refused", run.refused}};
+    addSectionViews(json, run);
     if (!inputs.codeMethod.blank() && (run.codeMethodComputed || run.refused))
         json["codeMethod"] = codeMethodJson(run);
     if (run.refused) {
@@ -400,7 +409,8 @@ Json runsJson(const std::vector<std::vector<diagram::Point>>& runs) {
 std::string diagramLayout(const std::string& values, double width, double height,
                           const emscripten::val& measure, double lineHeight) {
     const PageInputs inputs = pageInputs(values);
-    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project,
+                                         inputs.sections.bearing, inputs.sections.consolidation});
     const StressDiagramModel model = stressDiagramModel(run.records);
     const diagram::TextMeasure metric{
         [&measure](std::string_view text) { return measure(std::string(text)).as<double>(); },
@@ -524,12 +534,18 @@ std::string reportView(const std::string& values, const std::string& fileName,
                        const std::string& createdAt, const std::string& program, double sketchWidth,
                        const emscripten::val& lineHeightOf) {
     const PageInputs inputs = pageInputs(values);
-    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
+    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project,
+                                         inputs.sections.bearing, inputs.sections.consolidation});
     if (run.refused)
         return "{}";
     const CalculationReport report = calculationReport({run, fileName, createdAt, program});
-    return dumped({{"report", reportJson(report)},
-                   {"sketch", sketchJson(report.sketch, sketchWidth, lineHeightOf)}});
+    Json made = reportJson(report);
+    for (Json& block : made["blocks"])
+        if (report.bearingPicture && block["kind"] == "bearingPicture")
+            block["picture"] =
+                bearingPictureJson(*report.bearingPicture, sketchWidth, lineHeightOf);
+    return dumped(
+        {{"report", made}, {"sketch", sketchJson(report.sketch, sketchWidth, lineHeightOf)}});
 }
 
 } // namespace

@@ -17,6 +17,7 @@ import { diagramLayout, diagramSvg } from './diagram.js';
 import { clearReport, showReport } from './report.js';
 import { kSketchWidth, sketchLineHeight } from './sketch.js';
 import { coverScrolledCells, watchStickyColumns } from './sticky.js';
+import { buildSections, showSections } from './section_views.js';
 
 const kValuesKey = 'settlement.values';
 const kFileNameKey = 'settlement.fileName';
@@ -200,6 +201,7 @@ function compute(pressed = false) {
   if (view.codeMethod?.box) notes.push({ id: view.codeMethod.box, note: view.codeMethod.refusal });
   markBoxes(notes);
   showResults(state.description.columns, view);
+  showSections(state.module, view, projectText);
   coverScrolledCells();
   $('marks').textContent = notes.length > 0 ? `⚠${notes.length}` : '';
   $('print').disabled = view.refused;
@@ -538,6 +540,7 @@ async function start() {
   $('undo').title = T.undoTitle;
   $('noticeClose').setAttribute('aria-label', T.dismiss);
   buildForm(state.description);
+  buildSections(state.module, state.description);
   // This tab's work (or, in a new tab, the last stored in any), then the
   // link's inputs over it if nothing of it is unsaved.
   if (!typedEarly) setValues(storedValues() ?? state.description.startup);

@@ -5,6 +5,7 @@
 // table rows and the diagram never split.
 import { diagramSvg } from './diagram.js';
 import { sketchSvg } from './sketch.js';
+import { pictureSvg } from './bearing.js';
 
 function element(tag, text, className) {
   const e = document.createElement(tag);
@@ -90,6 +91,11 @@ export function showReport(report, diagram, sketch, texts) {
     else if (block.kind === 'diagram') {
       const figure = element('figure');
       figure.innerHTML = diagramSvg(diagram, texts.diagramCaption);
+      parts.push(figure);
+    }
+    else if (block.kind === 'bearingPicture' && block.picture) {
+      const figure = element('figure', undefined, 'sketch');
+      figure.innerHTML = pictureSvg(block.picture);
       parts.push(figure);
     }
     else if (block.kind === 'sketch') {
