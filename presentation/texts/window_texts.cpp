@@ -2,6 +2,9 @@
 #include "presentation/texts/window_texts.h"
 
 #include "presentation/texts/desktop_command_line.h"
+#include "presentation/texts/guide_bearing.h"
+#include "presentation/texts/guide_layers.h"
+#include "presentation/texts/guide_settlement_time.h"
 
 #include <cstdio>
 
@@ -41,6 +44,9 @@ constexpr std::string_view kUserGuideHtml =
     "<li><a href=\"#files\">计算文件</a></li>"
     "<li><a href=\"#keys\">快捷键</a></li>"
     "<li><a href=\"#plan\">基础平面和相邻荷载</a></li>"
+    "<li><a href=\"#layers\">土层表（任意层数的土）</a></li>"
+    "<li><a href=\"#bearing\">地基承载力验算</a></li>"
+    "<li><a href=\"#time\">沉降与时间</a></li>"
     "<li><a href=\"#cli\">命令行和文件格式</a></li>"
     "</ol>"
 
@@ -50,7 +56,9 @@ constexpr std::string_view kUserGuideHtml =
     "<li>基本数据：荷载F（kN），基础埋深d（m），地下水位线（m，自地面向下的深度）。"
     "不考虑地下水时输入负值，如“－1”。</li>"
     "<li>基础底面尺寸：长l和宽b（m）。</li>"
-    "<li>土的物理力学指标：自地面向下五层土，每层的厚度（m）、重度（kN/m³）和压力为"
+    "<li>"
+    "土的物理力学指标：自地面向下五层土（更多的土层见“计算”→“土层表…”），每层的厚度（m）、重度（kN/"
+    "m³）和压力为"
     "0、50、100、200、300、400 kPa时的孔隙比。只有几层土时，在其余土层的各栏中填入“0”。</li>"
     "<li>文本框按开头的数字读取（如“64o”读作64）；文字不能完整读作一个数时，该框以浅黄色"
     "标出，提示中写明读作的数值，计算前还会询问一次。按读出的数值计算时，计算结果窗口的"
@@ -178,8 +186,12 @@ constexpr std::string_view kUserGuideHtml =
     "满足者为绿色，不满足者为红色。相互重叠（超过1 mm）或埋深不同的基础不予计算。</p>"
     "<p>点选结果表中的一个基础，可查看其逐层计算结果和应力分布图。基础平面随计算文件保存"
     "（保存时输入窗口的荷载和基础尺寸取第1个基础的数据），计算书增加"
-    "“九、基础平面与相邻荷载”。</p>"
-    "<h3><a name=\"cli\"></a>十、命令行和文件格式</h3>"
+    "“九、基础平面与相邻荷载”。</p>";
+
+// The command line and the file format close the guide, after the sections of
+// the windows that came later (土层表, 承载力验算, 沉降与时间).
+constexpr std::string_view kUserGuideCommandLineHtml =
+    "<h3><a name=\"cli\"></a>十三、命令行和文件格式</h3>"
     "<p>计算文件也是命令行程序 settlement-cli 的输入文件，可不开窗口成批计算，例如 "
     "<code>settlement-cli --format summary *.settlement</code>（格式还有 table、csv、"
     "json）；<code>settlement --report 计算书.pdf 文件.settlement</code> 不开窗口写出"
@@ -191,9 +203,12 @@ constexpr std::string_view kUserGuideHtml =
     "\"0.81\"]}, …]}</code><br>"
     "各值为文本框中的文字（也可写成数字）；缺少的值相当于空的文本框。规范法数据在 "
     "<code>codeMethod</code> 下，工程信息在 <code>project</code> 下（各层土名为 "
-    "<code>project.layerNames</code>，五个文字），基础平面在 <code>plan</code> "
+    "<code>project.layerNames</code>，或各层的 <code>name</code>），基础平面在 <code>plan</code> "
     "下（文件格式版本3）；settlement-cli 对含 <code>plan</code> 的文件输出每个"
-    "基础的结果及基础对的验算。</p>";
+    "基础的结果及基础对的验算。<code>layers</code> 可有1至100层；地基承载力验算在 "
+    "<code>bearing</code> 下（各层另有 soilClass、fak、phik、ck 等），沉降与时间在 "
+    "<code>consolidation</code> 下；用到这些（或多于五层土、土层的 name 或 Es、基础平面"
+    "的新数据）的文件写为格式版本4，其余文件的版本不变。settlement-cli --help 列出全部键。</p>";
 
 } // namespace
 
@@ -289,7 +304,11 @@ std::string pageFooter(int page, int pages) {
 }
 
 std::string_view userGuide() {
-    return kUserGuideHtml;
+    static const std::string guide = std::string(kUserGuideHtml) + std::string(guideLayersHtml()) +
+                                     std::string(guideBearingHtml()) +
+                                     std::string(guideSettlementTimeHtml()) +
+                                     std::string(kUserGuideCommandLineHtml);
+    return guide;
 }
 
 std::string aboutText(std::string_view version) {
