@@ -108,8 +108,8 @@ std::optional<BearingPicture> bearingPicture(const Calculation& run) {
             continue;
         const double spread = 2 * c.z * std::tan(c.theta * kDegree);
         picture.spreads.push_back({soft.first, (r.b + spread) / 2,
-                                   "b + 2z·tanθ = " + figure(r.b + spread) + " m（z = " +
-                                       figure(c.z) + " m，θ = " + figure(c.theta) + "°）"});
+                                   "b + 2z·tanθ = " + figure(r.b + spread) + " m",
+                                   "（z = " + figure(c.z) + " m，θ = " + figure(c.theta) + "°）"});
     }
     // A little of the soil below the deepest layer drawn, never more than
     // the footing is wide.
@@ -212,6 +212,7 @@ SketchLayout bearingPictureLayout(const BearingPicture& picture, const SketchAre
                                {{x(-spread.halfTop), top}, {x(spread.halfTop), top}},
                                SketchPen::Thick));
         say(top, spread.text);
+        say(top + lineHeight, spread.detail);
     }
     keepApart(texts, area.top, area.top + area.height, lineHeight);
     for (WantedText& t : texts)

@@ -32,7 +32,9 @@ struct BearingBand {
 struct BearingSpread {
     double top = 0;     // the soft layer's top, m below the ground
     double halfTop = 0; // half of b + 2z·tanθ, m
-    std::string text;   // "b + 2z·tanθ = 4.26 m（z = 1.60 m，θ = 24.47°）"
+    std::string text;   // "b + 2z·tanθ = 4.26 m"
+    std::string detail; // "（z = 1.60 m，θ = 24.47°）", a line of its own below: the
+                        // two would not fit beside the section on one line
 };
 
 struct BearingPicture {

@@ -36,7 +36,8 @@ TEST(BearingPicture, BandsAndTheWidthAtTheSoftLayer) {
     EXPECT_EQ(picture->load, "Fk = 1350.00 kN，pk = 165.76 kPa");
     ASSERT_EQ(picture->spreads.size(), 1u);
     EXPECT_TRUE(picture->spreads[0].text.starts_with("b + 2z·tanθ = "));
-    EXPECT_TRUE(picture->spreads[0].text.ends_with(" m（z = 1.60 m，θ = 24.47°）"));
+    EXPECT_TRUE(picture->spreads[0].text.ends_with(" m"));
+    EXPECT_EQ(picture->spreads[0].detail, "（z = 1.60 m，θ = 24.47°）");
 }
 
 TEST(BearingPicture, NoneWithoutTheCheckOrWhenRefused) {
