@@ -460,11 +460,11 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         report.pageHeader = header.empty() ? report.fileName : header;
     }
     // With a plan, 三–七 detail the footing whose settlement governs, with its
-    // neighbours' loads; 一 and the conclusion's inputs stay the form's.
-    const std::optional<int> detailed =
-        source.plan ? governingFooting(*source.plan) : std::optional<int>();
+    // neighbours' loads (detailed: from 1; 0 without a plan's figures); 一
+    // and the conclusion's inputs stay the form's.
+    const int detailed = source.plan ? governingFooting(*source.plan).value_or(0) : 0;
     const Calculation& shown =
-        detailed ? source.plan->footings[static_cast<std::size_t>(*detailed - 1)] : run;
+        detailed > 0 ? source.plan->footings[static_cast<std::size_t>(detailed - 1)] : run;
     const StressDiagramModel formDiagram = stressDiagramModel(run.records);
     report.diagram = stressDiagramModel(shown.records);
     report.sketch = calculationSketch(run);
@@ -508,8 +508,8 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     const std::size_t codeMethodAt = blocks.size();
     const std::optional<double> codeMethodMm =
         appendCodeMethodSection(shown, codeMethodAsked, blocks);
-    if (detailed)
-        detailGoverningFooting(*source.plan, *detailed, resultsAt, codeMethodAt, blocks);
+    if (detailed > 0)
+        detailGoverningFooting(*source.plan, detailed, resultsAt, codeMethodAt, blocks);
     // 沉降与时间 after the settlement sections; the conclusion is unchanged.
     if (appendConsolidationSection(run, blocks)) {
         for (ReportBlock& block : blocks) {
@@ -544,7 +544,7 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         const std::string planSection =
             sectionNumeral(singleFootingSections + (everyFooting ? 2 : 1));
         const std::string detailedName =
-            detailed ? footingName(source.plan->texts, *detailed) : std::string();
+            detailed > 0 ? footingName(source.plan->texts, detailed) : std::string();
         blocks[planSentenceAt].text = planMethodSentence(
             *source.plan, planSection, sectionNumeral(singleFootingSections - 1), detailedName);
         for (ReportBlock& block : blocks) {
