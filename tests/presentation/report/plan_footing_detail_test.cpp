@@ -75,10 +75,12 @@ TEST(PlanFootingDetail, SectionsThreeToSevenAreTheGoverningFootingsWithItsNeighb
               std::string::npos)
         << three;
     // The layer-wise total of 三 is A2's of 九 (296.04 mm), the code
-    // method's s of 七 A2's 351.70 mm.
+    // method's s of 七 A2's of 九 (351.70 mm).
     EXPECT_NE(three.find(a2.totalText), std::string::npos);
     EXPECT_NE(section(text, "九、", "签名").find("296.04"), std::string::npos);
-    EXPECT_NE(section(text, "七、", "八、").find("351.70 mm"), std::string::npos);
+    EXPECT_NE(section(text, "九、", "签名").find("351.70"), std::string::npos);
+    EXPECT_NE(section(text, "七、", "八、").find(a2.codeMethodView.figures.back()),
+              std::string::npos);
     EXPECT_NE(section(text, "二、", "三、").find("三至七为沉降量最大的基础A2计入相邻荷载的计算"),
               std::string::npos);
 
@@ -95,8 +97,12 @@ TEST(PlanFootingDetail, SectionsThreeToSevenAreTheGoverningFootingsWithItsNeighb
     for (std::size_t j = 1; j < layers->rows.size(); ++j) {
         const std::vector<std::string>& row = layers->rows[j];
         EXPECT_NEAR(figure(row, share), footing.neighbourStress[j], 0.005) << j;
-        EXPECT_NEAR(figure(row, sigma), figure(row, alpha) * p0 + figure(row, share), 0.02) << j;
-        EXPECT_EQ(row[sigma], patterns::fixed2(a2.records.table.points[j].additionalStress));
+        // 4αc is printed to three decimals.
+        EXPECT_NEAR(figure(row, sigma), figure(row, alpha) * p0 + figure(row, share),
+                    0.0005 * p0 + 0.01)
+            << j;
+        EXPECT_NEAR(figure(row, sigma), wide(a2.records.table.points[j].additionalStress), 0.005)
+            << j;
     }
     EXPECT_GT(figure(layers->rows[1], share), 0);
 

@@ -102,12 +102,15 @@ TEST(ReportDocuments, WordKeepsEveryTwoTablesApartWithAParagraph) {
     const auto f = frameReport();
     const std::string xml = reportDocxDocument(f->report, {});
     // The footings' table and the pairs' stand one after the other in 九.
-    const auto footings = xml.find(escapedXml(footingTableHeader().front()));
-    const auto pairs = xml.find(escapedXml(pairTableHeader().front()), footings);
+    const auto pairs = xml.find(">" + escapedXml(pairTableHeader().front()) + "<");
     ASSERT_NE(pairs, std::string::npos);
-    const auto between = xml.find("</w:tbl>", footings);
-    ASSERT_LT(between, pairs);
-    EXPECT_EQ(xml.substr(between, 16), "</w:tbl><w:p><w:");
+    const auto pairsTable = xml.rfind("<w:tbl>", pairs);
+    const auto footingsEnd = xml.rfind("</w:tbl>", pairsTable);
+    const auto footingsTable = xml.rfind("<w:tbl>", footingsEnd);
+    ASSERT_NE(footingsTable, std::string::npos);
+    EXPECT_NE(xml.substr(footingsTable, footingsEnd - footingsTable).find(">A1<"),
+              std::string::npos);
+    EXPECT_EQ(xml.substr(footingsEnd, 16), "</w:tbl><w:p><w:");
     for (auto end = xml.find("</w:tbl>"); end != std::string::npos;
          end = xml.find("</w:tbl>", end + 1))
         EXPECT_NE(xml.substr(end, 15), "</w:tbl><w:tbl>") << end;
@@ -130,14 +133,14 @@ TEST(ReportDocuments, TheVerdictAboveTheSignaturesIsKeptWithThem) {
         {verdict.back(), true},
         {"各基础埋深相同，土层与规范法参数同一、二。", false},
     };
+    const std::string kept = "<text:p text:style-name=\"BodyKept\">";
     for (const Case& c : cases) {
         const std::string text = escapedXml(c.text);
-        const auto inOdt = odt.find(text);
+        const auto inOdt = odt.rfind(text);
         ASSERT_NE(inOdt, std::string::npos) << c.text;
         const auto opened = odt.rfind("<text:p ", inOdt);
-        EXPECT_EQ(odt.substr(opened, 37) == "<text:p text:style-name=\"BodyKept\">", c.kept)
-            << c.text;
-        const auto inDocx = docx.find(text);
+        EXPECT_EQ(odt.compare(opened, kept.size(), kept) == 0, c.kept) << c.text;
+        const auto inDocx = docx.rfind(text);
         ASSERT_NE(inDocx, std::string::npos) << c.text;
         const std::string properties = docx.substr(docx.rfind("<w:p>", inDocx), 40);
         EXPECT_EQ(properties.find("<w:keepNext/>") != std::string::npos, c.kept) << c.text;
