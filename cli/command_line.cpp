@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "calc/consolidation/compute_consolidation.h"
+#include "calc/plan/plan_result.h"
 
 #include "presentation/files/input_source.h"
 #include "presentation/texts/word_lists.h"
@@ -133,6 +134,34 @@ std::string formatOptions() {
     return text;
 }
 
+namespace {
+
+// The plan's keys and codes, from the reader's tables.
+std::string planHelp() {
+    std::string structures;
+    for (std::size_t i = 0; i < kStructureCodes.size(); ++i)
+        structures += (i == 0                            ? ""
+                       : i + 1 == kStructureCodes.size() ? " or "
+                                                         : ", ") +
+                      std::string(kStructureCodes[i]);
+    return R"(A "plan" object computes a footing plan: "footings" (1 to )" +
+           std::to_string(kMostFootings) + R"(, each name, x, y,
+l, b, F and optionally d, the base depth, equal to baseDepth), "pairs" ([[1,
+2], ...]) or "bay", "structure" ()" +
+           structures + R"(),
+"compressibility" (medium-low, high, or auto: from the a1-2 of the bearing
+layer, GB 50007 §4.2.6; missing or blank is auto) and "height" (Hg, m, for
+building-tilt and tall-structure): every footing with its neighbours' loads
+by both methods, and the pairs checked against GB 50007 Table 5.3.4 (JSON:
+refused, footings (each with inputNotes), pairs (each with note), check
+(with inputNotes for bay and height, compressibilitySource, bearingLayer,
+a12, governing, and per method maxSettlement and average)). A value of a
+footing, bay or height that does not read as itself is listed in inputNotes.
+)";
+}
+
+} // namespace
+
 std::string usageText() {
     return "Usage: settlement-cli [--format " + formatNames("|", "|") +
            "] [--code-method] [FILE...]\n" +
@@ -169,13 +198,8 @@ considered. The code method takes "codeMethod": {"fak": "180", "psiS": "",
 in MPa, one for each layer; a blank or missing value is found by the method.
 "incompressibleFrom": N in it marks layer N as rock or a hard layer (GB
 50007 §5.3.8): nothing from its top down is compressible.
-A "plan" object computes a footing plan: "footings" (each name, x, y, l, b,
-F), "pairs" ([[1, 2], ...]) or "bay", "structure" (frame,
-masonry-infill-edge, no-additional-stress, building-tilt or bent-6m),
-"compressibility" (medium-low or high) and "height": every footing with its
-neighbours' loads by both methods, and the pairs checked against GB 50007
-Table 5.3.4 (JSON: refused, footings, pairs, check).
-A "bearing" object checks the bearing capacity (GB 50007 §5.2) and adds
+)" + planHelp() +
+           R"(A "bearing" object checks the bearing capacity (GB 50007 §5.2) and adds
 "bearing" to the output (JSON: pk, pkmax, fa, the checks, soft layers,
 verdict): "Fk" (kN; default the load), "Mkx", "Mky" (kN·m), "weightDepth"
 (m, for Gk; default baseDepth), "method" ("5.2.4" or "5.2.5") and
@@ -194,7 +218,9 @@ sConsolidating, sImmediate, layers, atTimes, degreeTimes, t99, curve,
 notes); table and CSV: a block per method after the tables.
 An optional formatVersion (1, 2 with codeMethod, 3 with plan, 4 with more
 than five layers, a layer's name, Es or bearing keys, bearing or
-consolidation) comes first in saved files.
+consolidation, or a plan of more than 20 footings, compressibility auto or
+missing under a structure, or structure masonry-local-tilt,
+high-rise-average or tall-structure) comes first in saved files.
 
 Every message the calculation shows goes to standard error as "错误: TEXT"
 (with several files, "FILE: 错误: TEXT"). In JSON output, values that are

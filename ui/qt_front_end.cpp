@@ -201,7 +201,8 @@ std::optional<CalculationReport> QtFrontEnd::lastReport() const {
     // while the plan is still the calculation's.
     const bool planCurrent = lastPlan_ && input_->planTexts() == lastPlan_->texts &&
                              project_->inputTexts() == lastPlan_->input;
-    return reportOf(shown, project_->filePath(), false, planCurrent ? &*lastPlan_ : nullptr);
+    return reportOf(shown, project_->filePath(), false, planCurrent ? &*lastPlan_ : nullptr,
+                    input_->everyFootingTablesAction()->isChecked());
 }
 
 void QtFrontEnd::showRefusalInOpenWindows(const std::string& refusal) {

@@ -8,6 +8,7 @@
 #include "presentation/report/code_method_report.h"
 #include "presentation/report/consolidation_report.h"
 #include "presentation/report/plan_conclusion.h"
+#include "presentation/report/plan_footing_detail.h"
 #include "presentation/report/plan_report.h"
 #include "presentation/report/report_sections.h"
 #include "presentation/tables/layer_table.h"
@@ -231,6 +232,12 @@ std::optional<double> suspectShare(const Calculation& run) {
 // it rests on them.
 void results(const Calculation& run, std::vector<ReportBlock>& blocks) {
     blocks.push_back(heading("三、计算结果"));
+    appendResultTable(run, blocks);
+}
+
+} // namespace
+
+void appendResultTable(const Calculation& run, std::vector<ReportBlock>& blocks) {
     const CalcRecords& r = run.records;
     if (run.refused) {
         blocks.push_back(paragraph(layerWiseRefused(run) + "无计算结果。"));
@@ -290,6 +297,8 @@ void results(const Calculation& run, std::vector<ReportBlock>& blocks) {
     note.keepWithPrevious = true;
     blocks.push_back(std::move(note));
 }
+
+namespace {
 
 // What says that the soil given ends above the depth a method needs: the
 // layer-wise σz ≤ 0.2σc not reached within it, the code method's depth check
@@ -461,7 +470,14 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
             header += (header.empty() ? "" : "  ") + run.project.number;
         report.pageHeader = header.empty() ? report.fileName : header;
     }
-    report.diagram = stressDiagramModel(run.records);
+    // With a plan, 三–七 detail the footing whose settlement governs, with its
+    // neighbours' loads (detailed: from 1; 0 without a plan's figures); 一
+    // and the conclusion's inputs stay the form's.
+    const int detailed = source.plan ? governingFooting(*source.plan).value_or(0) : 0;
+    const Calculation& shown =
+        detailed > 0 ? source.plan->footings[static_cast<std::size_t>(detailed - 1)] : run;
+    const StressDiagramModel formDiagram = stressDiagramModel(run.records);
+    report.diagram = stressDiagramModel(shown.records);
     report.sketch = calculationSketch(run);
     report.bearingPicture = bearingPicture(run);
     report.consolidation = run.consolidation;
@@ -472,22 +488,23 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     // The bearing capacity is checked before the settlement is computed.
     const std::size_t bearingAt = blocks.size();
     const bool withBearing = appendBearingSection(run, blocks);
-    method(run, blocks);
+    method(shown, blocks);
     // Worded once the sections are numbered (below).
     const std::size_t planSentenceAt = blocks.size();
     if (source.plan)
         blocks.push_back(paragraph(""));
-    results(run, blocks);
+    const std::size_t resultsAt = blocks.size();
+    results(shown, blocks);
     blocks.push_back(heading("四、应力分布图"));
     // With nothing below the base the diagram's caption would show figures
     // that mean nothing: the sentence alone.
-    if (run.refused)
-        blocks.push_back(paragraph(layerWiseRefused(run) + "无应力分布图。"));
-    else if (noSublayers(run.records))
+    if (shown.refused)
+        blocks.push_back(paragraph(layerWiseRefused(shown) + "无应力分布图。"));
+    else if (noSublayers(shown.records))
         blocks.push_back(paragraph(std::string(diagram::kNothingToDraw) + "。"));
     else {
         blocks.push_back({ReportBlock::Kind::Diagram, {}, {}, false});
-        ReportBlock legend = paragraph(diagramLayers(run, report.diagram));
+        ReportBlock legend = paragraph(diagramLayers(shown, report.diagram));
         legend.keepWithPrevious = true;
         blocks.push_back(std::move(legend));
     }
@@ -496,12 +513,15 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
         for (const InputNote& note : planInputNotes(source.plan->texts))
             planMisread.push_back(misreadLine(note));
     }
-    notes(run, report.diagram, planMisread, blocks);
-    references(run, report.diagram, blocks);
+    notes(run, formDiagram, planMisread, blocks);
+    references(shown, report.diagram, blocks);
     // 七 when the calculation has code-method inputs (or asks for it); its
     // settlement is judged in the conclusion beside the layer-wise total.
+    const std::size_t codeMethodAt = blocks.size();
     const std::optional<double> codeMethodMm =
-        appendCodeMethodSection(run, codeMethodAsked, blocks);
+        appendCodeMethodSection(shown, codeMethodAsked, blocks);
+    if (detailed > 0)
+        detailGoverningFooting(*source.plan, detailed, resultsAt, codeMethodAt, blocks);
     // 沉降与时间 after the settlement sections; the conclusion is unchanged.
     if (appendConsolidationSection(run, blocks)) {
         for (ReportBlock& block : blocks) {
@@ -509,7 +529,7 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
                 block.text = kScopeSentenceWithTime;
         }
     }
-    ConclusionInput judged = conclusionInput(run, report.diagram);
+    ConclusionInput judged = conclusionInput(run, formDiagram);
     judged.codeMethodMm = codeMethodMm;
     const auto singleFootingSections = static_cast<std::size_t>(
         std::count_if(blocks.begin(), blocks.end(), [](const ReportBlock& block) {
@@ -530,13 +550,21 @@ CalculationReport calculationReport(const ReportSource& source, bool codeMethodA
     if (source.plan) {
         // The plan's section follows the conclusion; 二 names it and the
         // sections of the form's footing alone.
-        const std::string planSection = sectionNumeral(singleFootingSections + 1);
-        blocks[planSentenceAt].text = planMethodSentence(*source.plan, planSection,
-                                                         sectionNumeral(singleFootingSections - 1));
+        // The option's tables of every footing come before the plan's section,
+        // whose verdict the signatures close.
+        const bool everyFooting = source.everyFooting && !source.plan->refused();
+        const std::string planSection =
+            sectionNumeral(singleFootingSections + (everyFooting ? 2 : 1));
+        const std::string detailedName =
+            detailed > 0 ? footingName(source.plan->texts, detailed) : std::string();
+        blocks[planSentenceAt].text = planMethodSentence(
+            *source.plan, planSection, sectionNumeral(singleFootingSections - 1), detailedName);
         for (ReportBlock& block : blocks) {
             if (block.kind == ReportBlock::Kind::Paragraph && block.text == kScopeSentence)
-                block.text = planScopeSentence(planSection);
+                block.text = planScopeSentence(planSection, detailedName);
         }
+        if (everyFooting)
+            appendEveryFootingSection(report, *source.plan);
         appendPlanSection(report, *source.plan);
     }
     if (withBearing) {

@@ -119,6 +119,8 @@ struct ReportSource {
     std::string program;
     // A footing plan computed on the same soil: section 九 (plan_report.h).
     const PlanCalculation* plan = nullptr;
+    // With a plan: every footing's tables appended (各基础逐层计算表).
+    bool everyFooting = false;
 };
 
 // Section 七 comes when the calculation has code-method inputs, or when
@@ -140,6 +142,10 @@ std::string sectionNumeral(std::size_t index);
 // or a plan's planConclusion()) and the signature block.
 void addConclusion(CalculationReport& report, std::vector<std::string> lines,
                    const ProjectInfo& project);
+
+// 三's table of a run (the results window's rows and the total under it),
+// or why there is none.
+void appendResultTable(const Calculation& run, std::vector<ReportBlock>& blocks);
 
 // The report's own header of the twelve result columns: the symbol with the
 // name, the unit on a line of its own ("自重应力σc\n(kPa)").

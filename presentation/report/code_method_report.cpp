@@ -6,6 +6,20 @@
 
 namespace settlement {
 
+ReportTable codeMethodReportTable(const CodeMethodView& view) {
+    // Every column but the layer's holds figures, set flush right.
+    ReportTable table{view.header, view.weights, view.rows, {}, {}, false};
+    // Each unit on a line of its own under its symbol: "p1\n(kPa)".
+    for (std::string& header : table.header) {
+        if (const auto unit = header.rfind(" ("); unit != std::string::npos)
+            header.replace(unit, 1, "\n");
+    }
+    table.numeric.assign(view.header.size(), true);
+    if (!table.numeric.empty())
+        table.numeric.front() = false;
+    return table;
+}
+
 std::optional<double> appendCodeMethodSection(const Calculation& calculation, bool asked,
                                               std::vector<ReportBlock>& blocks) {
     if (calculation.codeMethodTexts.blank() && !asked)
@@ -35,17 +49,7 @@ std::optional<double> appendCodeMethodSection(const Calculation& calculation, bo
         paragraph("不计算：" + view.refusal);
         return std::nullopt;
     }
-    // Every column but the layer's holds figures, set flush right.
-    ReportTable table{view.header, view.weights, view.rows, {}, {}, false};
-    // Each unit on a line of its own under its symbol: "p1\n(kPa)".
-    for (std::string& header : table.header) {
-        if (const auto unit = header.rfind(" ("); unit != std::string::npos)
-            header.replace(unit, 1, "\n");
-    }
-    table.numeric.assign(view.header.size(), true);
-    if (!table.numeric.empty())
-        table.numeric.front() = false;
-    blocks.push_back({ReportBlock::Kind::Table, {}, std::move(table)});
+    blocks.push_back({ReportBlock::Kind::Table, {}, codeMethodReportTable(view)});
     for (const std::string& figure : view.figures)
         paragraph(figure);
     for (const std::string& note : view.notes)

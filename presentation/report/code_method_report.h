@@ -24,4 +24,8 @@ inline constexpr std::string_view kCodeMethodName = "规范法";
 std::optional<double> appendCodeMethodSection(const Calculation& calculation, bool asked,
                                               std::vector<ReportBlock>& blocks);
 
+// The method's table as the report sets it: the units under the symbols,
+// the figures flush right.
+ReportTable codeMethodReportTable(const CodeMethodView& view);
+
 } // namespace settlement

@@ -32,19 +32,25 @@ ReportBlock tableBlock(std::vector<std::string> header,
 } // namespace
 
 std::string planMethodSentence(const PlanCalculation& plan, std::string_view planSection,
-                               std::string_view lastSingleFootingSection) {
+                               std::string_view lastSingleFootingSection,
+                               std::string_view detailedFooting) {
     const std::size_t n = plan.texts.footings.size();
     return "相邻荷载：本计算附有基础平面（共" + std::to_string(n) + "个基础，见" +
            std::string(planSection) +
            "），各基础中心点下的附加应力计入其他基础的影响，按应力叠加原理采用角点法"
            "计算（GB 50007-2011 第5.3.9条，π取真值）：分层总和法在各分层界面的σz中加入相邻基础的"
            "σz，规范法在各层附加应力面积中加入相邻基础的应力面积（p0/fak仍按本基础的p0）。三至" +
-           std::string(lastSingleFootingSection) + "为输入窗口中单个基础未计相邻荷载的计算。";
+           std::string(lastSingleFootingSection) +
+           (detailedFooting.empty() ? std::string("为输入窗口中单个基础未计相邻荷载的计算。")
+                                    : "为沉降量最大的基础" + std::string(detailedFooting) +
+                                          "计入相邻荷载的计算（结论以其为准）。");
 }
 
-std::string planScopeSentence(std::string_view planSection) {
+std::string planScopeSentence(std::string_view planSection, std::string_view detailedFooting) {
     return "本计算书只计算地基的最终沉降量，不包括地基承载力验算和沉降随时间的发展（固结过程）；"
            "相邻基础荷载的影响只在" +
+           (detailedFooting.empty() ? std::string()
+                                    : "基础" + std::string(detailedFooting) + "的计算和") +
            std::string(planSection) + "中计入。";
 }
 

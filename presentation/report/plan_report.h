@@ -17,10 +17,14 @@ inline constexpr std::string_view kPlanSectionName = "基础平面与相邻荷�
 
 // How the adjacent loads were taken, for 二: the plan's section and the last
 // section of the form's footing alone by their numerals ("九", "七").
+// detailedFooting: the name of the footing 三 to that section detail with
+// its neighbours (the governing one); empty: they are the form's footing
+// alone.
 std::string planMethodSentence(const PlanCalculation& plan, std::string_view planSection,
-                               std::string_view lastSingleFootingSection);
+                               std::string_view lastSingleFootingSection,
+                               std::string_view detailedFooting = {});
 // What the calculation leaves out when a plan takes the adjacent loads.
-std::string planScopeSentence(std::string_view planSection);
+std::string planScopeSentence(std::string_view planSection, std::string_view detailedFooting = {});
 
 // Section 九, after the conclusion; the signature block still closes the report.
 void appendPlanSection(CalculationReport& report, const PlanCalculation& plan);

@@ -52,8 +52,8 @@ inline constexpr std::string_view kExitButton = "退   出";
 inline constexpr std::string_view kBackButton = "返   回";
 
 // The menus above the forms.
-enum class Menu : std::size_t { File, Calculation, Edit, View, Help };
-inline constexpr std::size_t kMenus = 5;
+enum class Menu : std::size_t { File, Calculation, Edit, View, Help, Report };
+inline constexpr std::size_t kMenus = 6;
 
 // The commands of the menus and context menus.
 enum class Command : std::size_t {
@@ -82,8 +82,9 @@ enum class Command : std::size_t {
     UndoClear,
     FootingPlan,
     SettlementOverTime,
+    EveryFootingTables,
 };
-inline constexpr std::size_t kCommands = 25;
+inline constexpr std::size_t kCommands = 26;
 
 struct MenuWords {
     Menu menu;
@@ -102,6 +103,7 @@ inline constexpr std::array<MenuWords, kMenus> kMenuWords{{
     {Menu::Edit, "编辑(&E)"},
     {Menu::View, "查看(&V)"},
     {Menu::Help, "帮助(&H)"},
+    {Menu::Report, "计算书(&R)"},
 }};
 
 inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
@@ -130,6 +132,8 @@ inline constexpr std::array<CommandWords, kCommands> kCommandWords{{
     {Command::UndoClear, "撤销清除(&U)"},
     {Command::FootingPlan, "基础平面(&P)…"},
     {Command::SettlementOverTime, "沉降与时间(&T)…"},
+    // A report option: with a footing plan, every footing's tables appended.
+    {Command::EveryFootingTables, "各基础逐层计算表(&T)"},
 }};
 
 std::string_view menuTitle(Menu menu);

@@ -3,7 +3,9 @@
 // standard output and standard error.
 #include "cli/command_line.h"
 
+#include "calc/plan/deformation_limits.h"
 #include "presentation/calculation/run_messages.h"
+#include "presentation/files/input_file.h"
 #include "tests/support/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -641,6 +643,46 @@ TEST(CommandLine, CodeMethodInJsonLines) {
     const Outcome result = run({"--format", "json", withInputs, withInputs});
     const Json first = parsed(result.out.substr(0, result.out.find('\n')));
     EXPECT_EQ(number(member(member(first, "codeMethod"), "s")), 214.05466f);
+}
+
+} // namespace
+} // namespace settlement::cli
+
+namespace settlement::cli {
+namespace {
+
+// --help names every key and code of a plan the reader accepts, and what the
+// JSON gains for a plan of the second round.
+TEST(CommandLine, HelpSaysThePlansKeysAndCodes) {
+    std::string help;
+    for (const char c : usageText())
+        help += c == '\n' ? ' ' : c;
+    std::vector<std::string> words{"\"plan\"",
+                                   "1 to 200",
+                                   "auto",
+                                   "inputNotes",
+                                   "compressibilitySource",
+                                   "bearingLayer",
+                                   "a12",
+                                   "governing",
+                                   "maxSettlement",
+                                   "average",
+                                   "note",
+                                   "masonry-local-tilt, high-rise-average or tall-structure) "
+                                   "comes first in saved files"};
+    for (const std::string_view key : kPlanKeys)
+        words.push_back("\"" + std::string(key) + "\"");
+    for (const std::string_view key : kFootingKeys)
+        words.push_back(" " + std::string(key) +
+                        (key == "d"   ? ", the base depth"
+                         : key == "F" ? " and"
+                                      : ","));
+    for (const std::string_view code : kStructureCodes)
+        words.push_back(std::string(code));
+    for (const std::string_view code : kCompressibilityCodes)
+        words.push_back(std::string(code) + ",");
+    for (const std::string& word : words)
+        EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
 } // namespace

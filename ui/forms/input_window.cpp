@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -28,6 +29,9 @@
 namespace settlement::ui {
 
 namespace {
+
+// Where the report's option is kept between sessions.
+const QString kEveryFootingTablesKey = QStringLiteral("report/everyFootingTables");
 
 constexpr int kClientWidth = 10440;
 constexpr int kClientHeight = 9540;
@@ -266,6 +270,16 @@ void InputWindow::buildMenus() {
         addCommand(calculation_, Command::FootingPlan, QStringLiteral("footingPlan"));
     settlementOverTimeCommand_ =
         addCommand(calculation_, Command::SettlementOverTime, QStringLiteral("settlementOverTime"));
+
+    // The report's option, kept between sessions.
+    QMenu* report = addMenu(Menu::Report);
+    report->setObjectName(QStringLiteral("reportMenu"));
+    everyFootingTables_ =
+        addCommand(report, Command::EveryFootingTables, QStringLiteral("everyFootingTables"));
+    everyFootingTables_->setCheckable(true);
+    everyFootingTables_->setChecked(QSettings().value(kEveryFootingTablesKey, false).toBool());
+    connect(everyFootingTables_, &QAction::toggled, this,
+            [](bool checked) { QSettings().setValue(kEveryFootingTablesKey, checked); });
 
     QMenu* help = addMenu(Menu::Help);
     help_ =

@@ -84,6 +84,9 @@ public:
     // 计算: 基础平面….
     QAction* footingPlanAction() const { return footingPlanCommand_; }
     QAction* settlementOverTimeAction() const { return settlementOverTimeCommand_; }
+    // 计算书 → 各基础逐层计算表: checked, a plan's report has every footing's
+    // tables; kept between sessions.
+    QAction* everyFootingTablesAction() const { return everyFootingTables_; }
     QMenu* calculationMenu() const { return calculation_; }
     QAction* computeAction() const { return computeCommand_; }
     // 编辑 → 撤销清除 (Ctrl+Z): enabled right after 清除.
@@ -136,6 +139,7 @@ private:
     CodeMethodTexts codeMethod_;
     QAction* footingPlanCommand_ = nullptr;
     QAction* settlementOverTimeCommand_ = nullptr;
+    QAction* everyFootingTables_ = nullptr;
     std::optional<PlanTexts> plan_;
     std::optional<ConsolidationTexts> consolidation_;
     QMenu* calculation_ = nullptr;

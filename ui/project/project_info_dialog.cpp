@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/project/project_info_dialog.h"
 
+#include "presentation/texts/composed_texts.h"
 #include "presentation/texts/number_patterns.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/form_controls.h"
@@ -38,12 +39,9 @@ ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent)
                 if (reading.readOtherwise && !text.trimmed().isEmpty())
                     colours.setColor(QPalette::Base, kMarkedBoxColour);
                 box->setPalette(colours);
-                box->setToolTip(
-                    reading.readOtherwise && !text.trimmed().isEmpty()
-                        ? toQString(reading.mm
-                                        ? "读作 " + patterns::significant(*reading.mm, 6) + " mm"
-                                        : std::string("不是正数，不作比较"))
-                        : QString());
+                box->setToolTip(reading.readOtherwise && !text.trimmed().isEmpty()
+                                    ? toQString(allowableReadingTip(reading.mm))
+                                    : QString());
             };
             connect(box, &QLineEdit::textChanged, box, mark);
             mark(box->text());
@@ -58,7 +56,7 @@ ProjectInfoDialog::ProjectInfoDialog(const ProjectInfo& info, QWidget* parent)
         box->setText(toQString(info.layerNames[layer]));
         box->setPlaceholderText(toQString(kLayerNameHint));
         box->setMinimumWidth(260);
-        form->addRow(toQString(fieldLabel(std::string(kLayerNames[layer]) + "土名")), box);
+        form->addRow(toQString(fieldLabel(layerNameLabel(kLayerNames[layer]))), box);
         layerNames_[layer] = box;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

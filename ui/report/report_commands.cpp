@@ -53,11 +53,14 @@ QString programName() {
 }
 
 CalculationReport reportOf(const Calculation& calculation, const QString& file,
-                           bool codeMethodAsked, const PlanCalculation* plan) {
-    const ReportSource source{
-        calculation, file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString(),
-        reportTimestamp(localTime(QDateTime::currentDateTime())), programName().toStdString(),
-        plan};
+                           bool codeMethodAsked, const PlanCalculation* plan, bool everyFooting) {
+    const ReportSource source{calculation,
+                              file.isEmpty() ? std::string()
+                                             : QFileInfo(file).fileName().toStdString(),
+                              reportTimestamp(localTime(QDateTime::currentDateTime())),
+                              programName().toStdString(),
+                              plan,
+                              everyFooting};
     return calculationReport(source, codeMethodAsked);
 }
 

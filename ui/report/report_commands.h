@@ -21,8 +21,10 @@ QString programName();
 // path, empty when it was never saved. With code-method inputs, or when
 // codeMethodAsked, the report has section 七.
 // With a footing plan, section 九 too.
+// everyFooting: with a plan, every footing's tables (计算书 → 各基础逐层计算表).
 CalculationReport reportOf(const Calculation& calculation, const QString& file,
-                           bool codeMethodAsked = false, const PlanCalculation* plan = nullptr);
+                           bool codeMethodAsked = false, const PlanCalculation* plan = nullptr,
+                           bool everyFooting = false);
 
 // The name offered for the PDF: the calculation file's, with .pdf, in its
 // folder; "地基沉降量计算书.pdf" for a calculation never saved.

@@ -4,6 +4,7 @@
 #include "presentation/report/consolidation_report.h"
 #include "presentation/report/documents/office_text.h"
 #include "presentation/report/pdf_document_info.h"
+#include "presentation/texts/composed_texts.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
@@ -397,8 +398,7 @@ private:
              toQString(report_.title), font);
         y_ += height + pt(8);
         const QFont methods = reportFont(kSongFamily, 10.5);
-        const QString subtitle =
-            QStringLiteral("（") + toQString(report_.subtitle) + QStringLiteral("）");
+        const QString subtitle = toQString(bracketedSubtitle(report_.subtitle));
         const double below = textHeight(methods, subtitle, width_);
         text(QRectF(0, y_, width_, below), Qt::AlignHCenter | Qt::AlignTop, subtitle, methods);
         y_ += below + pt(10);

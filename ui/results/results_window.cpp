@@ -3,6 +3,7 @@
 
 #include "presentation/calculation/input_notes.h"
 #include "presentation/tables/copied_table.h"
+#include "presentation/texts/composed_texts.h"
 #include "presentation/texts/window_texts.h"
 #include "ui/common/fonts.h"
 #include "ui/common/form_controls.h"
@@ -305,16 +306,8 @@ void ResultsWindow::setTotalText(const QString& text) {
 }
 
 void ResultsWindow::setMisreadInputs(const std::vector<std::string>& lines) {
-    QString text;
-    QString all;
-    if (lines.size() == 1)
-        text = toQString(lines.front());
-    else if (!lines.empty())
-        text = toQString(misreadCount(lines.size()) + "：" + lines.front() + "…");
-    for (const std::string& line : lines)
-        all += (all.isEmpty() ? QString() : QStringLiteral("\n")) + toQString(line);
-    misread_->setText(text);
-    misread_->setToolTip(all);
+    misread_->setText(toQString(misreadSummary(lines)));
+    misread_->setToolTip(toQString(misreadDetails(lines)));
 }
 
 void ResultsWindow::setTotalNote(const QString& note) {

@@ -112,4 +112,12 @@ std::size_t lastSection(const CalculationReport& report) {
     return report.blocks.size();
 }
 
+std::size_t keptWithSignatures(const CalculationReport& report) {
+    const std::size_t section = lastSection(report);
+    std::size_t from = report.blocks.size();
+    while (from > 0 && report.blocks[from - 1].kind == ReportBlock::Kind::Paragraph)
+        --from;
+    return from <= section + 1 ? section : from;
+}
+
 } // namespace settlement::office

@@ -62,5 +62,10 @@ inline constexpr std::string_view kPagesWord = " 页";
 bool keptWithNext(const CalculationReport& report, std::size_t i);
 // The index of the last section's heading (blocks.size() without one).
 std::size_t lastSection(const CalculationReport& report);
+// The first block kept with the signature block under it: the last section
+// whole when it is its heading and lines (the conclusion), else the lines that
+// close it (a plan's section ends with its verdict): the verdict goes onto the
+// page of the signatures that sign it.
+std::size_t keptWithSignatures(const CalculationReport& report);
 
 } // namespace settlement::office

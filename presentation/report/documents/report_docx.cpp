@@ -186,11 +186,11 @@ std::string document(const CalculationReport& report, const ReportPictures& pict
     std::string body;
     body += paragraph({"Title", report.title, true, {}, {}});
     body += paragraph({"Subtitle", "（" + report.subtitle + "）", true, {}, {}});
-    const std::size_t lastSection = office::lastSection(report);
+    const std::size_t keptFrom = office::keptWithSignatures(report);
     for (std::size_t i = 0; i < report.blocks.size(); ++i) {
         const ReportBlock& block = report.blocks[i];
-        // The last section goes whole with the signatures under it.
-        const bool keep = office::keptWithNext(report, i) || i >= lastSection;
+        // The verdict goes with the signatures under it.
+        const bool keep = office::keptWithNext(report, i) || i >= keptFrom;
         switch (block.kind) {
         case ReportBlock::Kind::Heading:
             body += paragraph({"Heading1", block.text, true, {}, {}});
@@ -199,6 +199,10 @@ std::string document(const CalculationReport& report, const ReportPictures& pict
             body += paragraph({{}, block.text, keep, {}, {}});
             break;
         case ReportBlock::Kind::Table:
+            // Two tables with nothing between them are one table to Word
+            // and LibreOffice: a paragraph keeps them apart.
+            if (i > 0 && report.blocks[i - 1].kind == ReportBlock::Kind::Table)
+                body += paragraph({{}, "", true, {}, {}});
             body += table(block.table, keep);
             break;
         case ReportBlock::Kind::Diagram:
@@ -356,6 +360,10 @@ std::string relationship(std::string_view id, std::string_view type, std::string
 }
 
 } // namespace
+
+std::string reportDocxDocument(const CalculationReport& report, const ReportPictures& pictures) {
+    return document(report, pictures);
+}
 
 std::string reportDocx(const CalculationReport& report, const ReportPictures& pictures) {
     std::vector<ZipEntry> entries;

@@ -19,4 +19,7 @@ namespace settlement {
 // The .docx file's bytes; empty when the archive could not be made.
 std::string reportDocx(const CalculationReport& report, const ReportPictures& pictures);
 
+// The main part of the archive (word/document.xml): the body as Word reads it.
+std::string reportDocxDocument(const CalculationReport& report, const ReportPictures& pictures);
+
 } // namespace settlement

@@ -165,10 +165,11 @@ std::string content(const CalculationReport& report, const ReportPictures& pictu
     std::string body =
         paragraph("Title", report.title) + paragraph("Subtitle", "（" + report.subtitle + "）");
     int tables = 0;
-    const std::size_t lastSection = office::lastSection(report);
+    const std::size_t keptFrom = office::keptWithSignatures(report);
     for (std::size_t i = 0; i < report.blocks.size(); ++i) {
         const ReportBlock& block = report.blocks[i];
-        const bool keep = office::keptWithNext(report, i) || i >= lastSection;
+        // The verdict goes with the signatures under it.
+        const bool keep = office::keptWithNext(report, i) || i >= keptFrom;
         switch (block.kind) {
         case ReportBlock::Kind::Heading:
             body += "<text:h text:style-name=\"Heading_20_1\" text:outline-level=\"1\">" +
@@ -343,6 +344,10 @@ std::string metaXml(const CalculationReport& report) {
 }
 
 } // namespace
+
+std::string reportOdtContent(const CalculationReport& report, const ReportPictures& pictures) {
+    return content(report, pictures);
+}
 
 std::string reportOdt(const CalculationReport& report, const ReportPictures& pictures) {
     constexpr std::string_view kMimeType = "application/vnd.oasis.opendocument.text";

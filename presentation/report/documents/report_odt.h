@@ -19,4 +19,7 @@ namespace settlement {
 // The .odt file's bytes; empty when the archive could not be made.
 std::string reportOdt(const CalculationReport& report, const ReportPictures& pictures);
 
+// The content of the archive (content.xml): the body and its automatic styles.
+std::string reportOdtContent(const CalculationReport& report, const ReportPictures& pictures);
+
 } // namespace settlement

@@ -43,8 +43,9 @@ TEST(PlanReport, SectionNineAfterTheConclusionBeforeTheSignatures) {
     EXPECT_LT(text.find("八、结论"), nine);
     // 二 names the plan's section and the sections of the form's footing alone.
     EXPECT_NE(text.find("见九）"), std::string::npos);
-    EXPECT_NE(text.find("三至七为输入窗口中单个基础"), std::string::npos);
-    EXPECT_NE(text.find(planScopeSentence("九")), std::string::npos);
+    // 三–七 detail the footing that settles most (J2, with the larger load).
+    EXPECT_NE(text.find("三至七为沉降量最大的基础J2计入相邻荷载的计算"), std::string::npos);
+    EXPECT_NE(text.find(planScopeSentence("九", "J2")), std::string::npos);
     EXPECT_EQ(text.find(kScopeSentence), std::string::npos);
     EXPECT_LT(text.find("相邻荷载："), text.find("三、计算结果"));
     EXPECT_LT(nine, text.find("签名"));

@@ -4,13 +4,20 @@
 // (an OpenDocument's media type first and uncompressed). LibreOffice opens
 // them in tests/ui/editable_report_test.cpp.
 #include "presentation/calculation/calculation.h"
+#include "presentation/files/input_file.h"
 #include "presentation/report/documents/office_text.h"
 #include "presentation/report/documents/report_docx.h"
 #include "presentation/report/documents/report_odt.h"
 #include "presentation/report/pdf_document_info.h"
+#include "presentation/report/plan_report.h"
+#include "presentation/tables/plan_table.h"
 #include "presentation/texts/startup_texts.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 namespace settlement {
 namespace {
@@ -49,6 +56,95 @@ TEST(ReportDocuments, ArchivesAreWhatTheirFormatsAsk) {
     EXPECT_EQ(docx.substr(30, 19), "[Content_Types].xml");
     // The same report gives the same bytes.
     EXPECT_EQ(reportDocx(report, pictures), docx);
+}
+
+// The report of examples/plan-frame.json: six footings, their pairs.
+struct FrameReport {
+    InputFileResult file;
+    Calculation run;
+    PlanCalculation plan;
+    CalculationReport report;
+};
+
+std::unique_ptr<FrameReport> frameReport() {
+    std::ifstream in(std::string(SETTLEMENT_EXAMPLES_DIR) + "/plan-frame.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto f = std::make_unique<FrameReport>();
+    f->file = readInputFile(text.str());
+    f->run = calculate({*f->file.boxes, f->file.codeMethod});
+    f->plan = calculatePlan(*f->file.boxes, f->file.codeMethod, *f->file.plan);
+    f->report = calculationReport({f->run, "", "2026-12-12 09:30", "settlement", &f->plan});
+    return f;
+}
+
+std::string escapedXml(std::string_view text) {
+    std::string xml;
+    for (const char c : text) {
+        switch (c) {
+        case '<':
+            xml += "&lt;";
+            break;
+        case '>':
+            xml += "&gt;";
+            break;
+        case '&':
+            xml += "&amp;";
+            break;
+        default:
+            xml += c;
+        }
+    }
+    return xml;
+}
+
+TEST(ReportDocuments, WordKeepsEveryTwoTablesApartWithAParagraph) {
+    const auto f = frameReport();
+    const std::string xml = reportDocxDocument(f->report, {});
+    // The footings' table and the pairs' stand one after the other in 九.
+    const auto pairs = xml.find(">" + escapedXml(pairTableHeader().front()) + "<");
+    ASSERT_NE(pairs, std::string::npos);
+    const auto pairsTable = xml.rfind("<w:tbl>", pairs);
+    const auto footingsEnd = xml.rfind("</w:tbl>", pairsTable);
+    const auto footingsTable = xml.rfind("<w:tbl>", footingsEnd);
+    ASSERT_NE(footingsTable, std::string::npos);
+    EXPECT_NE(xml.substr(footingsTable, footingsEnd - footingsTable).find(">A1<"),
+              std::string::npos);
+    EXPECT_EQ(xml.substr(footingsEnd, 16), "</w:tbl><w:p><w:");
+    for (auto end = xml.find("</w:tbl>"); end != std::string::npos;
+         end = xml.find("</w:tbl>", end + 1))
+        EXPECT_NE(xml.substr(end, 15), "</w:tbl><w:tbl>") << end;
+}
+
+TEST(ReportDocuments, TheVerdictAboveTheSignaturesIsKeptWithThem) {
+    const auto f = frameReport();
+    const std::string odt = reportOdtContent(f->report, {});
+    const std::string docx = reportDocxDocument(f->report, {});
+    const std::vector<std::string> verdict = checkLines(f->plan);
+    ASSERT_FALSE(verdict.empty());
+    struct Case {
+        std::string text;
+        bool kept;
+    };
+    // 九's closing lines go with the signatures; its opening line does not,
+    // or the whole section, longer than a page, would.
+    const std::vector<Case> cases{
+        {verdict.front(), true},
+        {verdict.back(), true},
+        {"各基础埋深相同，土层与规范法参数同一、二。", false},
+    };
+    const std::string kept = "<text:p text:style-name=\"BodyKept\">";
+    for (const Case& c : cases) {
+        const std::string text = escapedXml(c.text);
+        const auto inOdt = odt.rfind(text);
+        ASSERT_NE(inOdt, std::string::npos) << c.text;
+        const auto opened = odt.rfind("<text:p ", inOdt);
+        EXPECT_EQ(odt.compare(opened, kept.size(), kept) == 0, c.kept) << c.text;
+        const auto inDocx = docx.rfind(text);
+        ASSERT_NE(inDocx, std::string::npos) << c.text;
+        const std::string properties = docx.substr(docx.rfind("<w:p>", inDocx), 40);
+        EXPECT_EQ(properties.find("<w:keepNext/>") != std::string::npos, c.kept) << c.text;
+    }
 }
 
 TEST(ReportDocuments, PdfInformationIsAppendedAsAnIncrementalUpdate) {
