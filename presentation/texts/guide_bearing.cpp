@@ -6,7 +6,7 @@ namespace settlement {
 namespace {
 
 constexpr std::string_view kGuideBearingHtml =
-    "<h3><a name=\"bearing\"></a>十一、地基承载力验算（GB 50007-2011 第5.2节）</h3>"
+    "<h3><a name=\"bearing\"></a>十二、地基承载力验算（GB 50007-2011 第5.2节）</h3>"
     "<p>“计算”→“承载力验算…”打开一个单独的窗口，验算输入窗口中的基础：基底压力"
     "（第5.2.2条）、修正后的地基承载力特征值fa（第5.2.4条或第5.2.5条）、pk ≤ fa 和偏心"
     "荷载时 pkmax ≤ 1.2fa（第5.2.1条），以及持力层以下的软弱下卧层（第5.2.7条）。"

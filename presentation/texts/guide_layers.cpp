@@ -6,7 +6,7 @@ namespace settlement {
 namespace {
 
 constexpr std::string_view kGuideLayersHtml =
-    "<h3><a name=\"layers\"></a>十、土层表（任意层数的土）</h3>"
+    "<h3><a name=\"layers\"></a>十一、土层表（任意层数的土）</h3>"
     "<p>钻孔柱状图常有六层以上的土。计算文件和“计算”→“土层表…”（也可在输入窗口的"
     "“土的物理力学指标”表上按鼠标右键打开）可容纳任意多层土（文件中至多100层），"
     "输入窗口的五行就是其中的第1–5层；土层多于五层时，输入窗口的标题和下方的状态栏写明"

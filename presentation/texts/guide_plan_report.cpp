@@ -4,7 +4,7 @@
 namespace settlement {
 
 std::string_view guidePlanReportHtml() {
-    return "<h3><a name=\"planreport\"></a>基础平面的计算书</h3>"
+    return "<h3><a name=\"planreport\"></a>十、基础平面的计算书</h3>"
            "<p>有基础平面时，计算书的结论是基础平面的：以规范法（各基础均有规范法沉降量时）"
            "或分层总和法的最大沉降量与容许沉降量[s]比较，并给出表5.3.4的验算结果。"
            "三至七为沉降量最大的基础（结论所指的基础）计入相邻基础荷载的计算：三的结果表中"

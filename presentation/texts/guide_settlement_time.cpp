@@ -5,7 +5,7 @@ namespace settlement {
 namespace {
 
 constexpr std::string_view kGuide =
-    "<h3><a name=\"time\"></a>十二、沉降与时间</h3>"
+    "<h3><a name=\"time\"></a>十三、沉降与时间</h3>"
     "<p>“计算”→“沉降与时间…”打开一个单独的窗口，按太沙基一维固结理论把分层总和法和规范法"
     "的最终沉降量分配到时间上：某时刻已完成多少沉降，固结度达到多少需要多长时间。"
     "单位：时间t为年（a），固结系数cv为 m²/a，渗透系数k为 m/a（1 cm²/s = 3153.6 m²/a，"

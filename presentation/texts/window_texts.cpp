@@ -4,6 +4,7 @@
 #include "presentation/texts/desktop_command_line.h"
 #include "presentation/texts/guide_bearing.h"
 #include "presentation/texts/guide_layers.h"
+#include "presentation/texts/guide_plan_report.h"
 #include "presentation/texts/guide_settlement_time.h"
 
 #include <cstdio>
@@ -44,6 +45,7 @@ constexpr std::string_view kUserGuideHtml =
     "<li><a href=\"#files\">计算文件</a></li>"
     "<li><a href=\"#keys\">快捷键</a></li>"
     "<li><a href=\"#plan\">基础平面和相邻荷载</a></li>"
+    "<li><a href=\"#planreport\">基础平面的计算书</a></li>"
     "<li><a href=\"#layers\">土层表（任意层数的土）</a></li>"
     "<li><a href=\"#bearing\">地基承载力验算</a></li>"
     "<li><a href=\"#time\">沉降与时间</a></li>"
@@ -191,7 +193,7 @@ constexpr std::string_view kUserGuideHtml =
 // The command line and the file format close the guide, after the sections of
 // the windows that came later (土层表, 承载力验算, 沉降与时间).
 constexpr std::string_view kUserGuideCommandLineHtml =
-    "<h3><a name=\"cli\"></a>十三、命令行和文件格式</h3>"
+    "<h3><a name=\"cli\"></a>十四、命令行和文件格式</h3>"
     "<p>计算文件也是命令行程序 settlement-cli 的输入文件，可不开窗口成批计算，例如 "
     "<code>settlement-cli --format summary *.settlement</code>（格式还有 table、csv、"
     "json）；<code>settlement --report 计算书.pdf 文件.settlement</code> 不开窗口写出"
@@ -304,10 +306,10 @@ std::string pageFooter(int page, int pages) {
 }
 
 std::string_view userGuide() {
-    static const std::string guide = std::string(kUserGuideHtml) + std::string(guideLayersHtml()) +
-                                     std::string(guideBearingHtml()) +
-                                     std::string(guideSettlementTimeHtml()) +
-                                     std::string(kUserGuideCommandLineHtml);
+    static const std::string guide =
+        std::string(kUserGuideHtml) + std::string(guidePlanReportHtml()) +
+        std::string(guideLayersHtml()) + std::string(guideBearingHtml()) +
+        std::string(guideSettlementTimeHtml()) + std::string(kUserGuideCommandLineHtml);
     return guide;
 }
 
