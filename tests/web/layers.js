@@ -147,6 +147,7 @@ async function main() {
     // 添加土层 below the last; 删除 takes a layer out, the deeper ones moving
     // up with their names, Es and the incompressible mark. Each computes as
     // the file it saves does natively.
+    await page.$eval('#addLayer', (button) => button.scrollIntoView({ block: 'center' }));
     await page.click('#addLayer');
     assert.strictEqual(await rowCount(page), 13);
     await pasteInto(page, await page.$eval('#soil tbody', (b) => b.rows[12].querySelector('input').id), '2.0\t20.1\t0.60\t0.59\t0.585\t0.58\t0.575\t0.57');
@@ -161,9 +162,9 @@ async function main() {
     assert.ok(await page.$eval('#soil tbody', (b) => [...b.rows].slice(0, 5).every((r) => !r.querySelector('.delete-layer'))), 'the form\'s rows stay');
 
     // A block of rows from a spreadsheet, tab- or comma-separated, with or
-    // without a header, pasted at the first layer's thickness: a row each,
-    // the table growing to hold them; a cell that reads as another number
-    // marked at its box.
+    // without a header, pasted at the first layer's thickness of the worked
+    // example: a row each, the table growing to hold them; a cell that reads
+    // as another number marked at its box.
     const block = [
       ['1.5', '18.0', '0.90', '0.86', '0.84', '0.81', '0.79', '0.78'],
       ['2.5', '19.0', '0.80', '0.78', '0.76', '0.74', '0.72', '0.71'],
@@ -175,7 +176,7 @@ async function main() {
     ];
     const header = ['h', 'γ', 'e0', 'e50', 'e100', 'e200', 'e300', 'e400'];
     for (const [separator, withHeader] of [['\t', true], ['\t', false], [',', true]]) {
-      await page.click('#clear');
+      await page.click('#new');
       if (await page.$('#confirm[open]')) await page.click('#confirmYes');
       await page.waitForFunction(() => document.querySelector('#soil tbody').rows.length === 5);
       const rows = withHeader ? [header, ...block] : block;

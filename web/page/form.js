@@ -158,12 +158,15 @@ function layerOf(id) {
   return 0;
 }
 
-// The deepest layer the texts (by id) give an input of, five at least.
+// The deepest layer the texts (by id) give an input of, five at least. The
+// module is asked for the rows the table lacks only when the texts hold an
+// input the page does not have (a file or link of more layers).
 function layersOf(texts) {
-  let deepest = rows.texts.formLayers;
-  for (let layer = rows.texts.maxLayers; layer > deepest; --layer)
-    if (layerInputs(layer).ids.some((id) => Object.hasOwn(texts, id))) deepest = layer;
-  return deepest;
+  const given = (layer) => layerInputs(layer).ids.some((id) => Object.hasOwn(texts, id));
+  const lacking = Object.keys(texts).some((id) => !document.getElementById(id));
+  for (let layer = lacking ? rows.texts.maxLayers : rowCount(); layer > rows.texts.formLayers; --layer)
+    if (given(layer)) return layer;
+  return rows.texts.formLayers;
 }
 
 const fieldOf = (id) => document.getElementById(id)?.closest('.field');
