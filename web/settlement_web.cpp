@@ -22,6 +22,7 @@
 #include "presentation/texts/number_patterns.h"
 #include "presentation/texts/plan_window_texts.h"
 #include "presentation/texts/startup_texts.h"
+#include "web/page_ids.h"
 #include "web/sections_web.h"
 
 #include <emscripten/bind.h>
@@ -72,41 +73,63 @@ constexpr std::array<const char*, kProjectFields.size()> kProjectIds{
     "projectName", "projectNumber", "footing", "calculatedBy",
     "checkedBy",   "approvedBy",    "basis",   "allowableSettlement"};
 
-std::string boxId(int number) {
-    return "Text" + std::to_string(number);
-}
-std::string modulusId(int layer) {
-    return "Es" + std::to_string(layer);
-}
-std::string layerNameId(int layer) {
-    return "layerName" + std::to_string(layer);
-}
-
-// What the page's inputs hold, by element id: every text as typed.
+// What the page's inputs hold, by element id: every text as typed, every
+// layer of the soil table (five rows at least, as many as the file's).
 struct PageInputs {
-    BoxTexts boxes;
+    InputTexts texts;
     CodeMethodTexts codeMethod;
     ProjectInfo project;
     SectionInputs sections; // 地基承载力验算 and 沉降与时间
 };
 
-Json pageValues(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
+// The text of layer's entry in a list that may be shorter than the layers.
+const std::string& entry(const std::vector<std::string>& list, int layer) {
+    static const std::string none;
+    const auto i = static_cast<std::size_t>(layer - 1);
+    return i < list.size() ? list[i] : none;
+}
+
+Json pageValues(const InputTexts& texts, const CodeMethodTexts& codeMethod,
                 const ProjectInfo& project, const SectionInputs& sections = {}) {
+    const int layers = texts.layerCount();
     Json values = Json::object();
-    for (int number = 1; number <= kInputBoxes; ++number)
-        values[boxId(number)] = boxes[boxIndex(number)];
+    for (int number = 1; number <= inputPlaces(layers); ++number)
+        values[boxId(number)] = texts.text(number);
     values[kCodeMethodIds[0]] = codeMethod.fak;
     values[kCodeMethodIds[1]] = codeMethod.psiS;
     values[kCodeMethodIds[2]] = codeMethod.zn;
-    for (int layer = 1; layer <= kInputLayers; ++layer)
-        values[modulusId(layer)] = codeMethod.es[static_cast<std::size_t>(layer - 1)];
+    for (int layer = 1; layer <= layers; ++layer)
+        values[modulusId(layer)] = entry(codeMethod.es, layer);
     values[kIncompressibleId] = std::to_string(codeMethod.incompressibleFrom);
     for (std::size_t i = 0; i < kProjectFields.size(); ++i)
         values[kProjectIds[i]] = project.*kProjectFields[i].field;
-    for (int layer = 1; layer <= kInputLayers; ++layer)
-        values[layerNameId(layer)] = project.layerNames[static_cast<std::size_t>(layer - 1)];
+    for (int layer = 1; layer <= layers; ++layer)
+        values[layerNameId(layer)] = entry(project.layerNames, layer);
     addSectionValues(values, sections);
     return values;
+}
+
+// The layers the page's inputs hold: five, or the deepest layer any of whose
+// inputs is there (empty or not), as the soil table has rows.
+int pageLayers(const Json& values) {
+    int layers = kInputLayers;
+    for (int layer = kInputLayers + 1; layer <= kMaxLayers; ++layer) {
+        bool there = values.contains(modulusId(layer)) || values.contains(layerNameId(layer));
+        for (int value = 0; value < kValuesPerLayer && !there; ++value)
+            there = values.contains(boxId(layerPlace(layer, value)));
+        if (there)
+            layers = layer;
+    }
+    return layers;
+}
+
+// The layer marked incompressible: its number, 1 to layers, or 0.
+int incompressibleLayer(const std::string& text, int layers) {
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const int layer = std::stoi(text);
+    return layer <= layers ? layer : 0;
 }
 
 PageInputs pageInputs(const std::string& valuesJson) {
@@ -118,20 +141,23 @@ PageInputs pageInputs(const std::string& valuesJson) {
         return found != values.end() && found->is_string() ? found->get<std::string>()
                                                            : std::string();
     };
+    const int layers = values.is_object() ? pageLayers(values) : kInputLayers;
+    const auto count = static_cast<std::size_t>(layers);
     PageInputs inputs;
-    for (int number = 1; number <= kInputBoxes; ++number)
-        inputs.boxes[boxIndex(number)] = text(boxId(number));
+    inputs.texts.layers.resize(count);
+    for (int number = 1; number <= inputPlaces(layers); ++number)
+        inputs.texts.text(number) = text(boxId(number));
     inputs.codeMethod.fak = text(kCodeMethodIds[0]);
     inputs.codeMethod.psiS = text(kCodeMethodIds[1]);
     inputs.codeMethod.zn = text(kCodeMethodIds[2]);
-    for (int layer = 1; layer <= kInputLayers; ++layer)
+    inputs.codeMethod.es.resize(count);
+    for (int layer = 1; layer <= layers; ++layer)
         inputs.codeMethod.es[static_cast<std::size_t>(layer - 1)] = text(modulusId(layer));
-    const std::string from = text(kIncompressibleId);
-    if (from.size() == 1 && from[0] >= '1' && from[0] <= '5')
-        inputs.codeMethod.incompressibleFrom = from[0] - '0';
+    inputs.codeMethod.incompressibleFrom = incompressibleLayer(text(kIncompressibleId), layers);
     for (std::size_t i = 0; i < kProjectFields.size(); ++i)
         inputs.project.*kProjectFields[i].field = text(kProjectIds[i]);
-    for (int layer = 1; layer <= kInputLayers; ++layer)
+    inputs.project.layerNames.resize(count);
+    for (int layer = 1; layer <= layers; ++layer)
         inputs.project.layerNames[static_cast<std::size_t>(layer - 1)] = text(layerNameId(layer));
     inputs.sections = sectionInputs(values);
     return inputs;
@@ -208,7 +234,7 @@ std::string formDescription() {
            {"boxes", codeBoxes},
            {"incompressible", {{"id", kIncompressibleId}, {"label", kIncompressibleLabel}}}}},
          {"project", {{"fields", projectFields}, {"layerNames", layerNameFields}}},
-         {"startup", pageValues(startup, {}, {})},
+         {"startup", pageValues(inputTextsOf(startup), {}, {})},
          {"program", "settlement " SETTLEMENT_VERSION}});
 }
 
@@ -219,7 +245,7 @@ std::string openProject(const std::string& text) {
     const InputFileResult read = readInputFile(text);
     if (!read.texts)
         return dumped({{"error", describeInChinese(read.error)}});
-    Json opened{{"values", pageValues(boxTextsOf(*read.texts), read.codeMethod, read.project,
+    Json opened{{"values", pageValues(*read.texts, read.codeMethod, read.project,
                                       {read.bearing, read.consolidation})}};
     if (read.plan)
         opened["planNote"] = planKeptNote(read.plan->footings.size());
@@ -231,17 +257,15 @@ std::string openProject(const std::string& text) {
 std::string saveProject(const std::string& values, const std::string& opened) {
     PageInputs inputs = pageInputs(values);
     std::optional<PlanTexts> plan;
-    // The page shows layers 1 to 5; the opened file's layers 6 on are kept.
-    InputTexts texts = inputTextsOf(inputs.boxes);
+    // The page shows every layer (its soil table); the plan it does not, nor
+    // the sections' entries of layers it has no row for.
     if (!opened.empty()) {
         const InputFileResult read = readInputFile(opened);
         plan = read.plan;
-        if (read.texts)
-            texts = withFormBoxes(*read.texts, inputs.boxes);
         keepUnshownSections(inputs.sections, read);
     }
-    return writeInputFile(texts, inputs.codeMethod, inputs.project, plan, inputs.sections.bearing,
-                          inputs.sections.consolidation);
+    return writeInputFile(inputs.texts, inputs.codeMethod, inputs.project, plan,
+                          inputs.sections.bearing, inputs.sections.consolidation);
 }
 
 // A table of more columns than this is set in smaller type.
@@ -293,7 +317,7 @@ std::string refusedBox(const Calculation& run) {
             case RefusalKind::BaseWidth:
             case RefusalKind::WidthTooLarge:
             case RefusalKind::NegativeBaseDepth:
-                if (event.refusal.number >= 1 && event.refusal.number <= kInputBoxes)
+                if (event.refusal.number >= 1 && event.refusal.number <= kInputPlaces)
                     return boxId(event.refusal.number);
                 break;
             default:
@@ -347,7 +371,7 @@ Json codeMethodJson(const Calculation& run) {
 // 复制 copies it.
 std::string calculationView(const std::string& values) {
     const PageInputs inputs = pageInputs(values);
-    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project,
+    const Calculation run = runHeadless({inputs.texts, inputs.codeMethod, inputs.project,
                                          inputs.sections.bearing, inputs.sections.consolidation});
     Json boxNotes = Json::array();
     for (const InputNote& note : run.inputNotes)
@@ -357,7 +381,7 @@ std::string calculationView(const std::string& values) {
                             {"misread", true}});
     for (const auto field : {&SettlementInput::load, &SettlementInput::baseDepth})
         if (const int number = basicBox(field).number;
-            inputs.boxes[boxIndex(number)].find_first_not_of(" \t") == std::string::npos)
+            inputs.texts.text(number).find_first_not_of(" \t") == std::string::npos)
             boxNotes.push_back(
                 {{"id", boxId(number)}, {"note", kEmptyBoxNote}, {"misread", false}});
     Json json{{"boxNotes", boxNotes},
@@ -409,7 +433,7 @@ Json runsJson(const std::vector<std::vector<diagram::Point>>& runs) {
 std::string diagramLayout(const std::string& values, double width, double height,
                           const emscripten::val& measure, double lineHeight) {
     const PageInputs inputs = pageInputs(values);
-    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project,
+    const Calculation run = runHeadless({inputs.texts, inputs.codeMethod, inputs.project,
                                          inputs.sections.bearing, inputs.sections.consolidation});
     const StressDiagramModel model = stressDiagramModel(run.records);
     const diagram::TextMeasure metric{
@@ -534,7 +558,7 @@ std::string reportView(const std::string& values, const std::string& fileName,
                        const std::string& createdAt, const std::string& program, double sketchWidth,
                        const emscripten::val& lineHeightOf) {
     const PageInputs inputs = pageInputs(values);
-    const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project,
+    const Calculation run = runHeadless({inputs.texts, inputs.codeMethod, inputs.project,
                                          inputs.sections.bearing, inputs.sections.consolidation});
     if (run.refused)
         return "{}";

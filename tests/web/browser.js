@@ -111,7 +111,8 @@ async function checkNothingLost(browser, page, url) {
     'garbage',
     '%7B%22Text1%22',
     encodeURIComponent(JSON.stringify(short)),
-    encodeURIComponent(JSON.stringify({ ...typed, Text46: '1' })),
+    // Beyond the hundredth layer's values (Text46 on are layers 6 to 100).
+    encodeURIComponent(JSON.stringify({ ...typed, Text806: '1' })),
     encodeURIComponent(JSON.stringify({ ...typed, incompressibleFrom: '9' })),
   ]) {
     const stored = await storedCopy(other);

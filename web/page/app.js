@@ -11,7 +11,7 @@
 // own work in the browser's per-tab storage (sessionStorage), which a reload
 // of that tab finds again; every change is also written to the storage the
 // tabs share (localStorage), which a new tab starts from.
-import { buildForm, inputs, markBoxes, setValues, values } from './form.js';
+import { acceptsInput, buildForm, inputs, markBoxes, setValues, tableIds, values } from './form.js';
 import { clearResults, showResults } from './results.js';
 import { diagramLayout, diagramSvg } from './diagram.js';
 import { clearReport, showReport } from './report.js';
@@ -340,10 +340,10 @@ async function copyText(text) {
 }
 
 // The inputs in the link's fragment, which the browser never sends: the 45
-// boxes always, empty or not, and the other inputs that hold a text.
+// boxes and every row of the soil table always, empty or not, and the other inputs that hold a text.
 const boxIds = () => state.description.boxes.map((box) => box.id);
 function link() {
-  const boxes = new Set(boxIds());
+  const boxes = new Set([...boxIds(), ...tableIds()]);
   const typed = Object.fromEntries(Object.entries(values()).filter(([id, text]) => text !== '' || boxes.has(id)));
   return `${location.origin}${location.pathname}${kLinkPrefix}${encodeURIComponent(JSON.stringify(typed))}`;
 }
@@ -359,12 +359,7 @@ function linkedInputs(fragment) {
     return null;
   }
   if (!typed || typeof typed !== 'object' || Array.isArray(typed)) return null;
-  const elements = new Map(inputs().map((element) => [element.id, element]));
-  for (const [id, text] of Object.entries(typed)) {
-    const element = elements.get(id);
-    if (!element || typeof text !== 'string') return null;
-    if (element.tagName === 'SELECT' && ![...element.options].some((option) => option.value === text)) return null;
-  }
+  if (!Object.entries(typed).every(([id, text]) => acceptsInput(id, text, typed))) return null;
   return boxIds().every((id) => Object.hasOwn(typed, id)) ? typed : null;
 }
 
@@ -486,11 +481,11 @@ function wire() {
       undo();
     }
   });
-  for (const element of inputs())
-    element.addEventListener('input', () => {
-      state.undo = null;
-      hideUndo();
-    });
+  // (rows the soil table gains later included)
+  $('form1').addEventListener('input', () => {
+    state.undo = null;
+    hideUndo();
+  });
   new IntersectionObserver((entries) => {
     if (!entries.some((entry) => entry.isIntersecting)) return;
     currentView();
@@ -539,7 +534,7 @@ async function start() {
   $('undo').textContent = T.undo;
   $('undo').title = T.undoTitle;
   $('noticeClose').setAttribute('aria-label', T.dismiss);
-  buildForm(state.description);
+  buildForm(state.description, state.module);
   buildSections(state.module, state.description);
   // This tab's work (or, in a new tab, the last stored in any), then the
   // link's inputs over it if nothing of it is unsaved.
