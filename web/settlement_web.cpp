@@ -22,6 +22,7 @@
 #include "presentation/texts/number_patterns.h"
 #include "presentation/texts/plan_window_texts.h"
 #include "presentation/texts/startup_texts.h"
+#include "web/plan_web.h"
 
 #include <emscripten/bind.h>
 #include <nlohmann/json.hpp>
@@ -86,10 +87,15 @@ struct PageInputs {
     BoxTexts boxes;
     CodeMethodTexts codeMethod;
     ProjectInfo project;
+    // The footing plan of the 基础平面 section (plan_web.h), whether the
+    // inputs name its input at all, and why it could not be read.
+    std::optional<PlanTexts> plan;
+    bool planGiven = false;
+    std::string planError;
 };
 
 Json pageValues(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
-                const ProjectInfo& project) {
+                const ProjectInfo& project, const std::optional<PlanTexts>& plan = std::nullopt) {
     Json values = Json::object();
     for (int number = 1; number <= kInputBoxes; ++number)
         values[boxId(number)] = boxes[boxIndex(number)];
@@ -103,6 +109,7 @@ Json pageValues(const BoxTexts& boxes, const CodeMethodTexts& codeMethod,
         values[kProjectIds[i]] = project.*kProjectFields[i].field;
     for (int layer = 1; layer <= kInputLayers; ++layer)
         values[layerNameId(layer)] = project.layerNames[static_cast<std::size_t>(layer - 1)];
+    values[kPlanId] = pagePlanValue(plan);
     return values;
 }
 
@@ -130,6 +137,8 @@ PageInputs pageInputs(const std::string& valuesJson) {
         inputs.project.*kProjectFields[i].field = text(kProjectIds[i]);
     for (int layer = 1; layer <= kInputLayers; ++layer)
         inputs.project.layerNames[static_cast<std::size_t>(layer - 1)] = text(layerNameId(layer));
+    inputs.planGiven = values.is_object() && values.contains(kPlanId);
+    inputs.plan = pagePlan(text(kPlanId), &inputs.planError);
     return inputs;
 }
 
@@ -208,21 +217,19 @@ std::string formDescription() {
          {"program", "settlement " SETTLEMENT_VERSION}});
 }
 
-// A project file's inputs by element id, with a note when it holds a footing
-// plan (which the page keeps but does not compute), or what is wrong with it
-// in Chinese.
+// A project file's inputs by element id (its footing plan in the 基础平面
+// section's input), or what is wrong with it in Chinese.
 std::string openProject(const std::string& text) {
     const InputFileResult read = readInputFile(text);
     if (!read.texts)
         return dumped({{"error", describeInChinese(read.error)}});
-    Json opened{{"values", pageValues(boxTextsOf(*read.texts), read.codeMethod, read.project)}};
-    if (read.plan)
-        opened["planNote"] = planKeptNote(read.plan->footings.size());
-    return dumped(opened);
+    return dumped({{"values", pageValues(boxTextsOf(*read.texts), read.codeMethod, read.project,
+                                         read.plan)}});
 }
 
-// The page's inputs as a project file, every text as typed; the footing plan
-// of the file they were opened from (opened, may be empty) is kept.
+// The page's inputs as a project file, every text as typed, with the plan of
+// the 基础平面 section (or, from inputs stored without it, the footing plan of
+// the file they were opened from: opened, may be empty).
 std::string saveProject(const std::string& values, const std::string& opened) {
     const PageInputs inputs = pageInputs(values);
     std::optional<PlanTexts> plan;
@@ -234,6 +241,8 @@ std::string saveProject(const std::string& values, const std::string& opened) {
         if (read.texts)
             texts = withFormBoxes(*read.texts, inputs.boxes);
     }
+    if (inputs.planGiven)
+        plan = inputs.plan;
     return writeInputFile(texts, inputs.codeMethod, inputs.project, plan);
 }
 
@@ -269,10 +278,15 @@ Json reportJson(const CalculationReport& report) {
             b["table"] = tableJson(block.table);
         blocks.push_back(b);
     }
-    return {{"title", report.title},           {"subtitle", report.subtitle},
-            {"pageHeader", report.pageHeader}, {"signatures", tableJson(report.signatures)},
-            {"fileName", report.fileName},     {"createdAt", report.createdAt},
-            {"program", report.program},       {"blocks", blocks}};
+    return {{"title", report.title},
+            {"subtitle", report.subtitle},
+            {"pageHeader", report.pageHeader},
+            {"signatures", tableJson(report.signatures)},
+            {"fileName", report.fileName},
+            {"createdAt", report.createdAt},
+            {"program", report.program},
+            {"blocks", blocks},
+            {"planDrawing", planDrawingJson(report.planDrawing)}};
 }
 
 // The element id of the box a refusal names, if it names one.
@@ -526,9 +540,23 @@ std::string reportView(const std::string& values, const std::string& fileName,
     const Calculation run = runHeadless({inputs.boxes, inputs.codeMethod, inputs.project});
     if (run.refused)
         return "{}";
-    const CalculationReport report = calculationReport({run, fileName, createdAt, program});
+    std::optional<PlanCalculation> plan;
+    if (inputs.plan)
+        plan = calculatePlan(inputs.boxes, inputs.codeMethod, *inputs.plan);
+    const CalculationReport report =
+        calculationReport({run, fileName, createdAt, program, plan ? &*plan : nullptr});
     return dumped({{"report", reportJson(report)},
                    {"sketch", sketchJson(report.sketch, sketchWidth, lineHeightOf)}});
+}
+
+// The 基础平面 section of the page's inputs: its plan computed by the module
+// from the same Calculation as the desktop's window (planViewJson).
+std::string planView(const std::string& values) {
+    const PageInputs inputs = pageInputs(values);
+    std::optional<PlanCalculation> plan;
+    if (inputs.plan)
+        plan = calculatePlan(inputs.boxes, inputs.codeMethod, *inputs.plan);
+    return planViewJson(inputs.plan, plan ? &*plan : nullptr, inputs.planError);
 }
 
 } // namespace
@@ -543,4 +571,5 @@ EMSCRIPTEN_BINDINGS(settlement) {
     emscripten::function("calculationView", &calculationView);
     emscripten::function("reportView", &reportView);
     emscripten::function("diagramLayout", &diagramLayout);
+    emscripten::function("planView", &planView);
 }

@@ -17,6 +17,7 @@ import { diagramLayout, diagramSvg } from './diagram.js';
 import { clearReport, showReport } from './report.js';
 import { kSketchWidth, sketchLineHeight } from './sketch.js';
 import { coverScrolledCells, watchStickyColumns } from './sticky.js';
+import { buildPlan, planReadable, showPlan } from './plan.js';
 
 const kValuesKey = 'settlement.values';
 const kFileNameKey = 'settlement.fileName';
@@ -200,6 +201,7 @@ function compute(pressed = false) {
   if (view.codeMethod?.box) notes.push({ id: view.codeMethod.box, note: view.codeMethod.refusal });
   markBoxes(notes);
   showResults(state.description.columns, view);
+  showPlan(state.module, JSON.stringify(values()));
   coverScrolledCells();
   $('marks').textContent = notes.length > 0 ? `⚠${notes.length}` : '';
   $('print').disabled = view.refused;
@@ -363,6 +365,7 @@ function linkedInputs(fragment) {
     if (!element || typeof text !== 'string') return null;
     if (element.tagName === 'SELECT' && ![...element.options].some((option) => option.value === text)) return null;
   }
+  if (!planReadable(state.module, typed.plan)) return null;
   return boxIds().every((id) => Object.hasOwn(typed, id)) ? typed : null;
 }
 
@@ -538,6 +541,14 @@ async function start() {
   $('undo').title = T.undoTitle;
   $('noticeClose').setAttribute('aria-label', T.dismiss);
   buildForm(state.description);
+  // The 基础平面 section's plan is an input like the boxes (plan.js).
+  buildPlan(state.module, () => {
+    dismissNotice();
+    state.undo = null;
+    hideUndo();
+    remember();
+    follow();
+  });
   // This tab's work (or, in a new tab, the last stored in any), then the
   // link's inputs over it if nothing of it is unsaved.
   if (!typedEarly) setValues(storedValues() ?? state.description.startup);
