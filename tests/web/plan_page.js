@@ -72,8 +72,8 @@ async function checkPlan(browser, url, nativeCli, scratch) {
   assertSettlements(await planTable(page, 'plan-footing-results'), expected, 'opened');
   const pairs = await planTable(page, 'plan-pairs');
   assert.deepStrictEqual(
-    pairs.slice(1).map((row) => row[0]),
-    expected.pairs.list.map(([i, j]) => `${expected.footings[i - 1].name}-${expected.footings[j - 1].name}`),
+    pairs.slice(1).map((row) => row[0].split('–')),
+    expected.pairs.list.map(([i, j]) => [expected.footings[i - 1].name, expected.footings[j - 1].name]),
     'the pairs by the bay',
   );
   assert.ok((await page.$eval('#planResults .plan-verdict', (e) => e.textContent)).length > 0, 'a verdict');
@@ -84,6 +84,8 @@ async function checkPlan(browser, url, nativeCli, scratch) {
   const expectedEdited = nativePlan(nativeCli, JSON.stringify(edited));
   const load = '#planFootings tbody tr:nth-child(2) td:nth-child(6) input';
   const shownBefore = (await planTable(page, 'plan-footing-results'))[2];
+  // The stress diagram above the section drawn first: the table then stays put.
+  await page.waitForSelector('#diagram svg');
   await page.click(load, { clickCount: 3 });
   await page.keyboard.type('1800');
   // The results follow the table as they follow the boxes.
@@ -117,13 +119,19 @@ async function checkPlan(browser, url, nativeCli, scratch) {
   await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
   await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
   const printed = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, '');
-  for (const words of ['九、基础平面与相邻荷载', '基础平面（共6个基础，计入相邻荷载）按规范法计算的最大沉降量为'])
+  // The conclusion the plan's, its largest settlement the CLI's (the file as edited).
+  const largest = expectedEdited.check.codeMethod.maxSettlement;
+  const largestWords = `基础${expectedEdited.footings[largest.footing - 1].name}的s=${largest.s.toFixed(2)}mm`;
+  for (const words of ['九、基础平面与相邻荷载', '八、结论基础平面（共6个基础，计入相邻荷载）按规范法', largestWords])
     assert.ok(printed.includes(words), `printed: ${words}`);
   assert.strictEqual(await page.$$eval('#report figure.plan-drawing svg g.footing', (g) => g.length), 6, 'the plan drawn in the report');
 
   // A phone: the drawing as wide as the screen, the tables scrolled inside
   // their frames, nothing wider than the screen.
   await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  // (A change to a touch screen loads the page again, from this tab's storage.)
+  await ready(page);
+  await page.waitForSelector('#planDrawing svg');
   const phone = await page.evaluate(() => ({
     page: document.documentElement.scrollWidth,
     drawing: document.querySelector('#planDrawing svg').getBoundingClientRect().right,
@@ -135,6 +143,8 @@ async function checkPlan(browser, url, nativeCli, scratch) {
   assert.ok(phone.frames.every((right) => right <= 390), 'the tables\' frames within the screen');
   assert.ok(phone.scrolled, 'the results table scrolls inside its frame');
   await page.setViewport({ width: 1280, height: 900 });
+  await ready(page);
+  await page.waitForSelector('#planResults table');
 
   // A block of a spreadsheet pasted, header and all, over the table.
   const block = ['名称\tx(m)\ty(m)\tl(m)\tb(m)\tF(kN)', ...expected.footings.map((f) => [f.name, f.x, f.y, f.l, f.b, f.F].join('\t'))].join('\r\n');

@@ -232,8 +232,10 @@ export function planReadable(module, text) {
 // options when the plan is another than the one shown, the drawing, and the
 // results, pairs and verdict computed by the module.
 export function showPlan(module, valuesJson) {
-  const view = JSON.parse(module.planView(valuesJson));
   const value = $('plan').value;
+  // No plan, and none shown: nothing to compute.
+  if (!value && plan.shown === '') return;
+  const view = JSON.parse(module.planView(valuesJson));
   if (value !== plan.shown) {
     fill(view.table, view.texts);
     plan.shown = value;
