@@ -86,7 +86,9 @@ async function checkPlan(browser, url, nativeCli, scratch) {
   const shownBefore = (await planTable(page, 'plan-footing-results'))[2];
   // The stress diagram above the section drawn first: the table then stays put.
   await page.waitForSelector('#diagram svg');
-  await page.click(load, { clickCount: 3 });
+  await page.bringToFront();
+  await page.focus(load);
+  await page.$eval(load, (e) => e.select());
   await page.keyboard.type('1800');
   // The results follow the table as they follow the boxes.
   await page.waitForFunction(
