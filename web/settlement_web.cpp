@@ -23,6 +23,7 @@
 #include "presentation/texts/plan_window_texts.h"
 #include "presentation/texts/startup_texts.h"
 #include "web/page_ids.h"
+#include "web/plan_web.h"
 #include "web/sections_web.h"
 
 #include <emscripten/bind.h>
@@ -80,6 +81,11 @@ struct PageInputs {
     CodeMethodTexts codeMethod;
     ProjectInfo project;
     SectionInputs sections; // 地基承载力验算 and 沉降与时间
+    // The footing plan of the 基础平面 section (plan_web.h), whether the
+    // inputs name its input at all, and why it could not be read.
+    std::optional<PlanTexts> plan;
+    bool planGiven = false;
+    std::string planError;
 };
 
 // The text of layer's entry in a list that may be shorter than the layers.
@@ -90,7 +96,8 @@ const std::string& entry(const std::vector<std::string>& list, int layer) {
 }
 
 Json pageValues(const InputTexts& texts, const CodeMethodTexts& codeMethod,
-                const ProjectInfo& project, const SectionInputs& sections = {}) {
+                const ProjectInfo& project, const SectionInputs& sections = {},
+                const std::optional<PlanTexts>& plan = std::nullopt) {
     const int layers = texts.layerCount();
     Json values = Json::object();
     for (int number = 1; number <= inputPlaces(layers); ++number)
@@ -106,6 +113,7 @@ Json pageValues(const InputTexts& texts, const CodeMethodTexts& codeMethod,
     for (int layer = 1; layer <= layers; ++layer)
         values[layerNameId(layer)] = entry(project.layerNames, layer);
     addSectionValues(values, sections);
+    values[kPlanId] = pagePlanValue(plan);
     return values;
 }
 
@@ -160,6 +168,8 @@ PageInputs pageInputs(const std::string& valuesJson) {
     for (int layer = 1; layer <= layers; ++layer)
         inputs.project.layerNames[static_cast<std::size_t>(layer - 1)] = text(layerNameId(layer));
     inputs.sections = sectionInputs(values);
+    inputs.planGiven = values.is_object() && values.contains(kPlanId);
+    inputs.plan = pagePlan(text(kPlanId), &inputs.planError);
     return inputs;
 }
 
@@ -238,32 +248,32 @@ std::string formDescription() {
          {"program", "settlement " SETTLEMENT_VERSION}});
 }
 
-// A project file's inputs by element id, with a note when it holds a footing
-// plan (which the page keeps but does not compute), or what is wrong with it
-// in Chinese.
+// A project file's inputs by element id (its footing plan in the 基础平面
+// section's input), or what is wrong with it in Chinese.
 std::string openProject(const std::string& text) {
     const InputFileResult read = readInputFile(text);
     if (!read.texts)
         return dumped({{"error", describeInChinese(read.error)}});
-    Json opened{{"values", pageValues(*read.texts, read.codeMethod, read.project,
-                                      {read.bearing, read.consolidation})}};
-    if (read.plan)
-        opened["planNote"] = planKeptNote(read.plan->footings.size());
-    return dumped(opened);
+    return dumped({{"values", pageValues(*read.texts, read.codeMethod, read.project,
+                                         {read.bearing, read.consolidation}, read.plan)}});
 }
 
-// The page's inputs as a project file, every text as typed; the footing plan
-// of the file they were opened from (opened, may be empty) is kept.
+// The page's inputs as a project file, every text as typed, with the plan of
+// the 基础平面 section (or, from inputs stored without it, the footing plan of
+// the file they were opened from: opened, may be empty).
 std::string saveProject(const std::string& values, const std::string& opened) {
     PageInputs inputs = pageInputs(values);
     std::optional<PlanTexts> plan;
-    // The page shows every layer (its soil table); the plan it does not, nor
-    // the sections' entries of layers it has no row for.
+    // The page shows every layer (its soil table) and, when the inputs hold
+    // it, the plan; the sections' entries of layers it has no row for are
+    // kept from the opened file.
     if (!opened.empty()) {
         const InputFileResult read = readInputFile(opened);
         plan = read.plan;
         keepUnshownSections(inputs.sections, read);
     }
+    if (inputs.planGiven)
+        plan = inputs.plan;
     return writeInputFile(inputs.texts, inputs.codeMethod, inputs.project, plan,
                           inputs.sections.bearing, inputs.sections.consolidation);
 }
@@ -301,10 +311,15 @@ Json reportJson(const CalculationReport& report) {
             b["table"] = tableJson(block.table);
         blocks.push_back(b);
     }
-    return {{"title", report.title},           {"subtitle", report.subtitle},
-            {"pageHeader", report.pageHeader}, {"signatures", tableJson(report.signatures)},
-            {"fileName", report.fileName},     {"createdAt", report.createdAt},
-            {"program", report.program},       {"blocks", blocks}};
+    return {{"title", report.title},
+            {"subtitle", report.subtitle},
+            {"pageHeader", report.pageHeader},
+            {"signatures", tableJson(report.signatures)},
+            {"fileName", report.fileName},
+            {"createdAt", report.createdAt},
+            {"program", report.program},
+            {"blocks", blocks},
+            {"planDrawing", planDrawingJson(report.planDrawing)}};
 }
 
 // The element id of the box a refusal names, if it names one.
@@ -562,7 +577,12 @@ std::string reportView(const std::string& values, const std::string& fileName,
                                          inputs.sections.bearing, inputs.sections.consolidation});
     if (run.refused)
         return "{}";
-    const CalculationReport report = calculationReport({run, fileName, createdAt, program});
+    std::optional<PlanCalculation> plan;
+    if (inputs.plan)
+        plan =
+            calculatePlan(inputs.texts, inputs.codeMethod, *inputs.plan, inputs.sections.bearing);
+    const CalculationReport report =
+        calculationReport({run, fileName, createdAt, program, plan ? &*plan : nullptr});
     Json made = reportJson(report);
     for (Json& block : made["blocks"])
         if (report.bearingPicture && block["kind"] == "bearingPicture")
@@ -570,6 +590,17 @@ std::string reportView(const std::string& values, const std::string& fileName,
                 bearingPictureJson(*report.bearingPicture, sketchWidth, lineHeightOf);
     return dumped(
         {{"report", made}, {"sketch", sketchJson(report.sketch, sketchWidth, lineHeightOf)}});
+}
+
+// The 基础平面 section of the page's inputs: its plan computed by the module
+// from the same Calculation as the desktop's window (planViewJson).
+std::string planView(const std::string& values) {
+    const PageInputs inputs = pageInputs(values);
+    std::optional<PlanCalculation> plan;
+    if (inputs.plan)
+        plan =
+            calculatePlan(inputs.texts, inputs.codeMethod, *inputs.plan, inputs.sections.bearing);
+    return planViewJson(inputs.plan, plan ? &*plan : nullptr, inputs.planError);
 }
 
 } // namespace
@@ -584,4 +615,5 @@ EMSCRIPTEN_BINDINGS(settlement) {
     emscripten::function("calculationView", &calculationView);
     emscripten::function("reportView", &reportView);
     emscripten::function("diagramLayout", &diagramLayout);
+    emscripten::function("planView", &planView);
 }

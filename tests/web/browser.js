@@ -21,6 +21,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { serve } = require('./serve');
+const { checkPlan } = require('./plan_page');
 
 const [site, nativeCli] = process.argv.slice(2);
 const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -381,11 +382,11 @@ async function main() {
     await page.keyboard.up('Control');
     assert.deepStrictEqual(await boxesOf(page), typed);
 
-    // A file with a footing plan: the page says it holds a plan it does not
-    // compute, and keeps the plan on 保存; a file without one, no note.
+    // A file with a footing plan: computed in the 基础平面 section (no note
+    // sending the user to the desktop), and kept on 保存 as it was.
     const planFile = fs.readFileSync(path.join(__dirname, '..', '..', 'examples', 'plan-frame.json'), 'utf8');
     await page.evaluate((text) => window.settlement.open('plan-frame.json', text), planFile);
-    assert.match(await page.$eval('#fileNote', (e) => (e.hidden ? '' : e.textContent)), /^此文件含基础平面（6 个基础）/);
+    assert.ok(await page.$eval('#fileNote', (e) => e.hidden), 'no note for a file with a plan');
     const asTexts = (text) => JSON.parse(text, (key, value) => (typeof value === 'number' ? String(value) : value));
     assert.deepStrictEqual(asTexts(await page.evaluate(() => window.settlement.projectText())).plan, asTexts(planFile).plan);
     await page.evaluate((text) => window.settlement.open('saved.settlement', text), savedText);
@@ -494,6 +495,7 @@ async function main() {
       fs.copyFileSync(pdf, path.join(process.env.SETTLEMENT_WEB_SHOTS, 'report.pdf'));
     }
     assert.deepStrictEqual(errors, [], 'no script errors');
+    await checkPlan(browser, url, nativeCli, scratch);
 
     // Cold load: the page to the computed example, against a static one-line
     // page from the same server, each in a fresh context without a cache,

@@ -18,6 +18,7 @@ import { clearReport, showReport } from './report.js';
 import { kSketchWidth, sketchLineHeight } from './sketch.js';
 import { coverScrolledCells, watchStickyColumns } from './sticky.js';
 import { buildSections, showSections } from './section_views.js';
+import { buildPlan, planReadable, showPlan } from './plan.js';
 
 const kValuesKey = 'settlement.values';
 const kFileNameKey = 'settlement.fileName';
@@ -202,6 +203,7 @@ function compute(pressed = false) {
   markBoxes(notes);
   showResults(state.description.columns, view);
   showSections(state.module, view, projectText);
+  showPlan(state.module, JSON.stringify(values()));
   coverScrolledCells();
   $('marks').textContent = notes.length > 0 ? `⚠${notes.length}` : '';
   $('print').disabled = view.refused;
@@ -360,6 +362,7 @@ function linkedInputs(fragment) {
   }
   if (!typed || typeof typed !== 'object' || Array.isArray(typed)) return null;
   if (!Object.entries(typed).every(([id, text]) => acceptsInput(id, text, typed))) return null;
+  if (!planReadable(state.module, typed.plan)) return null;
   return boxIds().every((id) => Object.hasOwn(typed, id)) ? typed : null;
 }
 
@@ -536,6 +539,14 @@ async function start() {
   $('noticeClose').setAttribute('aria-label', T.dismiss);
   buildForm(state.description, state.module);
   buildSections(state.module, state.description);
+  // The 基础平面 section's plan is an input like the boxes (plan.js).
+  buildPlan(state.module, () => {
+    dismissNotice();
+    state.undo = null;
+    hideUndo();
+    remember();
+    follow();
+  });
   // This tab's work (or, in a new tab, the last stored in any), then the
   // link's inputs over it if nothing of it is unsaved.
   if (!typedEarly) setValues(storedValues() ?? state.description.startup);

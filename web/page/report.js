@@ -6,6 +6,7 @@
 import { diagramSvg } from './diagram.js';
 import { sketchSvg } from './sketch.js';
 import { pictureSvg } from './bearing.js';
+import { planSvg } from './plan.js';
 
 function element(tag, text, className) {
   const e = document.createElement(tag);
@@ -101,6 +102,12 @@ export function showReport(report, diagram, sketch, texts) {
     else if (block.kind === 'sketch') {
       const figure = element('figure', undefined, 'sketch');
       figure.innerHTML = sketchSvg(sketch);
+      parts.push(figure);
+    }
+    else if (block.kind === 'planDrawing') {
+      const figure = element('figure', undefined, 'plan-drawing');
+      // As high as 0.6 of the width, as the desktop's report draws it.
+      figure.innerHTML = planSvg(report.planDrawing, 900, 540);
       parts.push(figure);
     }
   }
