@@ -5,6 +5,7 @@
 
 #include "presentation/calculation/input_notes.h"
 #include "presentation/calculation/out_of_range_note.h"
+#include "presentation/calculation/plan_input_notes.h"
 #include "ui/code_method/code_method_dialog.h"
 #include "ui/code_method/code_method_window.h"
 #include "ui/common/form_controls.h"
@@ -305,10 +306,24 @@ void QtFrontEnd::showFootingPlan() {
 }
 
 void QtFrontEnd::computePlan() {
+    if (plan_->isComputing())
+        return;
     const PlanTexts texts = plan_->plan();
     input_->setPlanTexts(texts);
-    lastPlan_ = calculatePlan(project_->inputTexts(), input_->codeMethodTexts(), texts);
-    plan_->showCalculation(*lastPlan_);
+    // One question for every value read otherwise: the form's, then the plan's.
+    std::vector<InputNote> notes = inputNotes(project_->inputTexts());
+    const std::vector<InputNote> planNotes = planInputNotes(texts);
+    notes.insert(notes.end(), planNotes.begin(), planNotes.end());
+    if (!inputNotesAccepted(notes)) {
+        if (notes.front().box == 0)
+            plan_->selectFirstMisreadCell();
+        return;
+    }
+    plan_->startCalculation(
+        [input = project_->inputTexts(), codeMethod = input_->codeMethodTexts(), texts] {
+            return calculatePlan(input, codeMethod, texts);
+        },
+        [this](const PlanCalculation& calculation) { lastPlan_ = calculation; });
 }
 
 void QtFrontEnd::showSettlementOverTime() {
