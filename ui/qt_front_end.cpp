@@ -7,6 +7,7 @@
 
 #include "presentation/calculation/input_notes.h"
 #include "presentation/calculation/out_of_range_note.h"
+#include "presentation/calculation/plan_input_notes.h"
 #include "presentation/texts/bearing_window_texts.h"
 #include "ui/code_method/code_method_dialog.h"
 #include "ui/code_method/code_method_window.h"
@@ -317,11 +318,25 @@ void QtFrontEnd::showFootingPlan() {
 }
 
 void QtFrontEnd::computePlan() {
+    if (plan_->isComputing())
+        return;
     const PlanTexts texts = plan_->plan();
     input_->setPlanTexts(texts);
-    lastPlan_ = calculatePlan(project_->inputTexts(), input_->codeMethodTexts(), texts,
-                              project_->bearingTexts());
-    plan_->showCalculation(*lastPlan_);
+    // One question for every value read otherwise: the form's, then the plan's.
+    std::vector<InputNote> notes = inputNotes(project_->inputTexts());
+    const std::vector<InputNote> planNotes = planInputNotes(texts);
+    notes.insert(notes.end(), planNotes.begin(), planNotes.end());
+    if (!inputNotesAccepted(notes)) {
+        if (notes.front().box == 0)
+            plan_->selectFirstMisreadCell();
+        return;
+    }
+    plan_->startCalculation(
+        [input = project_->inputTexts(), codeMethod = input_->codeMethodTexts(), texts,
+         bearing = project_->bearingTexts()] {
+            return calculatePlan(input, codeMethod, texts, bearing);
+        },
+        [this](const PlanCalculation& calculation) { lastPlan_ = calculation; });
 }
 
 void QtFrontEnd::showSettlementOverTime() {

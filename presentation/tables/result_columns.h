@@ -45,7 +45,15 @@ struct ResultColumn {
     std::string_view readAtName{}; // what that pressure is, e.g. "平均自重应力"
     // The settlement: suspect whenever a void ratio of its row is.
     bool suspectWithItsRow = false;
+    // The header in the windows when it says more than the copied and
+    // printed one ("应力系数(4αc)", the symbol of the report's column).
+    std::string_view windowHeader{};
 };
+
+// The header a window shows over the column.
+constexpr std::string_view windowHeader(const ResultColumn& column) {
+    return column.windowHeader.empty() ? column.header : column.windowHeader;
+}
 
 // 序号, 深度(m), … 分层沉降量 (cm), with the widths the form gave them (the
 // report's proportions; the results window sizes its columns to their texts).

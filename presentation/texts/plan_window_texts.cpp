@@ -45,6 +45,69 @@ std::string footingDetailsTotal(const Calculation& run) {
     return std::string(kTotalLabel) + "  " + run.totalText + "；" + run.codeMethodView.sideBySide;
 }
 
+std::string planCountText(std::size_t footings) {
+    return "共 " + std::to_string(footings) + " 个基础（最多 " + std::to_string(kMostFootings) +
+           " 个）";
+}
+
+namespace {
+
+std::optional<StructureKind> structureOf(const PlanTexts& plan) {
+    for (std::size_t k = 0; plan.structure && k < kStructureCodes.size(); ++k) {
+        if (*plan.structure == kStructureCodes[k])
+            return static_cast<StructureKind>(k);
+    }
+    return std::nullopt;
+}
+
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+std::string planBayHint(const PlanTexts& plan) {
+    const std::optional<StructureKind> structure = structureOf(plan);
+    if (!structure || !plan.pairs.empty() || !blank(plan.bay))
+        return {};
+    switch (deformationKind(*structure)) {
+    case DeformationKind::Difference:
+    case DeformationKind::Tilt:
+    case DeformationKind::TiltAndSettlement:
+        return "请填写柱距（或基础对）：" + std::string(structureWords(*structure)) +
+               "按柱距内的各对基础验算，未给出时无法判断";
+    case DeformationKind::Settlement:
+    case DeformationKind::Average:
+        break;
+    }
+    return {};
+}
+
+std::string planHeightHint(const PlanTexts& plan) {
+    const std::optional<StructureKind> structure = structureOf(plan);
+    if (!structure || !blank(plan.height))
+        return {};
+    if (structure != StructureKind::BuildingTilt && structure != StructureKind::TallStructure)
+        return {};
+    return "请填写Hg（自室外地面起算的建筑物高度，m）：" + std::string(structureWords(*structure)) +
+           "的允许值随Hg而定";
+}
+
+std::string twoLineHeader(std::string_view header) {
+    std::string text(header);
+    if (const std::size_t space = text.find(' '); space != std::string::npos)
+        text[space] = '\n';
+    return text;
+}
+
+std::string stackedPairLabel(std::string_view label) {
+    static constexpr std::string_view kComma = "，";
+    std::string text(label);
+    for (std::size_t at = text.find(kComma); at != std::string::npos; at = text.find(kComma, at))
+        text.replace(at, kComma.size(), "\n");
+    return text;
+}
+
 std::optional<std::vector<PlanPairNumbers>> readPairList(std::string_view text) {
     std::vector<PlanPairNumbers> pairs;
     std::size_t at = 0;

@@ -41,6 +41,27 @@ inline constexpr std::string_view kPlanPairsHint =
     "如 1-2, 2-3（按表中序号）；留空时按柱距取中心距不大于柱距的各对基础";
 inline constexpr std::string_view kPlanFootingDetailsCaption = "基础计算结果";
 inline constexpr std::string_view kPlanSelectHint = "选中一个基础可查看其逐层计算结果。";
+// The first choice of the soil class box, the default: the class of the
+// bearing layer's a1-2 (GB 50007-2011 §4.2.6).
+inline constexpr std::string_view kPlanDerivedCompressibility = "自动（按持力层a1-2）";
+inline constexpr std::string_view kPlanComputing = "正在计算各基础…";
+inline constexpr std::string_view kPlanPasteHint =
+    "Ctrl+V 粘贴从表格软件复制的多行（名称 x y l b F，以制表符或逗号分隔，可带表头行）；"
+    "Ctrl+C 复制选中的行";
+
+// Under the table: "共 12 个基础（最多 200 个）".
+std::string planCountText(std::size_t footings);
+// Next to the 柱距 box: what to give when the structure's pairs are found by
+// the bay and neither the bay nor the pairs are given; empty otherwise.
+std::string planBayHint(const PlanTexts& plan);
+// Next to the Hg box: what to give when the structure's limit depends on the
+// height and none is given; empty otherwise.
+std::string planHeightHint(const PlanTexts& plan);
+// A column header on two lines, the method's name over the quantity:
+// "分层总和法 s(mm)" → "分层总和法\ns(mm)".
+std::string twoLineHeader(std::string_view header);
+// A pair's label on the drawing as lines: |Δs| over the tilt.
+std::string stackedPairLabel(std::string_view label);
 
 // The choices of the structure type box after kPlanNoStructure, in the order
 // of kStructureCodes, and of the soil class, in the order of

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plan/plan_painter.h"
 
+#include "presentation/texts/plan_window_texts.h"
 #include "ui/common/form_controls.h"
 
 #include <QFontMetricsF>
@@ -66,8 +67,7 @@ void drawPlan(QPainter& painter, const QRectF& area, const PlanDrawingModel& mod
         const PlanDrawingFooting& a = model.footings.at(pair.from);
         const PlanDrawingFooting& b = model.footings.at(pair.to);
         // Δs over the tilt: two short lines fit between footings a bay apart.
-        QString text = toQString(pair.label);
-        text.replace(QStringLiteral("，"), QStringLiteral("\n"));
+        const QString text = toQString(stackedPairLabel(pair.label));
         QRectF rect = metrics.boundingRect(QRectF(), Qt::AlignCenter, text).adjusted(-3, -1, 3, 1);
         rect.moveCenter((at(a.x, a.y) + at(b.x, b.y)) / 2);
         painter.fillRect(rect, QColor(255, 255, 255, 230));

@@ -11,14 +11,18 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QThread;
+class QTimer;
 
 namespace settlement::ui {
 
@@ -48,6 +52,15 @@ public:
     PlanTexts plan() const;
     // The figures of a calculation of the plan (or its refusal).
     void showCalculation(const PlanCalculation& calculation);
+    // Computes the plan off the window's thread (the calculation is pure),
+    // a progress bar shown once it takes more than half a second; then shows
+    // its figures and hands them to done. False, and nothing started, while a
+    // calculation is on.
+    bool startCalculation(std::function<PlanCalculation()> work,
+                          std::function<void(const PlanCalculation&)> done);
+    bool isComputing() const { return running_ != nullptr; }
+    // The first footing cell whose text reads otherwise, made current.
+    void selectFirstMisreadCell();
 
     QTableWidget* footingTable() const { return footings_; }
     QTableWidget* resultsTable() const { return results_; }
@@ -55,6 +68,10 @@ public:
     QPushButton* computeButton() const { return compute_; }
     QLabel* verdictLabel() const { return verdict_; }
     PlanDrawing* drawing() const { return drawing_; }
+    QLabel* countLabel() const { return count_; }
+    QLabel* bayHintLabel() const { return bayHint_; }
+    QLabel* bearingLayerLabel() const { return bearingClass_; }
+    QProgressBar* progressBar() const { return progress_; }
     // The full results of footing row (from 0) of the last calculation, in a
     // window of their own; null before.
     QWidget* openFootingDetails(int row);
@@ -62,6 +79,9 @@ public:
 Q_SIGNALS:
     void computeRequested();
     void planEdited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableWidget* footings_ = nullptr;
@@ -75,11 +95,24 @@ private:
     QTableWidget* results_ = nullptr;
     QTableWidget* pairs_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QLabel* count_ = nullptr;
+    QLabel* bayHint_ = nullptr;
+    QLabel* heightHint_ = nullptr;
+    QLabel* bearingClass_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTimer* progressDelay_ = nullptr;
+    QThread* running_ = nullptr; // the calculation under way
     std::optional<PlanCalculation> last_;
     std::unique_ptr<QWidget> details_;
     bool filling_ = false; // setPlan at work: no planEdited
 
     void addRow(const PlanFootingTexts& footing);
+    void addRowAndEdit();
+    void pasteRows();
+    void copyRows() const;
+    void markMisreadCells();
+    void showHints();
+    void fitColumns() const;
     void copyRow();
     void deleteRow();
     void redraw();

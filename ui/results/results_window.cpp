@@ -83,7 +83,7 @@ QTreeWidget* makeList(QWidget* parent) {
     list->setColumnCount(kResultColumns);
     QStringList headers;
     for (const ResultColumn& column : kResultTableColumns)
-        headers << stackedHeader(column.header);
+        headers << stackedHeader(windowHeader(column));
     list->setHeaderLabels(headers);
     QHeaderView* header = list->header();
     header->setStretchLastSection(false);
