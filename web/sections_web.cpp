@@ -172,6 +172,8 @@ Json shownBlocks(const std::vector<ReportBlock>& blocks) {
             shown.push_back({{"kind", "table"}, {"table", tableJson(block.table)}});
         else if (block.kind == ReportBlock::Kind::BearingPicture)
             shown.push_back({{"kind", "picture"}});
+        else if (block.kind == ReportBlock::Kind::SettlementTimeCurve)
+            shown.push_back({{"kind", "curve"}});
     }
     return shown;
 }

@@ -204,6 +204,11 @@ async function checkCarried(browser, page) {
     assert.ok(report.includes(figure), `the report gives ${figure}`);
   const picture = await page.$$eval('#report figure svg text', (t) => t.map((e) => e.textContent));
   assert.ok(picture.some((t) => t.startsWith('b + 2z·tanθ')), 'the report draws the bearing picture');
+  // The s–t curve of both methods above its caption, on a linear axis as the desktop's report.
+  const curves = await page.$$eval('#report figure svg polyline.curve', (p) => p.map((e) => e.dataset.method));
+  assert.strictEqual(curves.length, 2, 'the report draws the s–t curve of both methods');
+  const caption = await page.$eval('#report figure svg polyline.curve', (e) => e.closest('figure').nextElementSibling?.textContent ?? '');
+  assert.ok(caption.includes('沉降–时间曲线'), `the curve's caption follows it: ${caption}`);
   await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
 }
 

@@ -101,10 +101,8 @@ export function showTime(view, curve, words, logAxis, onLogAxis) {
   section.hidden = false;
   const parts = [element('h2', view.title)];
   if (view.refusal) parts.push(element('p', view.refusal, 'refusal'));
-  for (const block of view.blocks) {
-    if (block.kind === 'paragraph') parts.push(element('p', block.text));
-    else if (block.kind === 'table') parts.push(tableFrame(block.table.header, block.table.rows, block.table.numeric));
-  }
+  // The curve where the report has it, above its caption.
+  const drawn = [];
   if (curve) {
     const toggle = element('label', undefined, 'log-axis');
     const box = Object.assign(element('input'), { type: 'checkbox', id: 'timeLogAxis', checked: logAxis });
@@ -113,7 +111,13 @@ export function showTime(view, curve, words, logAxis, onLogAxis) {
     const figure = element('figure', undefined, 'section-picture');
     figure.id = 'timeCurve';
     figure.innerHTML = curveSvg(curve);
-    parts.push(toggle, figure);
+    drawn.push(toggle, figure);
   }
+  for (const block of view.blocks) {
+    if (block.kind === 'paragraph') parts.push(element('p', block.text));
+    else if (block.kind === 'table') parts.push(tableFrame(block.table.header, block.table.rows, block.table.numeric));
+    else if (block.kind === 'curve') parts.push(...drawn.splice(0));
+  }
+  parts.push(...drawn);
   section.replaceChildren(...parts);
 }

@@ -7,6 +7,7 @@ import { diagramSvg } from './diagram.js';
 import { sketchSvg } from './sketch.js';
 import { pictureSvg } from './bearing.js';
 import { planSvg } from './plan.js';
+import { reportCurveSvg } from './section_views.js';
 
 function element(tag, text, className) {
   const e = document.createElement(tag);
@@ -103,6 +104,14 @@ export function showReport(report, diagram, sketch, texts) {
       const figure = element('figure', undefined, 'sketch');
       figure.innerHTML = sketchSvg(sketch);
       parts.push(figure);
+    }
+    else if (block.kind === 'settlementTimeCurve') {
+      const svg = reportCurveSvg();
+      if (svg) {
+        const figure = element('figure', undefined, 'sketch');
+        figure.innerHTML = svg;
+        parts.push(figure);
+      }
     }
     else if (block.kind === 'planDrawing') {
       const figure = element('figure', undefined, 'plan-drawing');

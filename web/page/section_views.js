@@ -4,7 +4,7 @@
 // with every calculation (their figures in the calculation view, their
 // pictures laid out by the module from the project file of the inputs).
 import { bearingInputs, kBearingPictureWidth, showBearing } from './bearing.js';
-import { curveOptions, showTime, timeInputs } from './consolidation.js';
+import { curveOptions, curveSvg, showTime, timeInputs } from './consolidation.js';
 import { sketchLineHeight } from './sketch.js';
 
 let words = null;
@@ -30,4 +30,15 @@ export function showSections(module, view, projectText) {
     showSections(shown.module, shown.view, shown.projectText);
     document.getElementById('timeLogAxis')?.focus();
   });
+}
+
+// The s–t curve of the last calculation on a linear time axis, as the
+// desktop's report draws it, for the printed report; null without one.
+export function reportCurveSvg() {
+  const consolidation = shown?.view.consolidation;
+  if (!consolidation || consolidation.refusal) return null;
+  const pictures = JSON.parse(
+    shown.module.sectionPictures(shown.projectText(), kBearingPictureWidth, sketchLineHeight, ...curveOptions(false)),
+  );
+  return pictures.curve ? curveSvg(pictures.curve) : null;
 }
