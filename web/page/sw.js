@@ -6,7 +6,7 @@ const kCache = 'settlement-web';
 const kFiles = [
   './', 'index.html', 'style.css', 'app.js', 'form.js', 'results.js', 'diagram.js', 'report.js', 'sketch.js',
   'sticky.js', 'settlement.js', 'settlement.wasm',
-  'sections.css', 'section_views.js', 'sections.js', 'bearing.js', 'consolidation.js',
+  'sections.css', 'section_views.js', 'sections.js', 'bearing.js', 'consolidation.js', 'plan.js',
 ];
 
 self.addEventListener('install', (event) => {
