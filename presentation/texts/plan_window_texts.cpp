@@ -83,6 +83,13 @@ std::string planBayHint(const PlanTexts& plan) {
     return {};
 }
 
+std::string planFakHint(const CodeMethodTexts& codeMethod) {
+    if (!blank(codeMethod.fak))
+        return {};
+    return "请填写fak（地基承载力特征值，“计算”→“规范法参数…”）：规范法的沉降量需要fak，"
+           "未给出时只有分层总和法的结果";
+}
+
 std::string planHeightHint(const PlanTexts& plan) {
     const std::optional<StructureKind> structure = structureOf(plan);
     if (!structure || !blank(plan.height))

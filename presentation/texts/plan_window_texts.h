@@ -57,6 +57,9 @@ std::string planBayHint(const PlanTexts& plan);
 // Next to the Hg box: what to give when the structure's limit depends on the
 // height and none is given; empty otherwise.
 std::string planHeightHint(const PlanTexts& plan);
+// What to give when the code method, the design basis, has no fak: the
+// footings are then judged by the layer-wise method only; empty when given.
+std::string planFakHint(const CodeMethodTexts& codeMethod);
 // A column header on two lines, the method's name over the quantity:
 // "分层总和法 s(mm)" → "分层总和法\ns(mm)".
 std::string twoLineHeader(std::string_view header);

@@ -390,6 +390,25 @@ private Q_SLOTS:
         }
     }
 
+    // Without fak the code method, the design basis, gives no settlement:
+    // the verdict says what to give and where; with fak, no such line.
+    void saysToGiveFak() {
+        ScriptedProgram program;
+        program.frontEnd.project().openFile(QStringLiteral(SETTLEMENT_EXAMPLES_DIR) +
+                                            QStringLiteral("/plan-frame.json"));
+        program.input.footingPlanAction()->trigger();
+        PlanWindow* window = program.frontEnd.planWindow();
+        auto* verdict = window->findChild<QLabel*>(QStringLiteral("planVerdict"));
+        QVERIFY(computeAndWait(window));
+        QVERIFY(!verdict->text().contains(QStringLiteral("请填写fak")));
+        settlement::CodeMethodTexts codeMethod = program.input.codeMethodTexts();
+        codeMethod.fak.clear();
+        program.input.setCodeMethodTexts(codeMethod);
+        QVERIFY(computeAndWait(window));
+        QVERIFY(verdict->text().contains(QStringLiteral("请填写fak")));
+        QVERIFY(verdict->text().contains(QStringLiteral("规范法参数")));
+    }
+
 private:
     QTemporaryDir folder_;
 };
