@@ -6,6 +6,7 @@
 #include "presentation/tables/settlement_difference.h"
 #include "presentation/texts/number_patterns.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -83,8 +84,10 @@ std::string planBayHint(const PlanTexts& plan) {
     return {};
 }
 
-std::string planFakHint(const CodeMethodTexts& codeMethod) {
-    if (!blank(codeMethod.fak))
+std::string planFakHint(const PlanCalculation& plan) {
+    const auto settles = [](const Calculation& run) { return run.codeMethod.s.has_value(); };
+    if (!blank(plan.codeMethodTexts.fak) || plan.refused() ||
+        std::all_of(plan.footings.begin(), plan.footings.end(), settles))
         return {};
     return "请填写fak（地基承载力特征值，“计算”→“规范法参数…”）：规范法的沉降量需要fak，"
            "未给出时只有分层总和法的结果";

@@ -57,9 +57,10 @@ std::string planBayHint(const PlanTexts& plan);
 // Next to the Hg box: what to give when the structure's limit depends on the
 // height and none is given; empty otherwise.
 std::string planHeightHint(const PlanTexts& plan);
-// What to give when the code method, the design basis, has no fak: the
-// footings are then judged by the layer-wise method only; empty when given.
-std::string planFakHint(const CodeMethodTexts& codeMethod);
+// What to give when the code method, the design basis, has no settlement
+// for want of fak (ψs not given either): the footings are then judged by the
+// layer-wise method only; empty otherwise.
+std::string planFakHint(const PlanCalculation& plan);
 // A column header on two lines, the method's name over the quantity:
 // "分层总和法 s(mm)" → "分层总和法\ns(mm)".
 std::string twoLineHeader(std::string_view header);

@@ -607,7 +607,7 @@ void PlanWindow::showCalculation(const PlanCalculation& calculation) {
         QString lines;
         for (const std::string& line : checkLines(calculation))
             lines += (lines.isEmpty() ? QString() : QStringLiteral("\n")) + toQString(line);
-        if (const std::string fak = planFakHint(calculation.codeMethodTexts); !fak.empty())
+        if (const std::string fak = planFakHint(calculation); !fak.empty())
             lines += QStringLiteral("\n") + toQString(fak);
         verdict_->setText(lines);
     }
