@@ -135,7 +135,8 @@ TEST(UserGuide, SectionsInTheOrderAUserMeetsThem) {
     const std::vector<std::vector<std::string_view>> wanted = {
         {"输入窗口", "文本框"},   {"计算结果"},           {"标出"},     {"规范法"},
         {"工程信息", "计算书"},   {"参考深度"},           {"计算文件"}, {"快捷键"},
-        {"基础平面", "相邻荷载"}, {"命令行", "文件格式"},
+        {"基础平面", "相邻荷载"}, {"基础平面", "计算书"}, {"土层表"},   {"承载力验算"},
+        {"沉降与时间"},           {"命令行", "文件格式"},
     };
     const std::vector<GuideSection> sections = guideSections();
     ASSERT_EQ(sections.size(), wanted.size() + 1);
