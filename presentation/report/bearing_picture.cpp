@@ -212,7 +212,8 @@ SketchLayout bearingPictureLayout(const BearingPicture& picture, const SketchAre
                                {{x(-spread.halfTop), top}, {x(spread.halfTop), top}},
                                SketchPen::Thick));
         say(top, spread.text);
-        say(top + lineHeight, spread.detail);
+        // Just below, ahead of the soft layer's name at the same depth.
+        say(top + lineHeight / 4, spread.detail);
     }
     keepApart(texts, area.top, area.top + area.height, lineHeight);
     for (WantedText& t : texts)
