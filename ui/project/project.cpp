@@ -316,11 +316,11 @@ void Project::setInfo(const ProjectInfo& info) {
 }
 
 void Project::boxesChanged() {
-    const bool modified =
-        window_.boxTexts() != saved_ || info_ != savedInfo_ ||
-        window_.codeMethodTexts() != savedCodeMethod_ || window_.planTexts() != savedPlan_ ||
-        window_.consolidationTexts() != savedConsolidation_ ||
-        deeperLayers_ != savedDeeperLayers_ || bearing_ != savedBearing_;
+    const bool modified = window_.boxTexts() != saved_ || info_ != savedInfo_ ||
+                          window_.codeMethodTexts() != savedCodeMethod_ ||
+                          window_.planTexts() != savedPlan_ ||
+                          window_.consolidationTexts() != savedConsolidation_ ||
+                          deeperLayers_ != savedDeeperLayers_ || bearing_ != savedBearing_;
     if (modified != modified_) {
         modified_ = modified;
         updateCaption();
