@@ -5,6 +5,7 @@
 // the editable copy (.odt) with the table's texts in its content.xml.
 #include "scripted_prompts.h"
 
+#include "presentation/calculation/plan_calculation.h"
 #include "presentation/files/input_file.h"
 #include "presentation/texts/startup_texts.h"
 #include "tests/support/box_numbers.h"
@@ -25,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace settlement;
 using namespace settlement::testing;
@@ -92,6 +95,27 @@ class SignedReportTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { ui::installFontSubstitutions(); }
+
+    // A plan's last section runs over a page: its verdict goes onto the page
+    // of the signatures, not the signatures alone onto a page of their own.
+    void planVerdictOnTheSignaturesPage() {
+        const InputFileResult file =
+            loadInputFile(std::string(SETTLEMENT_EXAMPLES_DIR) + "/plan-frame.json");
+        QVERIFY(file.texts && file.plan);
+        const PlanCalculation plan =
+            calculatePlan(*file.texts, file.codeMethod, *file.plan, file.bearing);
+        const CalculationReport report = ui::reportOf(
+            calculate({*file.texts, file.codeMethod, someProject()}), QString(), false, &plan);
+        int pages = 0;
+        QList<QStringList> texts;
+        ui::reportPdf(report, &pages, &texts);
+        QVERIFY(texts.last().contains(QStringLiteral("签名")));
+        const auto verdict = [](const QString& text) {
+            return text.startsWith(QStringLiteral("规范法：")) &&
+                   text.contains(QStringLiteral("表5.3.4"));
+        };
+        QVERIFY(std::any_of(texts.last().begin(), texts.last().end(), verdict));
+    }
 
     void pageBreaks_data() {
         QTest::addColumn<BoxTexts>("boxes");

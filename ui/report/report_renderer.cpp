@@ -91,8 +91,9 @@ public:
                 heading(toQString(block.text), followingHeight(i));
                 break;
             case ReportBlock::Kind::Paragraph:
-                // The last lines of a section go with the conclusion after it.
-                paragraph(toQString(block.text), keptWithNext(i));
+                // The last lines of a section go with the conclusion after it,
+                // and the verdict closing the last section with the signatures.
+                paragraph(toQString(block.text), keptWithNext(i) + keptWithSignatures(i));
                 break;
             case ReportBlock::Kind::Table:
                 table(block.table, keptAfter(i));
@@ -160,6 +161,20 @@ private:
         for (std::size_t k = i + 1; k < blocks.size(); ++k)
             height += leadingHeight(blocks[k]) +
                       (blocks[k].kind == ReportBlock::Kind::Table ? tableRest(blocks[k].table) : 0);
+        return height;
+    }
+
+    // When paragraph i opens the closing lines of a last section too long to
+    // go whole (a plan's verdict after its tables), the height of those lines
+    // and the signatures: the checker signs on the page of what is signed.
+    double keptWithSignatures(std::size_t i) const {
+        const auto& blocks = report_.blocks;
+        if (i != office::keptWithSignatures(report_) ||
+            blocks[i].kind != ReportBlock::Kind::Paragraph)
+            return 0;
+        double height = signaturesHeight();
+        for (std::size_t k = i + 1; k < blocks.size(); ++k)
+            height += paragraphHeight(blocks[k].text);
         return height;
     }
 
