@@ -5,6 +5,7 @@
 #include "calc/input_boxes.h"
 #include "presentation/calculation/calculation.h"
 #include "presentation/texts/float_text.h"
+#include "presentation/texts/number_patterns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +42,16 @@ CalculationSketch calculationSketch(const Calculation& run) {
         const double bottom = top + wide(layer.thickness);
         std::string soil =
             "h = " + figure(layer.thickness) + " m，γ = " + figure(layer.unitWeight) + " kN/m³";
-        // Below the water table the calculation takes γ' = γ − γw.
-        if (water && bottom > *sketch.waterTable)
-            soil += "，γ' = " + figure(store(wide(layer.unitWeight) - kWaterUnitWeight)) + " kN/m³";
+        // Below the water table the calculation takes γ' = γ − γw, a 32-bit
+        // value whose shortest text may carry the binary's last digit
+        // (19.2 − 10 reads 9.200001): written to six significant digits.
+        if (water && bottom > *sketch.waterTable) {
+            const Stored buoyant = store(wide(layer.unitWeight) - kWaterUnitWeight);
+            soil += "，γ' = " +
+                    (std::isfinite(buoyant) ? patterns::significant(wide(buoyant), 6)
+                                            : std::string("—")) +
+                    " kN/m³";
+        }
         sketch.layers.push_back({top, bottom,
                                  layerTitle(run.project, static_cast<std::size_t>(number - 1)),
                                  std::move(soil)});

@@ -114,6 +114,8 @@ TEST(ManyLayersFile, TheReportListsEveryLayer) {
     EXPECT_EQ(soil->rows[11][1], "5.0");
     ASSERT_EQ(report.sketch.layers.size(), 12u);
     EXPECT_EQ(report.sketch.layers[5].label, "第六层 淤泥质粉质黏土");
+    // γ' of the 32-bit γ − γw as a checker writes it: 19.2 − 10 = 9.2.
+    EXPECT_EQ(report.sketch.layers[3].soil, "h = 2 m，γ = 19.2 kN/m³，γ' = 9.2 kN/m³");
 }
 
 // Misread marks of a deeper layer name its place in the file.
