@@ -6,7 +6,6 @@
 
 #include "tests/support/box_numbers.h"
 #include "ui/forms/input_window.h"
-#include "ui/forms/soil_table_frame.h"
 #include "ui/layers/layer_table_link.h"
 #include "ui/layers/layer_table_window.h"
 #include "ui/project/project.h"
@@ -14,6 +13,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,8 +55,11 @@ private Q_SLOTS:
         ScriptedProgram program;
         QAction* command = program.frontEnd.layerTable().command();
         QVERIFY(program.input.calculationMenu()->actions().contains(command));
-        auto* soil = program.input.findChild<settlement::ui::SoilTableFrame*>();
+        // The soil table's frame, not another of the form's frames.
+        auto* soil = qobject_cast<QGroupBox*>(
+            program.input.box(settlement::kLayerBoxes[4].firstVoidRatio)->parentWidget());
         QVERIFY(soil && soil->actions().contains(command));
+        QCOMPARE(soil->title(), QStringLiteral("土的物理力学指标"));
         QCOMPARE(soil->contextMenuPolicy(), Qt::ActionsContextMenu);
         LayerTableWindow* window = openTable(program);
         QVERIFY(window && window->isVisible());

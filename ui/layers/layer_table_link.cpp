@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/layers/layer_table_link.h"
 
+#include "calc/input_boxes.h"
 #include "presentation/texts/layer_table_texts.h"
 #include "ui/common/form_controls.h"
 #include "ui/forms/input_window.h"
-#include "ui/forms/soil_table_frame.h"
 #include "ui/layers/layer_table_window.h"
 #include "ui/project/project.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace settlement::ui {
@@ -18,7 +19,10 @@ LayerTableLink::LayerTableLink(InputWindow& input, Project& project)
     command_ = input.calculationMenu()->addAction(toQString(kLayerTableCommand));
     command_->setObjectName(QStringLiteral("layerTableCommand"));
     connect(command_, &QAction::triggered, this, &LayerTableLink::show);
-    if (auto* soil = input.findChild<SoilTableFrame*>()) {
+    // The form's soil table is the frame of layer 1's thickness box (the
+    // frame classes have no meta-object of their own to find them by).
+    if (QLineEdit* thickness = input.box(kLayerBoxes[0].thickness)) {
+        QWidget* soil = thickness->parentWidget();
         soil->setContextMenuPolicy(Qt::ActionsContextMenu);
         soil->addAction(command_);
     }
