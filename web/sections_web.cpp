@@ -215,18 +215,14 @@ Calculation fileCalculation(const std::string& file) {
 
 } // namespace
 
-Json bearingPictureJson(const BearingPicture& picture, double width,
-                        const emscripten::val& lineHeightOf) {
+Json sketchLayoutJson(const SketchLayout& layout, std::string_view caption, double width,
+                      double height, double fontPixels) {
     static constexpr const char* kKinds[] = {"line", "polyline", "rectangle", "triangle", "text"};
     static constexpr const char* kPens[] = {"thin", "thick", "plain", "waterDashed",
                                             "waterOutline"};
     static constexpr const char* kFills[] = {"none", "footing", "ink"};
     static constexpr const char* kInks[] = {"black", "water"};
     static constexpr const char* kAligns[] = {"left", "centre", "right"};
-    const double height = bearingPictureHeight(width);
-    const double fontPixels = sketchFontPixels(width);
-    const SketchLayout layout =
-        bearingPictureLayout(picture, {0, 0, width, height}, lineHeightOf(fontPixels).as<double>());
     Json pens = Json::object();
     for (int pen = 0; pen < static_cast<int>(std::size(kPens)); ++pen)
         pens[kPens[pen]] = layout.penWidth(static_cast<SketchPen>(pen));
@@ -247,8 +243,17 @@ Json bearingPictureJson(const BearingPicture& picture, double width,
         }
         shapes.push_back(json);
     }
-    return {{"caption", kBearingPictureCaption}, {"width", width}, {"height", height},
-            {"fontPixels", fontPixels},          {"pens", pens},   {"shapes", shapes}};
+    return {{"caption", caption},       {"width", width}, {"height", height},
+            {"fontPixels", fontPixels}, {"pens", pens},   {"shapes", shapes}};
+}
+
+Json bearingPictureJson(const BearingPicture& picture, double width,
+                        const emscripten::val& lineHeightOf) {
+    const double height = bearingPictureHeight(width);
+    const double fontPixels = sketchFontPixels(width);
+    const SketchLayout layout =
+        bearingPictureLayout(picture, {0, 0, width, height}, lineHeightOf(fontPixels).as<double>());
+    return sketchLayoutJson(layout, kBearingPictureCaption, width, height, fontPixels);
 }
 
 namespace {

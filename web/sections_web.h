@@ -12,11 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string_view>
 
 namespace settlement {
 struct Calculation;
 struct InputFileResult;
 struct BearingPicture;
+struct SketchLayout;
 } // namespace settlement
 
 namespace settlement::web {
@@ -48,6 +50,11 @@ void addSectionViews(SectionJson& view, const Calculation& run);
 // The bearing check's picture laid out width wide as the report's 计算简图
 // is, its font's line height measured by lineHeightOf(pixels): the shapes,
 // pens and fills the page's sketch.js draws.
+// A sketch's or picture's shapes laid out (SketchLayout) as the page draws
+// them: every line, rectangle, triangle and text in drawing order, with pens
+// by name and their widths (sketch.js and bearing.js).
+SectionJson sketchLayoutJson(const SketchLayout& layout, std::string_view caption, double width,
+                             double height, double fontPixels);
 SectionJson bearingPictureJson(const BearingPicture& picture, double width,
                                const emscripten::val& lineHeightOf);
 

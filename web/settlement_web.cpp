@@ -531,38 +531,11 @@ std::string diagramLayout(const std::string& values, double width, double height
 // by name and their widths.
 Json sketchJson(const CalculationSketch& sketch, double width,
                 const emscripten::val& lineHeightOf) {
-    static constexpr const char* kKinds[] = {"line", "polyline", "rectangle", "triangle", "text"};
-    static constexpr const char* kPens[] = {"thin", "thick", "plain", "waterDashed",
-                                            "waterOutline"};
-    static constexpr const char* kFills[] = {"none", "footing", "ink"};
-    static constexpr const char* kInks[] = {"black", "water"};
-    static constexpr const char* kAligns[] = {"left", "centre", "right"};
     const double height = sketchHeight(sketch, width);
     const double fontPixels = sketchFontPixels(width);
     const SketchLayout layout = calculationSketchLayout(sketch, {0, 0, width, height},
                                                         lineHeightOf(fontPixels).as<double>());
-    Json pens = Json::object();
-    for (int pen = 0; pen < static_cast<int>(std::size(kPens)); ++pen)
-        pens[kPens[pen]] = layout.penWidth(static_cast<SketchPen>(pen));
-    Json shapes = Json::array();
-    for (const SketchShape& shape : layout.shapes) {
-        Json points = Json::array();
-        for (const SketchPoint& point : shape.points)
-            points.push_back({point.x, point.y});
-        Json json{{"kind", kKinds[static_cast<int>(shape.kind)]}, {"points", points}};
-        if (shape.kind == SketchShape::Kind::Text) {
-            json["text"] = shape.text;
-            json["ink"] = kInks[static_cast<int>(shape.ink)];
-            json["align"] = kAligns[static_cast<int>(shape.align)];
-            json["top"] = shape.top;
-        } else {
-            json["pen"] = kPens[static_cast<int>(shape.pen)];
-            json["fill"] = kFills[static_cast<int>(shape.fill)];
-        }
-        shapes.push_back(json);
-    }
-    return {{"caption", kSketchCaption}, {"width", width}, {"height", height},
-            {"fontPixels", fontPixels},  {"pens", pens},   {"shapes", shapes}};
+    return sketchLayoutJson(layout, kSketchCaption, width, height, fontPixels);
 }
 
 // The calculation report of the page's inputs with its 计算简图 laid out
